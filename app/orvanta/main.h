@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+struct AppContext;
+}
+
+namespace orvanta {
+
+// The learning application's start-up: the HTTP client, the service locator, the media player, the
+// documents folder and the image cache, then the root element.
+void orvantaMain(const engine::AppContext& context);
+
+} // namespace orvanta

@@ -1,0 +1,76 @@
+#include "clock.h"
+
+#include <QCoroSignal>
+#include <QTimer>
+
+namespace zentrel {
+
+namespace {
+
+// Emits once when its scheduled time comes; the sleeping coroutine awaits the signal.
+class Wakeup : public QObject {
+    Q_OBJECT
+signals:
+    void fired();
+};
+
+Clock* g_appClock = nullptr;
+
+} // namespace
+
+QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay) {
+    auto* wakeup = new Wakeup;
+    schedule(delay, wakeup, [wakeup] {
+        emit wakeup->fired();
+        wakeup->deleteLater();
+    });
+    co_await qCoro(wakeup, &Wakeup::fired);
+}
+
+Clock& Clock::app() {
+    static SystemClock system;
+    return g_appClock ? *g_appClock : system;
+}
+
+void Clock::setApp(Clock* clock) {
+    g_appClock = clock;
+}
+
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
+
+Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+    const Id id = m_next++;
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, timer, guard, guarded, action = std::move(action)] {
+        m_timers.erase(id);
+        timer->deleteLater();
+        if (!guarded || guard) {
+            action();
+        }
+    });
+    m_timers.emplace(id, timer);
+    timer->start(delay);
+    return id;
+}
+
+void SystemClock::cancel(Id id) {
+    auto found = m_timers.find(id);
+    if (found == m_timers.end()) {
+        return;
+    }
+    if (found->second) {
+        found->second->deleteLater();
+        qobject_cast<QTimer*>(found->second.data())->stop();
+    }
+    m_timers.erase(found);
+}
+
+} // namespace zentrel
+
+#include "clock.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+namespace zentrel {
+
+// Every wait and tick of the application goes through a clock, so tests move time instead of sleeping.
+class Clock {
+public:
+    using Id = quint64;
+
+    virtual ~Clock() = default;
+
+    // The current local time.
+    [[nodiscard]] virtual QDateTime now() const = 0;
+    // Runs `action` once after `delay` on the event loop, unless `context` is gone by then or the
+    // returned id is cancelled.
+    virtual Id schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) = 0;
+    virtual void cancel(Id id) = 0;
+
+    // Resumes the awaiting coroutine after `delay`. It always resumes: callers re-check what they guard.
+    QCoro::Task<> sleep(std::chrono::milliseconds delay);
+
+    // The application's clock: the system clock unless a test put another one in place.
+    static Clock& app();
+    // Puts `clock` in place of the application's clock (nullptr gives the system clock back).
+    static void setApp(Clock* clock);
+};
+
+// Real time, on Qt timers.
+class SystemClock final : public Clock {
+public:
+    [[nodiscard]] QDateTime now() const override;
+    Id schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
+    void cancel(Id id) override;
+
+private:
+    Id m_next = 1;
+    std::map<Id, QPointer<QObject>> m_timers;
+};
+
+} // namespace zentrel

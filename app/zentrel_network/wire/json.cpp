@@ -1,0 +1,223 @@
+#include "json.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace wire {
+
+namespace {
+
+[[noreturn]] void wrongType(std::string_view key, const char* expected) {
+    throw DecodeError("\"" + std::string(key) + "\" is not " + expected);
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+Json decode(const QByteArray& utf8) {
+    try {
+        return Json::parse(utf8.begin(), utf8.end());
+    } catch (const Json::exception& error) {
+        throw DecodeError(std::string("not JSON: ") + error.what());
+    }
+}
+
+Json decode(const QString& text) {
+    return decode(text.toUtf8());
+}
+
+Json decodeObject(const QByteArray& utf8) {
+    Json value = decode(utf8);
+    if (!value.is_object()) {
+        throw DecodeError("the answer is not a JSON object");
+    }
+    return value;
+}
+
+Json decodeObject(const QString& text) {
+    return decodeObject(text.toUtf8());
+}
+
+QByteArray encode(const Json& value) {
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::strict);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+const Json* field(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) {
+        return nullptr;
+    }
+    return &*found;
+}
+
+const Json& requireObject(const Json& value, std::string_view what) {
+    if (!value.is_object()) {
+        wrongType(what, "an object");
+    }
+    return value;
+}
+
+std::optional<qint64> optInt(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (value->is_number_unsigned()) {
+        const auto unsignedValue = value->get<std::uint64_t>();
+        if (unsignedValue > std::uint64_t(std::numeric_limits<qint64>::max())) {
+            wrongType(key, "an integer in range");
+        }
+        return qint64(unsignedValue);
+    }
+    if (!value->is_number_integer()) {
+        wrongType(key, "an integer");
+    }
+    return value->get<qint64>();
+}
+
+std::optional<double> optNumber(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_number()) {
+        wrongType(key, "a number");
+    }
+    return value->get<double>();
+}
+
+std::optional<QString> optText(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        wrongType(key, "a text");
+    }
+    return toQString(value->get_ref<const std::string&>());
+}
+
+std::optional<bool> optBool(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_boolean()) {
+        wrongType(key, "a boolean");
+    }
+    return value->get<bool>();
+}
+
+std::optional<QDateTime> optDate(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        wrongType(key, "a date text");
+    }
+    auto date = parseIsoDate(value->get_ref<const std::string&>());
+    if (!date) {
+        wrongType(key, "an ISO 8601 date");
+    }
+    return date;
+}
+
+Json any(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() ? Json(nullptr) : *found;
+}
+
+std::vector<Json> anyList(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return {};
+    }
+    if (!value->is_array()) {
+        wrongType(key, "a list");
+    }
+    return std::vector<Json>(value->begin(), value->end());
+}
+
+std::optional<std::vector<QString>> optTextList(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_array()) {
+        wrongType(key, "a list of texts");
+    }
+    std::vector<QString> out;
+    for (const Json& element : *value) {
+        if (!element.is_string()) {
+            wrongType(key, "a list of texts");
+        }
+        out.push_back(toQString(element.get_ref<const std::string&>()));
+    }
+    return out;
+}
+
+Json write(const std::optional<std::vector<QString>>& value) {
+    if (!value) {
+        return nullptr;
+    }
+    Json out = Json::array();
+    for (const QString& text : *value) {
+        out.push_back(text.toStdString());
+    }
+    return out;
+}
+
+std::optional<QDateTime> parseIsoDate(std::string_view text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)?\s*(Z|z|[+-]\d\d(?::?\d\d)?)?$)"));
+    const auto match = pattern.match(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    const int day = match.captured(3).toInt();
+    const int hour = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
+    const int minute = match.captured(5).isEmpty() ? 0 : match.captured(5).toInt();
+    const int second = match.captured(6).isEmpty() ? 0 : match.captured(6).toInt();
+    int millisecond = 0;
+    if (!match.captured(7).isEmpty()) {
+        // Digits beyond the millisecond are dropped.
+        millisecond = match.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
+    }
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, millisecond);
+    if (!date.isValid() || !time.isValid()) {
+        return std::nullopt;
+    }
+    const QString zone = match.captured(8);
+    if (zone.isEmpty()) {
+        return QDateTime(date, time, Qt::LocalTime);
+    }
+    int offsetSeconds = 0;
+    if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
+        const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
+        const QString digits = QString(zone.mid(1)).remove(QLatin1Char(':'));
+        const int hours = digits.left(2).toInt();
+        const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
+        if (hours > 23 || minutes > 59) {
+            return std::nullopt;
+        }
+        offsetSeconds = sign * (hours * 3600 + minutes * 60);
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toUTC();
+}
+
+QString formatIsoDate(const QDateTime& value) {
+    if (value.timeSpec() == Qt::UTC) {
+        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    }
+    return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+} // namespace wire

@@ -1,0 +1,40 @@
+#pragma once
+
+// The host's calls into the operating system. This header and the Windows implementation are Qt-free, so
+// the Windows units compile with the mingw-w64 toolchain; on Linux most calls have no equivalent and do
+// nothing (see the README).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host_platform {
+
+// Attaches to the console of the parent process; false when there is none to attach to.
+bool AttachToParentConsole();
+// Whether a debugger is attached to this process.
+bool IsDebuggerAttached();
+// Opens a new console for the process and points standard output and standard error at it.
+void AttachNewConsole();
+
+// COM for this thread, as a single-threaded apartment; results are ignored.
+void InitializeCom();
+void ReleaseCom();
+
+// The process's command-line arguments after the program name, as UTF-8 texts, in order.
+std::vector<std::string> ArgumentsAsUtf8();
+// One UTF-16 text as UTF-8. An absent text, an empty one and one that is not valid UTF-16 (an unpaired
+// surrogate) give the empty text.
+std::string Utf16ToUtf8(const char16_t* text);
+
+// The DWORD "AppsUseLightTheme" of the current user's personalisation settings; nothing when unreadable.
+std::optional<unsigned long> ReadAppsUseLightTheme();
+// Dark title bar when `appsUseLightTheme` is 0.
+void SetImmersiveDarkMode(void* nativeWindow, bool dark);
+// Excludes the window from screen capture (display affinity 0x11); the result is ignored.
+void ExcludeFromCapture(void* nativeWindow);
+
+// Logical (96 DPI) pixels to physical ones, truncated towards zero.
+int ScaleToDpi(int logical, unsigned dpi);
+
+} // namespace host_platform

@@ -1,0 +1,3 @@
+#include "file_dialogs_plugin.h"
+
+extern "C" void FileDialogsPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/export.h"
+#include "engine/plugin_registrar.h"
+
+extern "C" ENGINE_EXPORT void FileDialogsPluginRegisterWithRegistrar(engine::PluginRegistrar* registrar);

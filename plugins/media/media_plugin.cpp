@@ -1,0 +1,3 @@
+#include "media_plugin.h"
+
+extern "C" void MediaPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}

@@ -1,0 +1,3 @@
+#include "pdf_render_plugin.h"
+
+extern "C" void PdfRenderPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}

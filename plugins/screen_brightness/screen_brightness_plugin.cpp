@@ -1,0 +1,3 @@
+#include "screen_brightness_plugin.h"
+
+extern "C" void ScreenBrightnessPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}

@@ -1,0 +1,34 @@
+#include "url_opening_plugin.h"
+
+#include "engine/service_registry.h"
+#include "engine/services/url_launcher_service.h"
+
+#include <QDesktopServices>
+
+#include <cstdio>
+
+namespace {
+
+class DesktopUrlLauncher final : public engine::UrlLauncherService {
+public:
+    using UrlLauncherService::UrlLauncherService;
+
+    QCoro::Task<bool> launch(QUrl url) override {
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+            url.host().isEmpty()) {
+            // The address itself may carry a signed token, so only its scheme is named.
+            std::fprintf(stdout, "url opening: refused an address with the scheme \"%s\"\n",
+                         qPrintable(scheme));
+            std::fflush(stdout);
+            co_return false;
+        }
+        co_return QDesktopServices::openUrl(url);
+    }
+};
+
+} // namespace
+
+extern "C" void UrlOpeningPluginRegisterWithRegistrar(engine::PluginRegistrar* registrar) {
+    registrar->services().add<engine::UrlLauncherService>(new DesktopUrlLauncher(registrar->owner()));
+}

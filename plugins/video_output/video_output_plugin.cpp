@@ -1,0 +1,3 @@
+#include "video_output_plugin.h"
+
+extern "C" void VideoOutputPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}

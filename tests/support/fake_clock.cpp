@@ -1,0 +1,46 @@
+#include "fake_clock.h"
+
+#include <QCoreApplication>
+
+namespace testing_support {
+
+FakeClock::FakeClock(QDateTime start)
+    : m_now(std::move(start)) {}
+
+zentrel::Clock::Id FakeClock::schedule(std::chrono::milliseconds delay, QObject* context,
+                                       std::function<void()> action) {
+    const Id id = m_next++;
+    m_actions.emplace(id, Action{m_now.addMSecs(delay.count()), id, context, context != nullptr, std::move(action)});
+    return id;
+}
+
+void FakeClock::cancel(Id id) {
+    m_actions.erase(id);
+}
+
+void FakeClock::advance(std::chrono::milliseconds step) {
+    const QDateTime target = m_now.addMSecs(step.count());
+    QCoreApplication::processEvents();
+    for (;;) {
+        auto next = m_actions.end();
+        for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
+            if (it->second.due <= target && (next == m_actions.end() || it->second.due < next->second.due)) {
+                next = it;
+            }
+        }
+        if (next == m_actions.end()) {
+            break;
+        }
+        Action action = std::move(next->second);
+        m_actions.erase(next);
+        m_now = action.due;
+        if (!action.guarded || action.context) {
+            action.run();
+        }
+        QCoreApplication::processEvents();
+    }
+    m_now = target;
+    QCoreApplication::processEvents();
+}
+
+} // namespace testing_support

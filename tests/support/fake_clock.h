@@ -1,0 +1,45 @@
+#pragma once
+
+#include "zentrel_network/clock.h"
+
+#include <map>
+
+namespace testing_support {
+
+// A clock that moves only when the test says so. Put it in place with zentrel::Clock::setApp.
+class FakeClock final : public zentrel::Clock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2024, 3, 20), QTime(10, 0), Qt::LocalTime));
+
+    [[nodiscard]] QDateTime now() const override { return m_now; }
+    Id schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
+    void cancel(Id id) override;
+
+    // Moves time forward by `step`, running every action that falls due, in time order, with the
+    // event loop's pending work processed after each.
+    void advance(std::chrono::milliseconds step);
+    // How many actions are waiting.
+    [[nodiscard]] int pending() const { return int(m_actions.size()); }
+
+private:
+    struct Action {
+        QDateTime due;
+        Id id;
+        QPointer<QObject> context;
+        bool guarded;
+        std::function<void()> run;
+    };
+    QDateTime m_now;
+    Id m_next = 1;
+    std::map<Id, Action> m_actions;
+};
+
+// Puts a fake clock in place for a scope and gives the system clock back after it.
+class ScopedFakeClock {
+public:
+    ScopedFakeClock() { zentrel::Clock::setApp(&clock); }
+    ~ScopedFakeClock() { zentrel::Clock::setApp(nullptr); }
+    FakeClock clock;
+};
+
+} // namespace testing_support
