@@ -1,0 +1,71 @@
+#pragma once
+
+#include "custom_behavior_model.h"
+#include "http_reply.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace zentrel {
+class TypeRegistry;
+}
+
+// The one HTTP client of the gateway. It adds the identification headers and the bearer token, limits the
+// wait, maps the status to success or to a member of the HttpExceptionAdvanced family, signs out on 401,
+// opens the captcha on 499 and hands custom-behaviour answers (498, 900 and above) to a callback. No
+// request is ever sent twice.
+//
+// Every operation is a coroutine: it gives the reply of a 2xx status, or throws a member of the family,
+// SpatialBehaviorException, or (for set-up faults) std::logic_error.
+class ApiBaseHelper : public QObject {
+    Q_OBJECT
+public:
+    using CaptchaRequired = std::function<void()>;
+    using CustomBehavior = std::function<void(const CustomBehaviorModel&)>;
+
+    // How the client reaches the token store without depending on it.
+    struct TokenSource {
+        // Whether a token is stored.
+        std::function<bool()> isTokenAvailable;
+        // The stored access token; nothing when it cannot be read.
+        std::function<std::optional<QString>()> accessToken;
+        // Signs the learner out (HTTP 401).
+        std::function<void()> removeToken;
+    };
+
+    ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,
+                  QString clientId, TokenSource tokens, QObject* parent = nullptr);
+    ~ApiBaseHelper() override;
+
+    // Builds the single instance and registers it in `registry`.
+    static std::shared_ptr<ApiBaseHelper> initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
+                                                     CustomBehavior onCustomBehavior, QString clientId,
+                                                     TokenSource tokens, zentrel::TypeRegistry& registry);
+
+    QCoro::Task<HttpReply> get(QString path, bool authorization = false);
+    QCoro::Task<HttpReply> post(QString path, QByteArray body, bool authorization = false);
+    QCoro::Task<HttpReply> put(QString path, QByteArray body);
+    QCoro::Task<HttpReply> upload(QString path, QByteArray bytes, QString fileName);
+
+    // The limit of get, post and put (30 s); tests shorten it.
+    void setTimeout(std::chrono::milliseconds limit);
+    // How long an upload may go without a byte moving either way (60 s).
+    void setUploadInactivityLimit(std::chrono::milliseconds limit);
+
+    [[nodiscard]] const QString& baseUrl() const { return m_baseUrl; }
+    [[nodiscard]] const QString& clientId() const { return m_clientId; }
+
+private:
+    struct Private;
+    QString m_baseUrl;
+    QString m_clientId;
+    std::unique_ptr<Private> d;
+};

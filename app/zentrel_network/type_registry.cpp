@@ -1,0 +1,10 @@
+#include "type_registry.h"
+
+namespace zentrel {
+
+TypeRegistry& TypeRegistry::app() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+} // namespace zentrel
