@@ -290,16 +290,21 @@ HttpResponse Gateway::page(const HttpRequest& request) {
     const QString ticket = query.queryItemValue(QStringLiteral("ticket"));
     auto expired = [] {
         return HttpResponse::html(
-            403, htmlPage(QStringLiteral("پیوند نامعتبر"), QStringLiteral("<p>این پیوند یک‌بار مصرف بوده و "
-                                                                          "دیگر معتبر نیست.</p>")));
+            403, htmlPage(QStringLiteral("پیوند نامعتبر"),
+                          QStringLiteral("<p>این پیوند یک‌بار مصرف بوده و "
+                                         "دیگر معتبر نیست.</p>")));
     };
     if (name == QLatin1String("article")) {
         return HttpResponse::html(
-            200, htmlPage(QStringLiteral("نمودار ون"),
-                          QStringLiteral("<p>نمودار ون شکلی است که رابطه میان چند مجموعه را با دایره‌های "
-                                         "هم‌پوشان نشان "
-                                         "می‌دهد. بخش مشترک دو دایره اشتراک آن دو مجموعه "
-                                         "است.</p>")));
+            200,
+            htmlPage(
+                QStringLiteral("نمودار ون"),
+                QStringLiteral(
+                    "<p>نمودار ون شکلی است که رابطه میان چند مجموعه را با "
+                    "دایره‌های "
+                    "هم‌پوشان نشان "
+                    "می‌دهد. بخش مشترک دو دایره اشتراک آن دو مجموعه "
+                    "است.</p>")));
     }
     if (name == QLatin1String("pay")) {
         const QString key = query.queryItemValue(QStringLiteral("key"));
@@ -307,11 +312,13 @@ HttpResponse Gateway::page(const HttpRequest& request) {
             return expired();
         }
         if (key == QLatin1String("TransactionDetails")) {
-            return HttpResponse::html(200, htmlPage(QStringLiteral("فهرست تراکنش‌ها"),
-                                                    QStringLiteral("<p>این صفحه نمونه فهرست تراکنش‌های کیف "
-                                                                   "پول است. "
-                                                                   "در درگاه واقعی تراکنش‌ها اینجا دیده "
-                                                                   "می‌شوند.</p>")));
+            return HttpResponse::html(
+                200, htmlPage(QStringLiteral("فهرست تراکنش‌ها"),
+                              QStringLiteral(
+                                  "<p>این صفحه نمونه فهرست تراکنش‌های کیف "
+                                  "پول است. "
+                                  "در درگاه واقعی تراکنش‌ها اینجا دیده "
+                                  "می‌شوند.</p>")));
         }
         return HttpResponse::html(
             200,

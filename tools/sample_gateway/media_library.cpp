@@ -23,8 +23,8 @@ namespace sample_gateway {
 namespace {
 
 // Bump when the look of the generated media changes, so caches are made anew.
-constexpr int kMediaVersion = 1;
-constexpr int kVideoSeconds = 30;
+constexpr int kMediaVersion = 2;
+constexpr int kVideoSeconds = 20;
 
 struct Quality {
     const char* name;
@@ -64,7 +64,8 @@ QFont font(const QString& family, int pixelSize, int weight = QFont::Normal) {
 }
 
 void drawRtl(QPainter& painter, const QRectF& rect, const QString& text, Qt::Alignment alignment) {
-    QTextOption option(alignment);
+    // Right and left as drawn, not mirrored by the text's direction.
+    QTextOption option(alignment | Qt::AlignAbsolute);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WordWrap);
     painter.drawText(rect, text, option);
@@ -115,6 +116,7 @@ bool MediaLibrary::prepare(const QList<PictureSpec>& pictures, QString* error) {
     // Pictures and documents are redrawn when what they show changes.
     QCryptographicHash stamp(QCryptographicHash::Sha256);
     stamp.addData(QByteArray::number(kMediaVersion));
+    stamp.addData(m_fontFamily.toUtf8());
     for (const PictureSpec& spec : pictures) {
         stamp.addData((spec.fileName + spec.title + spec.subtitle + spec.colour.name()).toUtf8());
         stamp.addData(QByteArray::number(int(spec.kind)));
@@ -180,6 +182,14 @@ void MediaLibrary::whenVideosSettled(QObject* context, std::function<void()> act
 
 void MediaLibrary::startVideos() {
     QDir root(m_folder);
+    // Videos of an earlier look, and pieces of an interrupted run, are dropped.
+    const QString current = QStringLiteral(".v%1.mp4").arg(kMediaVersion);
+    for (const QString& file :
+         QDir(root.filePath(QStringLiteral("video"))).entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
+        if (!file.endsWith(current)) {
+            QFile::remove(root.filePath(QStringLiteral("video/") + file));
+        }
+    }
     QList<const Quality*> missing;
     for (const Quality& q : kQualities) {
         if (!QFileInfo::exists(root.filePath(
@@ -384,9 +394,11 @@ bool MediaLibrary::writeDocument(int pages, const QString& path) const {
             painter.setFont(font(m_fontFamily, 17));
             const QString body = QStringLiteral(
                 "این صفحه بخشی از یک جزوه آزمایشی است که برای آزمودن نمایش اسناد در برنامه ساخته شده است. "
-                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان صفحه‌ها و بزرگ‌نمایی "
+                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان صفحه‌ها و "
+                "بزرگ‌نمایی "
                 "به‌آسانی "
-                "دیده شود. مجموعه‌ها، توابع و معادلات درجه دوم موضوع‌های این "
+                "دیده شود. مجموعه‌ها، توابع و معادلات درجه دوم موضوع‌های "
+                "این "
                 "جزوه‌اند.");
             drawRtl(painter, QRectF(page.left(), page.top() + 96, page.width(), 200), body, Qt::AlignRight);
             painter.setPen(accent);

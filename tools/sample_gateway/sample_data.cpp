@@ -69,14 +69,16 @@ SampleData::SampleData(QString baseUrl, QDateTime now)
     const QString engineering = QStringLiteral("دانشکده فنی و مهندسی");
     m_packages = {
         {11, QStringLiteral("بسته جامع کنکور تجربی"),
-         QStringLiteral("ریاضی، فیزیک و شیمی پایه دهم با کلاس‌های رفع اشکال آنلاین و تمرین‌های "
+         QStringLiteral("ریاضی، فیزیک و شیمی پایه دهم با کلاس‌های رفع اشکال آنلاین و "
+                        "تمرین‌های "
                         "هفتگی"),
          QColor(0xFF00796B)},
         {12, QStringLiteral("بسته زبان انگلیسی"),
          QStringLiteral("از مکالمه روزمره تا نگارش آیلتس، همراه با واژگان ضروری"), QColor(0xFFF57C00)},
         {13, QStringLiteral("بسته برنامه‌نویسی پایتون"),
-         QStringLiteral("مبانی برنامه‌نویسی و تحلیل داده با پایتون، گام به "
-                        "گام"),
+         QStringLiteral(
+             "مبانی برنامه‌نویسی و تحلیل داده با پایتون، گام به "
+             "گام"),
          QColor(0xFF1976D2)},
     };
     m_courses = {
@@ -226,8 +228,9 @@ Json SampleData::richOutput(const Course& c) const {
     Json s1v = blankFile(50111, 5011, 1,
                          QStringLiteral("ویدیوی آموزشی: آشنایی با مجموعه‌ها"));
     video(s1v, true);
-    s1v["description"] = text(QStringLiteral("<p>در این ویدیو با <b>مجموعه‌ها</b> و نمادهای آن‌ها آشنا "
-                                             "می‌شوید.</p>"));
+    s1v["description"] = text(QStringLiteral(
+        "<p>در این ویدیو با <b>مجموعه‌ها</b> و نمادهای آن‌ها آشنا "
+        "می‌شوید.</p>"));
     s1v["note"] = text(QStringLiteral("<p>پیش از تماشای ویدیو جزوه جلسه را دانلود کنید.</p>"));
     s1v["date"] = date(-30);
     setDone(s1v, 1);
@@ -254,8 +257,9 @@ Json SampleData::richOutput(const Course& c) const {
     Json s2d = blankFile(50123, 5012, 3, QStringLiteral("فایل تمرین‌های تکمیلی"));
     s2d["fileType"] = 2;
     document(s2d, 3, QStringLiteral("تمرین-تکمیلی-توابع.pdf"));
-    s2d["description"] = text(QStringLiteral("<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
-                                             "کنید.</p>"));
+    s2d["description"] = text(QStringLiteral(
+        "<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
+        "کنید.</p>"));
     Json live = blankFile(50124, 5012, 4, QStringLiteral("کلاس زنده حل تمرین"));
     live["fileType"] = 4;
     live["description"] = text(QStringLiteral("<p>کلاس در حال برگزاری است؛ همین حالا وارد شوید.</p>"));
