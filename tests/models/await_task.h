@@ -17,7 +17,8 @@ namespace models_test {
 namespace detail {
 
 template <class T>
-QCoro::Task<> drive(QCoro::Task<T> task, std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
+QCoro::Task<> drive(QCoro::Task<T> task,
+                    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
                     std::exception_ptr& failure, bool& done, QEventLoop& loop) {
     try {
         if constexpr (std::is_void_v<T>) {

@@ -116,11 +116,13 @@ private slots:
         // The gateway ends with the test, even when the test is killed.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // A media cache of the test build's own, kept between runs like the run command's.
-        const QString media = QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
+        const QString media =
+            QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
         m_process.start(QStringLiteral(LUMORA_BIN_DIR "/sample_gateway"),
                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--media"), media});
         QVERIFY2(m_process.waitForStarted(), qPrintable(m_process.errorString()));
-        const QString port = waitForLine(QRegularExpression(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+)\n)")), 0, 20000);
+        const QString port =
+            waitForLine(QRegularExpression(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+)\n)")), 0, 20000);
         QVERIFY2(!port.isEmpty(), m_output.constData());
         m_port = quint16(port.toUInt());
         ApiBaseHelper::TokenSource tokens{[this] { return m_token.has_value(); }, [this] { return m_token; },
@@ -128,8 +130,9 @@ private slots:
                                               ++m_removed;
                                               m_token.reset();
                                           }};
-        m_api = std::make_shared<ApiBaseHelper>(baseUrl(), [this] { ++m_captchas; }, [](const CustomBehaviorModel&) {},
-                                                QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
+        m_api = std::make_shared<ApiBaseHelper>(
+            baseUrl(), [this] { ++m_captchas; }, [](const CustomBehaviorModel&) {},
+            QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
     }
 
     void cleanupTestCase() {
@@ -152,18 +155,18 @@ private slots:
         // Sign in: ask for a code, read the one line the gateway prints, send it back.
         const qsizetype before = m_output.size();
         awaitTask(m_api->post(QStringLiteral("/Idp/UserRegistration/RegisterUser"),
-                                   wire::encode(Json{{"phone", kPhone.toStdString()}}), false));
-        const QString code = waitForLine(
-            QRegularExpression(QStringLiteral(R"(^sign-in code for 0912\*+567: (\d{6})$)"),
-                               QRegularExpression::MultilineOption),
-            before, 5000);
+                              wire::encode(Json{{"phone", kPhone.toStdString()}}), false));
+        const QString code =
+            waitForLine(QRegularExpression(QStringLiteral(R"(^sign-in code for 0912\*+567: (\d{6})$)"),
+                                           QRegularExpression::MultilineOption),
+                        before, 5000);
         QVERIFY2(!code.isEmpty(), m_output.mid(before).constData());
         QVERIFY(!m_output.mid(before).contains(kPhone.toLatin1())); // the number itself is not printed
         QVERIFY_THROWS_EXCEPTION(
             ClientErrorException,
-            awaitTask(m_api->post(QStringLiteral("/Idp/Account/Login/PasswordLess"),
-                                       wire::encode(Json{{"phone", kPhone.toStdString()}, {"verifyCode", "000000x"}}),
-                                       false)));
+            awaitTask(m_api->post(
+                QStringLiteral("/Idp/Account/Login/PasswordLess"),
+                wire::encode(Json{{"phone", kPhone.toStdString()}, {"verifyCode", "000000x"}}), false)));
         const HttpReply signIn = awaitTask(m_api->post(
             QStringLiteral("/Idp/Account/Login/PasswordLess"),
             wire::encode(Json{{"phone", kPhone.toStdString()}, {"verifyCode", code.toStdString()}}), false));
@@ -171,20 +174,21 @@ private slots:
         QVERIFY(access.accessToken && access.sub);
         const QList<QString> parts = access.accessToken->split(QLatin1Char('.'));
         QCOMPARE(parts.size(), 3);
-        const Json claims = wire::decodeObject(QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding));
-        for (const char* claim : {"nbf", "exp", "iss", "client_id", "sub", "auth_time", "idp", "given_name",
-                                  "family_name", "role", "subscriptionlevel", "country", "need_change_password", "jti",
-                                  "iat", "scope", "amr"}) {
+        const Json claims =
+            wire::decodeObject(QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding));
+        for (const char* claim :
+             {"nbf", "exp", "iss", "client_id", "sub", "auth_time", "idp", "given_name", "family_name",
+              "role", "subscriptionlevel", "country", "need_change_password", "jti", "iat", "scope", "amr"}) {
             QVERIFY2(claims.contains(claim), claim);
         }
         QCOMPARE(QString::fromStdString(claims["sub"].get<std::string>()), *access.sub);
         QVERIFY(claims["role"].is_array() && claims["exp"].is_number_integer());
         // A code is good for one sign-in only.
-        QVERIFY_THROWS_EXCEPTION(
-            ClientErrorException,
-            awaitTask(m_api->post(QStringLiteral("/Idp/Account/Login/PasswordLess"),
-                                       wire::encode(Json{{"phone", kPhone.toStdString()}, {"verifyCode", code.toStdString()}}),
-                                       false)));
+        QVERIFY_THROWS_EXCEPTION(ClientErrorException,
+                                 awaitTask(m_api->post(QStringLiteral("/Idp/Account/Login/PasswordLess"),
+                                                       wire::encode(Json{{"phone", kPhone.toStdString()},
+                                                                         {"verifyCode", code.toStdString()}}),
+                                                       false)));
         m_token = access.accessToken;
 
         // The profile, only the learner's own.
@@ -207,7 +211,8 @@ private slots:
         QCOMPARE(picture.status, 200);
         QCOMPARE(QImage::fromData(picture.body).size(), QSize(640, 360));
 
-        const auto package = awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[1].id)));
+        const auto package =
+            awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[1].id)));
         QVERIFY(package->data->packageName && !package->data->courses->courses.empty());
         QVERIFY_THROWS_EXCEPTION(ClientErrorException, awaitTask(repository.getPackageDetails("12&x")));
         const auto completed = awaitTask(repository.getCompletedCourses());
@@ -243,19 +248,24 @@ private slots:
         // The marks change what the next answer says.
         QCOMPARE(findFile(*content, 50112)->doneStatus, std::optional<qint64>(0));
         awaitTask(repository.courseSessionFileInProgress(50112));
-        QCOMPARE(findFile(*awaitTask(repository.getCourseContent("501")), 50112)->doneStatus, std::optional<qint64>(2));
+        QCOMPARE(findFile(*awaitTask(repository.getCourseContent("501")), 50112)->doneStatus,
+                 std::optional<qint64>(2));
         awaitTask(repository.courseSessionFileReadCompleted(50112));
         awaitTask(repository.courseSessionFileInProgress(50112)); // a done file stays done
-        QCOMPARE(findFile(*awaitTask(repository.getCourseContent("501")), 50112)->doneStatus, std::optional<qint64>(1));
+        QCOMPARE(findFile(*awaitTask(repository.getCourseContent("501")), 50112)->doneStatus,
+                 std::optional<qint64>(1));
 
         // Media: the documents' pages, the five qualities, ranges of a video.
-        const auto pages = [this, &content](qint64 id) { return pdfPages(fetch(*findFile(*content, id)->file->url).body); };
+        const auto pages = [this, &content](qint64 id) {
+            return pdfPages(fetch(*findFile(*content, id)->file->url).body);
+        };
         QCOMPARE(pages(50112), 2);
         QCOMPARE(pages(50122), 10);
         QCOMPARE(pages(50123), 3);
         const OnlineVideo& streams = *findFile(*content, 50111)->onlineVideo;
         QSet<QByteArray> lengths;
-        for (const auto* stream : {&streams.large, &streams.medium, &streams.small, &streams.miniSmall, &streams.veryMiniSmall}) {
+        for (const auto* stream :
+             {&streams.large, &streams.medium, &streams.small, &streams.miniSmall, &streams.veryMiniSmall}) {
             const Fetched head = fetch(**stream, "HEAD");
             QCOMPARE(head.status, 200);
             QCOMPARE(head.reply->rawHeader("Content-Type"), QByteArray("video/mp4"));
@@ -273,18 +283,21 @@ private slots:
         QVERIFY(room->data->loginUrl);
         QCOMPARE(fetch(*room->data->loginUrl).status, 200);
         QCOMPARE(fetch(*room->data->loginUrl).status, 403);
-        QVERIFY_THROWS_EXCEPTION(ClientErrorException, awaitTask(repository.openEnterRoomClass(501, 50125, 5012)));
+        QVERIFY_THROWS_EXCEPTION(ClientErrorException,
+                                 awaitTask(repository.openEnterRoomClass(501, 50125, 5012)));
 
         // Homework: the file is uploaded and served back, then handed in.
         const QByteArray homework = "%PDF-1.4 answer of the learner \xd9\xbe";
-        const auto upload = awaitTask(repository.uploadPracticeFile(homework, QStringLiteral("پاسخ تمرین.pdf")));
+        const auto upload =
+            awaitTask(repository.uploadPracticeFile(homework, QStringLiteral("پاسخ تمرین.pdf")));
         QCOMPARE(upload->data.size(), 1u);
         const Fetched stored = fetch(*upload->data[0].downloadUrl);
         QCOMPARE(stored.status, 200);
         QCOMPARE(stored.body, homework);
         QVERIFY(stored.reply->rawHeader("Content-Disposition").startsWith("attachment"));
         awaitTask(repository.submitUserPractice(50131, QStringLiteral("پاسخ‌ها پیوست است"),
-                                                     upload->data[0].downloadUrl, QStringLiteral("پاسخ تمرین.pdf")));
+                                                upload->data[0].downloadUrl,
+                                                QStringLiteral("پاسخ تمرین.pdf")));
         const SessionFile* handedIn = findFile(*awaitTask(repository.getCourseContent("501")), 50131);
         QCOMPARE(handedIn->practiceDelivery, std::optional<qint64>(1));
         QCOMPARE(handedIn->practiceStatus, std::optional<qint64>(1));
@@ -305,7 +318,8 @@ private slots:
         const auto updated = awaitTask(repository.updateProfile(update));
         QCOMPARE(updated->data->peopleInfo->fullName, std::optional<QString>(QStringLiteral("مینا کریمی")));
         const auto reread = awaitTask(repository.getProfile(*access.sub));
-        QCOMPARE(reread->data->peopleInfo->address->addressText, std::optional<QString>(QStringLiteral("شیراز، خیابان زند")));
+        QCOMPARE(reread->data->peopleInfo->address->addressText,
+                 std::optional<QString>(QStringLiteral("شیراز، خیابان زند")));
         QCOMPARE(reread->data->peopleInfo->birthDate->date(), QDate(2007, 9, 23));
         QCOMPARE(reread->data->peopleInfo->nationalCodeImage, upload->data[0].downloadUrl);
 
@@ -328,16 +342,18 @@ private slots:
         QCOMPARE(fetch(*payment->url).status, 200);
 
         // The captcha: a picture and a refused wrong code.
-        const Json captcha = wire::decodeObject(awaitTask(m_api->get(QStringLiteral("/Idp/Account/GenerateCaptcha"))).body);
-        const Fetched captchaPicture = fetch(QString::fromStdString(captcha["captchaImgUrl"].get<std::string>()));
+        const Json captcha =
+            wire::decodeObject(awaitTask(m_api->get(QStringLiteral("/Idp/Account/GenerateCaptcha"))).body);
+        const Fetched captchaPicture =
+            fetch(QString::fromStdString(captcha["captchaImgUrl"].get<std::string>()));
         QVERIFY(!QImage::fromData(captchaPicture.body).isNull());
         QVERIFY_THROWS_EXCEPTION(
             ClientErrorException,
             awaitTask(m_api->post(QStringLiteral("/Idp/Account/VerifyCaptcha"),
-                                       wire::encode(Json{{"captchaText", captcha["captchaText"]},
-                                                         {"captchaToken", captcha["captchaToken"]},
-                                                         {"captchaCode", "1"}}),
-                                       false)));
+                                  wire::encode(Json{{"captchaText", captcha["captchaText"]},
+                                                    {"captchaToken", captcha["captchaToken"]},
+                                                    {"captchaCode", "1"}}),
+                                  false)));
     }
 
     // What a person can tell the gateway, to see the captcha, the sign-out and the update dialogs.
@@ -349,7 +365,10 @@ private slots:
         QCOMPARE(m_captchas, 1);
         QVERIFY(awaitTask(repository.getWallet())->data); // only the next request
 
-        QCOMPARE(fetch(baseUrl() + "/sample/control", "POST", R"({"latestVersion":"1.3.0+130","forceUpdate":true})").status, 200);
+        QCOMPARE(fetch(baseUrl() + "/sample/control", "POST",
+                       R"({"latestVersion":"1.3.0+130","forceUpdate":true})")
+                     .status,
+                 200);
         const auto version = awaitTask(repository.appVersion());
         QCOMPARE(version->versionNumber, std::optional<QString>(QStringLiteral("130")));
         QCOMPARE(version->isForceUpdate, std::optional<bool>(true));

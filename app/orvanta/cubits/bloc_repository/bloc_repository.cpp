@@ -46,8 +46,8 @@ std::shared_ptr<ApiBaseHelper> BlocRepository::client() const {
 
 QCoro::Task<std::shared_ptr<const ProfileModel>> BlocRepository::getProfile(QString peopleId) const {
     const auto api = client();
-    const HttpReply reply =
-        co_await api->get(QStringLiteral("/People/api/People/GetById?peopleId=") + queryValue(peopleId), true);
+    const HttpReply reply = co_await api->get(
+        QStringLiteral("/People/api/People/GetById?peopleId=") + queryValue(peopleId), true);
     co_return read<ProfileModel>(reply);
 }
 
@@ -75,23 +75,27 @@ QCoro::Task<std::shared_ptr<const ProfileModel>> BlocRepository::updateProfile(P
     body["city"] = wire::write(update.city);
     body["address"] = std::move(address);
     body["nationalCodeImage"] = wire::write(update.nationalCodeImage);
-    const HttpReply reply = co_await api->put(QStringLiteral("/People/api/People/BaseUpdatePeople"), wire::encode(body));
+    const HttpReply reply =
+        co_await api->put(QStringLiteral("/People/api/People/BaseUpdatePeople"), wire::encode(body));
     co_return read<ProfileModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const PracticeUploadModel>> BlocRepository::uploadPracticeFile(QByteArray bytes,
-                                                                                          QString fileName) const {
+QCoro::Task<std::shared_ptr<const PracticeUploadModel>>
+BlocRepository::uploadPracticeFile(QByteArray bytes, QString fileName) const {
     const auto api = client();
-    const HttpReply reply = co_await api->upload(QStringLiteral("/FileManager/api/File/AddFiles"), bytes, fileName);
+    const HttpReply reply =
+        co_await api->upload(QStringLiteral("/FileManager/api/File/AddFiles"), bytes, fileName);
     co_return read<PracticeUploadModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const CourseContentModel>> BlocRepository::getCourseContent(QString courseId) const {
+QCoro::Task<std::shared_ptr<const CourseContentModel>>
+BlocRepository::getCourseContent(QString courseId) const {
     const auto api = client();
     Json body = Json::object();
     body["id"] = wire::write(courseId);
     body["token"] = "";
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Main/SessionDetails"), wire::encode(body), true);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Main/SessionDetails"), wire::encode(body), true);
     co_return read<CourseContentModel>(reply);
 }
 
@@ -104,8 +108,9 @@ QCoro::Task<QString> BlocRepository::courseSessionFileReadCompleted(qint64 sessi
 
 QCoro::Task<QString> BlocRepository::courseSessionFileInProgress(qint64 sessionFileId) const {
     const auto api = client();
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Home/CourseSessionFileInProgress"),
-                                               wire::encode(sessionFileBody(sessionFileId)), true);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Home/CourseSessionFileInProgress"),
+                           wire::encode(sessionFileBody(sessionFileId)), true);
     co_return reply.bodyText();
 }
 
@@ -116,11 +121,13 @@ BlocRepository::openEnterRoomClass(qint64 courseId, qint64 sessionFileId, qint64
     body["courseId"] = courseId;
     body["courseSessionFileId"] = sessionFileId;
     body["courseSessionId"] = sessionId;
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Home/LoginUrl"), wire::encode(body), true);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Home/LoginUrl"), wire::encode(body), true);
     co_return read<EnterOnlineCourseRoomModel>(reply);
 }
 
-QCoro::Task<QString> BlocRepository::submitUserPractice(qint64 sessionFileId, std::optional<QString> description,
+QCoro::Task<QString> BlocRepository::submitUserPractice(qint64 sessionFileId,
+                                                        std::optional<QString> description,
                                                         std::optional<QString> url, QString urlName) const {
     const auto api = client();
     Json body = Json::object();
@@ -128,7 +135,8 @@ QCoro::Task<QString> BlocRepository::submitUserPractice(qint64 sessionFileId, st
     body["description"] = wire::write(description);
     body["url"] = wire::write(url);
     body["urlName"] = wire::write(urlName);
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Home/UserPractice"), wire::encode(body), true);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Home/UserPractice"), wire::encode(body), true);
     co_return reply.bodyText();
 }
 
@@ -140,24 +148,27 @@ QCoro::Task<std::shared_ptr<const CompletedCoursesModel>> BlocRepository::getCom
 
 QCoro::Task<std::shared_ptr<const DashboardModel>> BlocRepository::getDashboard() const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(QStringLiteral("/orvanta/api/Basket/UserAllCourseAndPackage"), true);
+    const HttpReply reply =
+        co_await api->get(QStringLiteral("/orvanta/api/Basket/UserAllCourseAndPackage"), true);
     co_return read<DashboardModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const PackageDetailsModel>> BlocRepository::getPackageDetails(QString packageId) const {
+QCoro::Task<std::shared_ptr<const PackageDetailsModel>>
+BlocRepository::getPackageDetails(QString packageId) const {
     const auto api = client();
     const HttpReply reply = co_await api->get(
         QStringLiteral("/orvanta/api/Basket/UserPackageCoursesV2?PackageId=") + queryValue(packageId), true);
     co_return read<PackageDetailsModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const ProformaInvoiceModel>> BlocRepository::getProformaInvoice(QString id,
-                                                                                           bool isInstallment) const {
+QCoro::Task<std::shared_ptr<const ProformaInvoiceModel>>
+BlocRepository::getProformaInvoice(QString id, bool isInstallment) const {
     const auto api = client();
     Json body = Json::object();
     body["id"] = wire::write(id);
     body["isInstallment"] = isInstallment;
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Basket/Bill"), wire::encode(body), true);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Basket/Bill"), wire::encode(body), true);
     co_return read<ProformaInvoiceModel>(reply);
 }
 
@@ -190,7 +201,8 @@ QCoro::Task<std::shared_ptr<const AppVersionModel>> BlocRepository::appVersion()
     Json body = Json::object();
     body["ApplicationName"] = wire::write(g_applicationName);
     body["TenantId"] = wire::write(api->clientId());
-    const HttpReply reply = co_await api->post(QStringLiteral("/Idp/Tenant/Version"), wire::encode(body), false);
+    const HttpReply reply =
+        co_await api->post(QStringLiteral("/Idp/Tenant/Version"), wire::encode(body), false);
     co_return read<AppVersionModel>(reply);
 }
 
