@@ -118,7 +118,7 @@ const std::map<QString, Operation>& operations() {
          }},
         {"getPackageDetails escaped",
          [](const BlocRepository& r) {
-             return modelText(awaitTask(r.getPackageDetails("12&PackageId=13")));
+             return modelText(awaitTask(r.getPackageDetails("12&PackageId=13#x/y")));
          }},
         {"getProformaInvoice",
          [](const BlocRepository& r) {
@@ -209,7 +209,7 @@ const std::vector<Expected>& expectations() {
         {"getDashboard", "GET", "/orvanta/api/Basket/UserAllCourseAndPackage", ""},
         {"getPackageDetails", "GET", "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=12", ""},
         {"getPackageDetails escaped", "GET",
-         "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=12%26PackageId%3D13", ""},
+         "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=12%26PackageId%3D13%23x%2Fy", ""},
         {"getProformaInvoice", "POST", "/orvanta/api/Basket/Bill", R"({"id":"7101","isInstallment":true})"},
         {"getWallet", "GET", "/orvanta/api/Basket/Wallet", ""},
         {"getBalance", "GET", "/Wallet/api/Credit/BalanceV2", ""},
@@ -259,7 +259,11 @@ private slots:
         QFETCH(bool, authorised);
         Harness h;
         h.gateway.on(method, target, FakeResponse::json(200, "{}"));
-        operations().at(operation)(BlocRepository(h.api));
+        try {
+            operations().at(operation)(BlocRepository(h.api));
+        } catch (const std::exception&) {
+            // A request the route does not match is answered 404; what was sent is compared below.
+        }
 
         QCOMPARE(h.gateway.requestCount(), 1);
         const auto& request = h.gateway.requests().at(0);
