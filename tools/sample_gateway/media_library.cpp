@@ -18,6 +18,12 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
+
 namespace sample_gateway {
 
 namespace {
@@ -278,6 +284,10 @@ void MediaLibrary::startVideos() {
             partPath,
         });
         process->setProgram(ffmpeg);
+#ifdef Q_OS_LINUX
+        // ffmpeg ends with the gateway, however the gateway ends.
+        process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
         connect(process, &QProcess::finished, this,
                 [this, process, partPath, finalPath](int code, QProcess::ExitStatus status) {
                     videoFinished(process, partPath, finalPath, status == QProcess::NormalExit && code == 0);
@@ -394,10 +404,12 @@ bool MediaLibrary::writeDocument(int pages, const QString& path) const {
             painter.setFont(font(m_fontFamily, 17));
             const QString body = QStringLiteral(
                 "این صفحه بخشی از یک جزوه آزمایشی است که برای آزمودن نمایش اسناد در برنامه ساخته شده است. "
-                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان صفحه‌ها و "
+                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان صفحه‌ها "
+                "و "
                 "بزرگ‌نمایی "
                 "به‌آسانی "
-                "دیده شود. مجموعه‌ها، توابع و معادلات درجه دوم موضوع‌های "
+                "دیده شود. مجموعه‌ها، توابع و معادلات درجه دوم "
+                "موضوع‌های "
                 "این "
                 "جزوه‌اند.");
             drawRtl(painter, QRectF(page.left(), page.top() + 96, page.width(), 200), body, Qt::AlignRight);
