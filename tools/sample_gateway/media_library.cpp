@@ -111,7 +111,7 @@ const QList<int>& MediaLibrary::documentPageCounts() {
     return counts;
 }
 
-bool MediaLibrary::prepare(const QList<PictureSpec>& pictures, QString* error) {
+bool MediaLibrary::prepare(const QList<Picture>& pictures, QString* error) {
     QDir root(m_folder);
     for (const char* sub : {"img", "pdf", "video"}) {
         if (!root.mkpath(QString::fromLatin1(sub))) {
@@ -123,18 +123,18 @@ bool MediaLibrary::prepare(const QList<PictureSpec>& pictures, QString* error) {
     QCryptographicHash stamp(QCryptographicHash::Sha256);
     stamp.addData(QByteArray::number(kMediaVersion));
     stamp.addData(m_fontFamily.toUtf8());
-    for (const PictureSpec& spec : pictures) {
-        stamp.addData((spec.fileName + spec.title + spec.subtitle + spec.colour.name()).toUtf8());
-        stamp.addData(QByteArray::number(int(spec.kind)));
+    for (const Picture& picture : pictures) {
+        stamp.addData((picture.fileName + picture.title + picture.subtitle + picture.colour.name()).toUtf8());
+        stamp.addData(QByteArray::number(int(picture.kind)));
     }
     const QString stampPath = root.filePath(QStringLiteral("pictures.stamp"));
     QFile stampFile(stampPath);
     const QByteArray expected = stamp.result().toHex();
     const bool stampMatches = stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == expected;
     stampFile.close();
-    for (const PictureSpec& spec : pictures) {
-        const QString path = root.filePath(QStringLiteral("img/") + spec.fileName);
-        if ((!stampMatches || !QFileInfo::exists(path)) && !drawPicture(spec, path)) {
+    for (const Picture& picture : pictures) {
+        const QString path = root.filePath(QStringLiteral("img/") + picture.fileName);
+        if ((!stampMatches || !QFileInfo::exists(path)) && !drawPicture(picture, path)) {
             *error = QStringLiteral("cannot write %1").arg(path);
             return false;
         }
@@ -323,22 +323,22 @@ void MediaLibrary::settleVideos(VideoState state) {
     emit videosSettled();
 }
 
-bool MediaLibrary::drawPicture(const PictureSpec& spec, const QString& path) const {
-    const bool wide = spec.kind == PictureSpec::Kind::Course || spec.kind == PictureSpec::Kind::Package;
+bool MediaLibrary::drawPicture(const Picture& picture, const QString& path) const {
+    const bool wide = picture.kind == Picture::Kind::Course || picture.kind == Picture::Kind::Package;
     const QSize size =
-        wide ? QSize(640, 360) : (spec.kind == PictureSpec::Kind::Teacher ? QSize(256, 256) : QSize(96, 96));
+        wide ? QSize(640, 360) : (picture.kind == Picture::Kind::Teacher ? QSize(256, 256) : QSize(96, 96));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(wide ? spec.colour : QColor(Qt::transparent));
+    image.fill(wide ? picture.colour : QColor(Qt::transparent));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (wide) {
         QLinearGradient gradient(0, 0, size.width(), size.height());
-        gradient.setColorAt(0, spec.colour.lighter(135));
-        gradient.setColorAt(1, spec.colour.darker(140));
+        gradient.setColorAt(0, picture.colour.lighter(135));
+        gradient.setColorAt(1, picture.colour.darker(140));
         painter.fillRect(image.rect(), gradient);
         // A few soft circles, placed by the file name so each picture keeps its look between runs.
-        QRandomGenerator shapes(quint32(qHash(spec.fileName)));
+        QRandomGenerator shapes(quint32(qHash(picture.fileName)));
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < 6; ++i) {
             painter.setBrush(QColor(255, 255, 255, 20 + int(shapes.bounded(30))));
@@ -346,27 +346,27 @@ bool MediaLibrary::drawPicture(const PictureSpec& spec, const QString& path) con
             painter.drawEllipse(QPoint(int(shapes.bounded(size.width())), int(shapes.bounded(size.height()))),
                                 r, r);
         }
-        if (spec.kind == PictureSpec::Kind::Package) {
+        if (picture.kind == Picture::Kind::Package) {
             painter.setBrush(QColor(255, 255, 255, 235));
             painter.drawRoundedRect(QRectF(size.width() - 174, 24, 150, 44), 12, 12);
-            painter.setPen(spec.colour.darker(150));
+            painter.setPen(picture.colour.darker(150));
             painter.setFont(font(m_fontFamily, 22, QFont::Bold));
             painter.drawText(QRectF(size.width() - 174, 24, 150, 44), Qt::AlignCenter,
                              QStringLiteral("بسته آموزشی"));
         }
         painter.setPen(Qt::white);
         painter.setFont(font(m_fontFamily, 42, QFont::Bold));
-        drawRtl(painter, QRectF(32, 110, size.width() - 64, 130), spec.title, Qt::AlignCenter);
+        drawRtl(painter, QRectF(32, 110, size.width() - 64, 130), picture.title, Qt::AlignCenter);
         painter.setFont(font(m_fontFamily, 24));
-        drawRtl(painter, QRectF(32, 250, size.width() - 64, 70), spec.subtitle, Qt::AlignCenter);
+        drawRtl(painter, QRectF(32, 250, size.width() - 64, 70), picture.subtitle, Qt::AlignCenter);
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(spec.colour);
+        painter.setBrush(picture.colour);
         painter.drawEllipse(image.rect().adjusted(2, 2, -2, -2));
         painter.setPen(Qt::white);
         painter.setFont(font(m_fontFamily, size.height() * 2 / 5, QFont::Bold));
         // The first letter of the name, as a placeholder portrait or icon.
-        painter.drawText(image.rect(), Qt::AlignCenter, spec.title.left(1));
+        painter.drawText(image.rect(), Qt::AlignCenter, picture.title.left(1));
     }
     painter.end();
     QByteArray png;
@@ -404,7 +404,8 @@ bool MediaLibrary::writeDocument(int pages, const QString& path) const {
             painter.setFont(font(m_fontFamily, 17));
             const QString body = QStringLiteral(
                 "این صفحه بخشی از یک جزوه آزمایشی است که برای آزمودن نمایش اسناد در برنامه ساخته شده است. "
-                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان صفحه‌ها "
+                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا جابه‌جایی میان "
+                "صفحه‌ها "
                 "و "
                 "بزرگ‌نمایی "
                 "به‌آسانی "

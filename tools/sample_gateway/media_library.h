@@ -12,7 +12,7 @@ class QProcess;
 namespace sample_gateway {
 
 // A picture the sample data refers to, drawn once and cached.
-struct PictureSpec {
+struct Picture {
     enum class Kind { Course, Package, Teacher, Icon };
     Kind kind = Kind::Course;
     QString fileName; // below img/
@@ -32,7 +32,7 @@ public:
 
     // Draws what is missing of the pictures and documents (a fraction of a second) and starts the videos
     // in the background. False, with a message, when the folder cannot be written.
-    bool prepare(const QList<PictureSpec>& pictures, QString* error);
+    bool prepare(const QList<Picture>& pictures, QString* error);
 
     [[nodiscard]] VideoState videoState() const { return m_videoState; }
     // Runs `action` once the videos are ready or known to be unavailable (at once when they are).
@@ -53,7 +53,7 @@ signals:
     void videosSettled();
 
 private:
-    bool drawPicture(const PictureSpec& spec, const QString& path) const;
+    bool drawPicture(const Picture& picture, const QString& path) const;
     bool writeDocument(int pages, const QString& path) const;
     void startVideos();
     void videoFinished(QProcess* process, const QString& partPath, const QString& finalPath, bool ok);

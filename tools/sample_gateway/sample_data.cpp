@@ -69,7 +69,8 @@ SampleData::SampleData(QString baseUrl, QDateTime now)
     const QString engineering = QStringLiteral("دانشکده فنی و مهندسی");
     m_packages = {
         {11, QStringLiteral("بسته جامع کنکور تجربی"),
-         QStringLiteral("ریاضی، فیزیک و شیمی پایه دهم با کلاس‌های رفع اشکال آنلاین و "
+         QStringLiteral("ریاضی، فیزیک و شیمی پایه دهم با کلاس‌های رفع اشکال آنلاین "
+                        "و "
                         "تمرین‌های "
                         "هفتگی"),
          QColor(0xFF00796B)},
@@ -125,34 +126,33 @@ Json SampleData::date(qint64 daysFromNow, int minuteOfDay) const {
     return text(at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
 }
 
-QList<PictureSpec> SampleData::pictures() const {
-    QList<PictureSpec> out;
+QList<Picture> SampleData::pictures() const {
+    QList<Picture> out;
     for (const Course& c : m_courses) {
         const Package* p = packageById(c.packageId);
-        out.append({PictureSpec::Kind::Course, QStringLiteral("course-%1.png").arg(c.id), c.title,
+        out.append({Picture::Kind::Course, QStringLiteral("course-%1.png").arg(c.id), c.title,
                     p ? p->title : c.faculty, c.colour});
     }
     for (const Package& p : m_packages) {
-        out.append({PictureSpec::Kind::Package, QStringLiteral("package-%1.png").arg(p.id), p.title,
-                    QString(), p.colour});
+        out.append({Picture::Kind::Package, QStringLiteral("package-%1.png").arg(p.id), p.title, QString(),
+                    p.colour});
     }
     const QColor teacherColours[] = {QColor(0xFF00695C), QColor(0xFF283593), QColor(0xFFAD1457),
                                      QColor(0xFF4E342E)};
     int i = 0;
     for (const auto& [name, file] : m_teacherPictures) {
         // The portrait shows the first letter of the family name.
-        out.append({PictureSpec::Kind::Teacher, file, name.section(QLatin1Char(' '), -1), QString(),
+        out.append({Picture::Kind::Teacher, file, name.section(QLatin1Char(' '), -1), QString(),
                     teacherColours[i++ % 4]});
     }
     out.append(
-        {PictureSpec::Kind::Icon, "faculty-science.png", QStringLiteral("ع"), QString(), QColor(0xFF00796B)});
-    out.append({PictureSpec::Kind::Icon, "faculty-languages.png", QStringLiteral("ز"), QString(),
-                QColor(0xFFF57C00)});
-    out.append({PictureSpec::Kind::Icon, "faculty-engineering.png", QStringLiteral("ف"), QString(),
-                QColor(0xFF1976D2)});
-    out.append({PictureSpec::Kind::Icon, "coin-irt.png", QStringLiteral("ت"), QString(), QColor(0xFF004C52)});
+        {Picture::Kind::Icon, "faculty-science.png", QStringLiteral("ع"), QString(), QColor(0xFF00796B)});
     out.append(
-        {PictureSpec::Kind::Icon, "coin-gift.png", QStringLiteral("ه"), QString(), QColor(0xFFC62828)});
+        {Picture::Kind::Icon, "faculty-languages.png", QStringLiteral("ز"), QString(), QColor(0xFFF57C00)});
+    out.append(
+        {Picture::Kind::Icon, "faculty-engineering.png", QStringLiteral("ف"), QString(), QColor(0xFF1976D2)});
+    out.append({Picture::Kind::Icon, "coin-irt.png", QStringLiteral("ت"), QString(), QColor(0xFF004C52)});
+    out.append({Picture::Kind::Icon, "coin-gift.png", QStringLiteral("ه"), QString(), QColor(0xFFC62828)});
     return out;
 }
 

@@ -23,7 +23,7 @@ class SampleData {
 public:
     SampleData(QString baseUrl, QDateTime now);
 
-    [[nodiscard]] QList<PictureSpec> pictures() const;
+    [[nodiscard]] QList<Picture> pictures() const;
 
     // The "output" of a course's content before any progress of the learner, or nothing for an
     // unknown course.
