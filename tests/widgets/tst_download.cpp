@@ -3,6 +3,7 @@
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "kit_window.h"
+#include "run_task.h"
 #include "stdout_capture.h"
 
 #include "orvanta/services/download/file_download.h"
@@ -35,15 +36,6 @@ public:
         co_return answer;
     }
 };
-
-bool runToEnd(QCoro::Task<> task) {
-    bool done = false;
-    [](QCoro::Task<> task, bool& done) -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    }(std::move(task), done);
-    return QTest::qWaitFor([&done] { return done; }, 10000);
-}
 
 QByteArray randomBytes(int size) {
     QByteArray bytes(size, Qt::Uninitialized);

@@ -1,4 +1,5 @@
 // Jalali dates, clock times, amounts with separators, the list test and the browser hand-off.
+#include "run_task.h"
 #include "stdout_capture.h"
 
 #include "orvanta/utils/formatting.h"
@@ -35,15 +36,6 @@ public:
         co_return accept;
     }
 };
-
-void runToEnd(QCoro::Task<> task) {
-    bool done = false;
-    [](QCoro::Task<> task, bool& done) -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    }(std::move(task), done);
-    QTRY_VERIFY(done);
-}
 
 } // namespace
 
@@ -182,7 +174,7 @@ private slots:
         services.add<engine::UrlLauncherService>(&launcher);
         orvanta::setPlatformServices(&services);
         StdoutCapture out;
-        runToEnd(orvanta::openDefaultBrowser(address));
+        QVERIFY(runToEnd(orvanta::openDefaultBrowser(address)));
         orvanta::setPlatformServices(nullptr);
         QCOMPARE(launcher.launched.size(), handedOn ? 1 : 0);
         if (handedOn) {
@@ -199,20 +191,20 @@ private slots:
         {
             // Absent: nothing at all.
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(std::nullopt));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(std::nullopt)));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             // Declined without an exception: not reported.
             launcher.accept = false;
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com")));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             launcher.fail = true;
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com")));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), failureLine);
         }
         orvanta::setPlatformServices(nullptr);
