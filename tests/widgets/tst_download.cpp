@@ -12,6 +12,7 @@
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
 #include "zentrel_snakebar/toast_center.h"
+#include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QCoroTask>
 #include <QRandomGenerator>
@@ -44,6 +45,23 @@ QByteArray randomBytes(int size) {
     }
     return bytes;
 }
+
+// A reply that only moves when the test says so.
+class ScriptedReply : public QNetworkReply {
+public:
+    int aborts = 0;
+    ScriptedReply() { open(QIODevice::ReadOnly); }
+    void abort() override {
+        ++aborts;
+        setError(OperationCanceledError, QStringLiteral("aborted"));
+        setFinished(true);
+        emit finished();
+    }
+    void bytesArrived(qint64 total) { emit downloadProgress(total, -1); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
 
 QStringList toastMessages() {
     QStringList messages;
@@ -165,6 +183,21 @@ private slots:
         QTRY_VERIFY(done);
         QVERIFY(m_dialogs.suggestions.isEmpty());
         QCOMPARE(toastMessages(), QStringList{errorText});
+    }
+
+    void bytesKeepADownloadAlive() {
+        ScriptedReply reply;
+        auto* guard = new zentrel::ReplyInactivityGuard(&reply, 30s);
+        m_clock.advance(20s);
+        reply.bytesArrived(1024);
+        m_clock.advance(20s);
+        reply.bytesArrived(2048);
+        m_clock.advance(29s);
+        QCOMPARE(reply.aborts, 0);
+        m_clock.advance(1s);
+        QCOMPARE(reply.aborts, 1);
+        QVERIFY(guard->timedOut());
+        QCOMPARE(m_clock.pending(), 0);
     }
 
     void suggestedNameHasNoSlashes() {
