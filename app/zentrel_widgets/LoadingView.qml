@@ -1,0 +1,6 @@
+import QtQuick
+import Zentrel.Widgets
+
+// A page's loading state: the kit's spinner.
+ZentrelCircularProgress {
+}
