@@ -91,7 +91,7 @@ void ViewController::runEntry() {
         return;
     }
     m_entryDone = true;
-    waitForFirstContent();
+    prepareFrameWhileHidden();
 }
 
 std::optional<bool> ViewController::handleTopLevelWindowEvent(QWindow*, QEvent*) {
@@ -100,38 +100,52 @@ std::optional<bool> ViewController::handleTopLevelWindowEvent(QWindow*, QEvent*)
     return std::nullopt;
 }
 
+bool ViewController::hasContent() const {
+    return m_view && !m_view->contentItem()->childItems().isEmpty();
+}
+
+// A frame counts once it shows something of the application: the frames of the empty scene before the
+// application's first content are not the application's first frame, and showing them would only flash
+// the bare background.
 void ViewController::setNextFrameCallback(std::function<void()> callback) {
     m_nextFrame = std::move(callback);
     if (!m_view) {
         return;
     }
+    QObject::disconnect(m_frameSwapped);
     // frameSwapped comes from the render thread; the connection's context queues it to this one.
-    QObject::connect(
-        m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [this] { fireNextFrame(); },
-        Qt::SingleShotConnection);
-    waitForFirstContent();
+    m_frameSwapped = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [this] {
+        if (hasContent()) {
+            fireNextFrame();
+        }
+    });
+    prepareFrameWhileHidden();
 }
 
-void ViewController::waitForFirstContent() {
-    // A window renders only while it is exposed, and an embedded view is not exposed while its top-level
-    // window is hidden. For a hidden view the next frame is the one the application has prepared: the
-    // scene holds the application's first content, and the turn of the event loop that put it there has
-    // ended. Until the application shows something there is no frame, as an engine without a scene draws
-    // none.
+void ViewController::prepareFrameWhileHidden() {
+    // Where a view is not exposed while its top-level window is hidden, it presents nothing until that
+    // window shows. Its next frame is then the one the application has prepared: the scene holds the
+    // application's content and the turn of the event loop that put it there has ended.
     if (!m_nextFrame || !m_view || !m_entryDone || m_view->isExposed()) {
         return;
     }
-    QQuickItem* content = m_view->contentItem();
-    if (content->childItems().isEmpty()) {
-        QObject::connect(
-            content, &QQuickItem::childrenChanged, m_view.get(), [this] { waitForFirstContent(); },
-            Qt::SingleShotConnection);
+    if (!hasContent()) {
+        QObject::disconnect(m_contentAdded);
+        m_contentAdded = QObject::connect(m_view->contentItem(), &QQuickItem::childrenChanged, m_view.get(),
+                                          [this] { prepareFrameWhileHidden(); });
         return;
     }
-    QTimer::singleShot(0, m_view.get(), [this] { fireNextFrame(); });
+    QObject::disconnect(m_contentAdded);
+    QTimer::singleShot(0, m_view.get(), [this] {
+        if (!m_view->isExposed()) {
+            fireNextFrame();
+        }
+    });
 }
 
 void ViewController::fireNextFrame() {
+    QObject::disconnect(m_frameSwapped);
+    QObject::disconnect(m_contentAdded);
     if (auto callback = std::exchange(m_nextFrame, nullptr)) {
         callback();
     }

@@ -5,6 +5,7 @@
 #include "engine/engine_project.h"
 #include "engine/export.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
@@ -35,14 +36,15 @@ public:
 
     // Offers an event of the top-level window to the engine: a result when the engine handled it.
     std::optional<bool> handleTopLevelWindowEvent(QWindow* window, QEvent* event);
-    // Runs `callback` once, after the engine's next frame (see the definition for a hidden view).
+    // Runs `callback` once, after the engine's next frame that shows the application's content.
     void setNextFrameCallback(std::function<void()> callback);
     // Produces a frame even when nothing changed.
     void forceRedraw();
 
 private:
     void runEntry();
-    void waitForFirstContent();
+    [[nodiscard]] bool hasContent() const;
+    void prepareFrameWhileHidden();
     void fireNextFrame();
 
     AppEntryFunction m_entry = nullptr;
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<ServiceRegistry> m_services;
     std::unique_ptr<Engine> m_engine;
     std::function<void()> m_nextFrame;
+    QMetaObject::Connection m_frameSwapped;
+    QMetaObject::Connection m_contentAdded;
 };
 
 // The folder that holds the running executable.
