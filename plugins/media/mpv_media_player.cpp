@@ -1,5 +1,7 @@
 #include "mpv_media_player.h"
 
+#include "mpv_core.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -41,6 +43,9 @@ constexpr const char* kCoreOptions[][2] = {
     {"input-terminal", "no"},
     {"terminal", "no"},
     {"vo", "libmpv"},
+    // Decoding stays in software, so no hardware interop is probed.
+    {"hwdec", "no"},
+    {"gpu-hwdec-interop", "no"},
     {"idle", "yes"},
     // Staying on the last frame keeps position and duration readable after the end.
     {"keep-open", "yes"},
@@ -61,7 +66,7 @@ std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create() {
     if (!raw) {
         return nullptr;
     }
-    std::shared_ptr<mpv_handle> handle(raw, [](mpv_handle* h) { mpv_terminate_destroy(h); });
+    auto core = std::make_shared<MpvCore>(raw);
     for (const auto& option : kCoreOptions) {
         if (mpv_set_option_string(raw, option[0], option[1]) < 0) {
             return nullptr;
@@ -76,24 +81,32 @@ std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create() {
     mpv_observe_property(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
     mpv_observe_property(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
     mpv_observe_property(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
-    return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(handle)));
+    return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(core)));
 }
 
-MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<mpv_handle> handle)
-    : m_handle(std::move(handle)) {
-    mpv_set_wakeup_callback(m_handle.get(), &MpvMediaPlayer::wakeup, this);
+MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<MpvCore> core)
+    : m_core(std::move(core)) {
+    mpv_set_wakeup_callback(m_core->handle, &MpvMediaPlayer::wakeup, this);
+    const std::lock_guard lock(m_core->mutex);
+    m_core->onDrawable = [this] {
+        QMetaObject::invokeMethod(this, &MpvMediaPlayer::onOutputDrawable, Qt::QueuedConnection);
+    };
 }
 
 MpvMediaPlayer::~MpvMediaPlayer() {
-    // libmpv runs the callback under a lock that this call takes too: once it returns no callback is
-    // running or will run, and a drain already posted dies with this object.
-    mpv_set_wakeup_callback(m_handle.get(), nullptr, nullptr);
-    // The video output may keep the core alive a little longer; it must not go on playing meanwhile.
+    // Both callbacks run under locks that these calls take too: once they return no callback is running
+    // or will run, and what one already posted dies with this object.
+    mpv_set_wakeup_callback(m_core->handle, nullptr, nullptr);
+    {
+        const std::lock_guard lock(m_core->mutex);
+        m_core->onDrawable = nullptr;
+    }
+    // A video output may keep the core alive a little longer; it must not go on playing meanwhile.
     command({"stop"});
 }
 
 std::shared_ptr<void> MpvMediaPlayer::renderSource() const {
-    return m_handle;
+    return m_core;
 }
 
 void MpvMediaPlayer::wakeup(void* player) {
@@ -107,7 +120,7 @@ void MpvMediaPlayer::drainEvents() {
     // Cleared first: a wakeup during the drain posts the next one.
     m_drainPosted = false;
     while (true) {
-        const mpv_event* event = mpv_wait_event(m_handle.get(), 0);
+        const mpv_event* event = mpv_wait_event(m_core->handle, 0);
         if (event->event_id == MPV_EVENT_NONE) {
             return;
         }
@@ -179,12 +192,12 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
 void MpvMediaPlayer::command(std::initializer_list<const char*> arguments) {
     std::vector<const char*> list(arguments);
     list.push_back(nullptr);
-    mpv_command_async(m_handle.get(), 0, list.data());
+    mpv_command_async(m_core->handle, 0, list.data());
 }
 
 void MpvMediaPlayer::setFlag(const char* name, bool value) {
     int flag = value ? 1 : 0;
-    mpv_set_property_async(m_handle.get(), 0, name, MPV_FORMAT_FLAG, &flag);
+    mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
@@ -195,14 +208,46 @@ void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
         emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(scheme));
         return;
     }
+    {
+        const std::lock_guard lock(m_core->mutex);
+        if (m_core->outputs > 0 && m_core->drawable == 0) {
+            // Its output has not drawn yet: loading now would play the stream without video.
+            m_pendingUrl = url;
+            m_pendingStart = startSeconds;
+            return;
+        }
+        m_loadedWithoutVideo = m_core->outputs == 0;
+    }
+    load(url, startSeconds);
+}
+
+void MpvMediaPlayer::load(const QUrl& url, double startSeconds) {
+    m_pendingUrl.clear();
+    m_currentUrl = url;
     const QByteArray start =
         (std::isfinite(startSeconds) && startSeconds > 0 ? secondsText(startSeconds) : QStringLiteral("0"))
             .toUtf8();
     // "start" is an option of the core: set for this file, before it loads.
-    mpv_set_property_string(m_handle.get(), "start", start.constData());
+    mpv_set_property_string(m_core->handle, "start", start.constData());
     setFlag(kPause, false);
     const QByteArray address = url.toEncoded();
     command({"loadfile", address.constData(), "replace"});
+}
+
+void MpvMediaPlayer::onOutputDrawable() {
+    if (!m_pendingUrl.isEmpty()) {
+        const QUrl pending = std::exchange(m_pendingUrl, QUrl());
+        load(pending, m_pendingStart);
+    } else if (m_loadedWithoutVideo && !m_currentUrl.isEmpty() && !m_completed) {
+        // Loaded before it had an output: loaded again where it stands, now with its video.
+        const bool wasPaused = m_paused;
+        const QUrl current = m_currentUrl;
+        load(current, m_position);
+        if (wasPaused) {
+            setFlag(kPause, true);
+        }
+    }
+    m_loadedWithoutVideo = false;
 }
 
 void MpvMediaPlayer::play() {
@@ -225,10 +270,12 @@ bool MpvMediaPlayer::setRate(double rate) {
     if (!std::isfinite(rate) || rate < kMinimumRate || rate > kMaximumRate) {
         return false;
     }
-    mpv_set_property_async(m_handle.get(), 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
+    mpv_set_property_async(m_core->handle, 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
     return true;
 }
 
 void MpvMediaPlayer::stop() {
+    m_pendingUrl.clear();
+    m_currentUrl.clear();
     command({"stop"});
 }

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-struct mpv_handle;
+struct MpvCore;
 struct mpv_event;
 
 // A media player over one libmpv core. The core runs on its own threads; the wakeup callback only posts
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] std::shared_ptr<void> renderSource() const override;
 
 private:
-    explicit MpvMediaPlayer(std::shared_ptr<mpv_handle> handle);
+    explicit MpvMediaPlayer(std::shared_ptr<MpvCore> core);
 
     // Called by libmpv on any of its threads.
     static void wakeup(void* player);
@@ -44,11 +44,20 @@ private:
     bool handleEvent(const mpv_event& event);
     void setFlag(const char* name, bool value);
     void command(std::initializer_list<const char*> arguments);
+    void load(const QUrl& url, double startSeconds);
+    // On this thread, after an output became able to draw.
+    void onOutputDrawable();
 
     template <class T, class Signal> void update(T& member, T value, Signal signal);
 
-    std::shared_ptr<mpv_handle> m_handle;
+    std::shared_ptr<MpvCore> m_core;
     std::atomic_bool m_drainPosted{false};
+    // A stream waiting for its output to be able to draw.
+    QUrl m_pendingUrl;
+    double m_pendingStart = 0;
+    // The stream playing, and whether it was loaded while no output could draw (so without video).
+    QUrl m_currentUrl;
+    bool m_loadedWithoutVideo = false;
     double m_position = 0;
     double m_duration = 0;
     bool m_paused = true;

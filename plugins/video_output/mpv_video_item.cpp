@@ -1,5 +1,7 @@
 #include "mpv_video_item.h"
 
+#include "mpv_core.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
@@ -27,18 +29,18 @@ void frameDue(void* notifier) {
 
 class MpvVideoRenderer final : public QQuickFramebufferObject::Renderer {
 public:
-    MpvVideoRenderer(std::shared_ptr<mpv_handle> handle,
-                     std::shared_ptr<MpvVideoItem::UpdateNotifier> notifier)
-        : m_handle(std::move(handle))
+    MpvVideoRenderer(std::shared_ptr<MpvCore> core, std::shared_ptr<MpvVideoItem::UpdateNotifier> notifier)
+        : m_core(std::move(core))
         , m_notifier(std::move(notifier)) {}
 
     // On the render thread, with the scene's OpenGL context current.
     ~MpvVideoRenderer() override {
         if (m_context) {
+            m_core->setDrawable(false);
             mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
             mpv_render_context_free(m_context);
         }
-        // m_handle goes after the render context, as libmpv requires.
+        // m_core goes after the render context, as libmpv requires.
     }
 
     QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
@@ -66,7 +68,7 @@ public:
 
 private:
     void createContext() {
-        if (m_context || m_failed || !m_handle) {
+        if (m_context || m_failed || !m_core) {
             return;
         }
         mpv_opengl_init_params glInit{&openGlAddress, nullptr};
@@ -74,7 +76,7 @@ private:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        const int result = mpv_render_context_create(&m_context, m_handle.get(), params);
+        const int result = mpv_render_context_create(&m_context, m_core->handle, params);
         if (result < 0) {
             // For one, a second video output of the same player: it stays black.
             std::fprintf(stderr, "video output: no render context (%s)\n", mpv_error_string(result));
@@ -83,9 +85,10 @@ private:
             return;
         }
         mpv_render_context_set_update_callback(m_context, &frameDue, m_notifier.get());
+        m_core->setDrawable(true);
     }
 
-    std::shared_ptr<mpv_handle> m_handle;
+    std::shared_ptr<MpvCore> m_core;
     std::shared_ptr<MpvVideoItem::UpdateNotifier> m_notifier;
     mpv_render_context* m_context = nullptr;
     bool m_failed = false;
@@ -95,19 +98,23 @@ private:
 
 MpvVideoItem::MpvVideoItem(std::shared_ptr<void> source, QQuickItem* parent)
     : QQuickFramebufferObject(parent)
-    , m_handle(std::static_pointer_cast<mpv_handle>(std::move(source)))
+    , m_core(std::static_pointer_cast<MpvCore>(std::move(source)))
     , m_notifier(std::make_shared<UpdateNotifier>()) {
     m_notifier->item = this;
-    // libmpv draws with the origin at the top left; the framebuffer's is at the bottom left.
-    setMirrorVertically(true);
+    if (m_core) {
+        m_core->addOutput();
+    }
 }
 
 MpvVideoItem::~MpvVideoItem() {
+    if (m_core) {
+        m_core->removeOutput();
+    }
     const std::lock_guard lock(m_notifier->mutex);
     m_notifier->item = nullptr;
 }
 
 QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const {
     // Called on the render thread while the UI thread waits, so reading the members is safe.
-    return new MpvVideoRenderer(m_handle, m_notifier);
+    return new MpvVideoRenderer(m_core, m_notifier);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-struct mpv_handle;
+struct MpvCore;
 
 // Shows the frames of one libmpv core in the scene, through libmpv's OpenGL render API.
 //
@@ -13,11 +13,13 @@ struct mpv_handle;
 // scene graph's render thread, where the context is created (lazily, with the scene's OpenGL context
 // current) and freed. libmpv asks for a new frame from threads of its own, through an update notifier that
 // the item detaches from itself when it goes. The renderer holds the core too, so the core outlives the
-// render context whichever of the item, the renderer and the player goes last.
+// render context whichever of the item, the renderer and the player goes last. Once the render context
+// exists the item tells the core, whose player holds a stream back until then.
 class MpvVideoItem final : public QQuickFramebufferObject {
     Q_OBJECT
 public:
-    // `source` is a player's render source (an mpv_handle); without one the item shows black.
+    // `source` is a player's render source (the libmpv player's MpvCore); without one the item shows
+    // black.
     MpvVideoItem(std::shared_ptr<void> source, QQuickItem* parent);
     ~MpvVideoItem() override;
 
@@ -30,6 +32,6 @@ public:
     };
 
 private:
-    std::shared_ptr<mpv_handle> m_handle;
+    std::shared_ptr<MpvCore> m_core;
     std::shared_ptr<UpdateNotifier> m_notifier;
 };
