@@ -158,7 +158,8 @@ bool Win32Window::HandleWindowMessage(QWindow* window, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == ColorizationChangedMessage() || type == QEvent::ThemeChange) {
         ApplyThemeFromRegistry(window);
-        return true;
+        // Qt's own handling of a theme change goes on; the colourisation message is the host's alone.
+        return type != QEvent::ThemeChange;
     }
     switch (type) {
     case QEvent::Close:

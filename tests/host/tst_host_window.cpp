@@ -30,7 +30,16 @@ private slots:
 
 namespace {
 
-enum class Library { Probe, NoEntry, Refusing, NotALibrary, Missing, OnSearchPathOnly, BesideWorkingDirOnly };
+enum class Library {
+    Probe,
+    NoEntry,
+    Refusing,
+    NotALibrary,
+    Missing,
+    OnSearchPathOnly,
+    BesideWorkingDirOnly,
+    EngineOnSearchPath
+};
 
 QJsonObject probeRun(HostInstall& host, const QStringList& arguments = {},
                      const QProcessEnvironment& extra = {}) {
@@ -61,6 +70,8 @@ void TestHostWindow::exitCodes_data() {
     // Only the exact file beside the executable counts.
     QTest::newRow("library only on the search path") << Library::OnSearchPathOnly << true << 1;
     QTest::newRow("library only beside the working directory") << Library::BesideWorkingDirOnly << true << 1;
+    // Nor can the search path put another engine under the host.
+    QTest::newRow("other engine on the search path") << Library::EngineOnSearchPath << true << 0;
 }
 
 void TestHostWindow::exitCodes() {
@@ -95,6 +106,13 @@ void TestHostWindow::exitCodes() {
         QVERIFY(QFile::link(QStringLiteral(LUMORA_PROBE_APP), elsewhere.filePath(QStringLiteral("app.so"))));
         extra.insert(QStringLiteral("LD_LIBRARY_PATH"), elsewhere.path());
         break;
+    case Library::EngineOnSearchPath: {
+        QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)));
+        QFile engine(elsewhere.filePath(QStringLiteral("libengine.so")));
+        QVERIFY(engine.open(QIODevice::WriteOnly) && engine.write("not the engine\n") > 0);
+        extra.insert(QStringLiteral("LD_LIBRARY_PATH"), elsewhere.path());
+        break;
+    }
     case Library::BesideWorkingDirOnly:
         QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("data")));
         QVERIFY(
