@@ -4,7 +4,6 @@
 
 #include "engine/view_controller.h"
 
-#include <QEvent>
 #include <QQuickWindow>
 
 EngineHostWindow::EngineHostWindow(const engine::EngineProject& project)
@@ -19,6 +18,7 @@ bool EngineHostWindow::AfterCreate() {
         return false;
     }
     const QRect frame = ClientArea();
+    m_viewController.reset();
     m_viewController = std::make_unique<engine::ViewController>(frame.width(), frame.height(), m_project);
     if (!m_viewController->engine() || !m_viewController->view()) {
         return false;
@@ -36,7 +36,7 @@ bool EngineHostWindow::HandleWindowMessage(QWindow* window, QEvent* event) {
             return *handled;
         }
     }
-    if (event->type() == QEvent::ApplicationFontChange && m_viewController && m_viewController->engine()) {
+    if (event->type() == FontChangeMessage() && m_viewController && m_viewController->engine()) {
         m_viewController->engine()->reloadSystemFonts();
     }
     return Win32Window::HandleWindowMessage(window, event);

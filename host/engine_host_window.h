@@ -17,8 +17,6 @@ public:
     explicit EngineHostWindow(const engine::EngineProject& project);
     ~EngineHostWindow() override;
 
-    [[nodiscard]] engine::ViewController* viewController() const { return m_viewController.get(); }
-
 protected:
     bool HandleWindowMessage(QWindow* window, QEvent* event) override;
     bool AfterCreate() override;

@@ -16,7 +16,8 @@
 void RegisterAllPlugins(engine::Engine* engine) {
     ConnectivityPluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("ConnectivityPlugin")));
     FileDialogsPluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("FileDialogsPlugin")));
-    AnalyticsCorePluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("AnalyticsCorePlugin")));
+    AnalyticsCorePluginRegisterWithRegistrar(
+        engine->registrarForPlugin(QStringLiteral("AnalyticsCorePlugin")));
     MediaPluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("MediaPlugin")));
     VideoOutputPluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("VideoOutputPlugin")));
     PermissionsPluginRegisterWithRegistrar(engine->registrarForPlugin(QStringLiteral("PermissionsPlugin")));

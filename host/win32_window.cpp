@@ -3,54 +3,77 @@
 #include "platform/host_platform.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QMargins>
-#include <QPointer>
+#include <QIcon>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-int g_liveWindows = 0;
-} // namespace
-
-// The native window: forwards its events to its Win32Window, as the window procedure does.
+// The native window: hands its events to its Win32Window, as the window class's procedure does, and turns
+// the platform's notifications that Qt has no event for into messages of its own.
 class HostNativeWindow final : public QWindow {
 public:
     explicit HostNativeWindow(Win32Window* owner)
-        : m_owner(owner) {}
+        : m_owner(owner) {
+        // Qt re-reads the font database itself when fonts are installed or removed; the window hears of
+        // it as a message, in turn with the others.
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+            QCoreApplication::postEvent(this, new QEvent(Win32Window::FontChangeMessage()));
+        });
+    }
 
+    [[nodiscard]] Win32Window* owner() const { return m_owner; }
     void detach() { m_owner = nullptr; }
 
 protected:
     bool event(QEvent* event) override {
-        if (m_owner && m_owner->HandleWindowMessage(this, event)) {
+        if (Win32Window::StaticWindowProc(this, event)) {
             return true;
         }
         return QWindow::event(event);
+    }
+
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (eventType == "windows_generic_MSG") {
+            switch (host_platform::ClassifyNativeMessage(message)) {
+            case host_platform::NativeMessage::ColorizationChanged: {
+                QEvent colorization(Win32Window::ColorizationChangedMessage());
+                Win32Window::StaticWindowProc(this, &colorization);
+                break;
+            }
+            case host_platform::NativeMessage::FontChanged:
+                QCoreApplication::postEvent(this, new QEvent(Win32Window::FontChangeMessage()));
+                break;
+            case host_platform::NativeMessage::Other:
+                break;
+            }
+        }
+        return QWindow::nativeEvent(eventType, message, result);
     }
 
 private:
     Win32Window* m_owner;
 };
 
-Win32Window::Win32Window() {
-    ++g_liveWindows;
-}
+Win32Window::Win32Window() = default;
 
 Win32Window::~Win32Window() {
-    --g_liveWindows;
     DestroyHostWindow();
 }
 
-int Win32Window::liveCount() {
-    return g_liveWindows;
+QEvent::Type Win32Window::ColorizationChangedMessage() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
-QMargins Win32Window::defaultFrameMargins() {
-    return {8, 31, 8, 8};
+QEvent::Type Win32Window::FontChangeMessage() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool Win32Window::StaticWindowProc(HostNativeWindow* window, QEvent* event) {
+    Win32Window* owner = window->owner();
+    return owner && owner->HandleWindowMessage(window, event);
 }
 
 bool Win32Window::OpenWindow(const QString& title, const Point& origin, const Size& size) {
@@ -59,16 +82,20 @@ bool Win32Window::OpenWindow(const QString& title, const Point& origin, const Si
     auto window = std::make_unique<HostNativeWindow>(this);
     window->setTitle(title);
     window->setFlags(Qt::Window);
+    window->setIcon(QIcon(QStringLiteral(":/lumora/host/icon.png")));
     // Qt places and sizes windows in logical pixels and scales them to the monitor itself.
     window->create();
+    if (!window->handle()) {
+        return false;
+    }
     QMargins frame = window->frameMargins();
     if (frame.isNull()) {
         frame = defaultFrameMargins();
     }
-    const QSize client(int(size.width) - frame.left() - frame.right(),
-                       int(size.height) - frame.top() - frame.bottom());
-    window->resize(client);
+    window->resize(int(size.width) - frame.left() - frame.right(),
+                   int(size.height) - frame.top() - frame.bottom());
     window->setFramePosition(QPoint(int(origin.x), int(origin.y)));
+    host_platform::ApplyExecutableIcon(reinterpret_cast<void*>(window->winId()));
     m_window = std::move(window);
 
     ApplyThemeFromRegistry(m_window.get());
@@ -91,8 +118,7 @@ QRect Win32Window::ClientArea() const {
     if (!m_window) {
         return {};
     }
-    const qreal ratio = m_window->devicePixelRatio();
-    return QRect(QPoint(0, 0), m_window->size() * ratio);
+    return QRect(QPoint(0, 0), m_window->size() * m_window->devicePixelRatio());
 }
 
 QWindow* Win32Window::NativeHandle() const {
@@ -114,11 +140,13 @@ bool Win32Window::RevealWindow() {
     if (!m_window) {
         return false;
     }
+    // As ShowWindow(SW_SHOWNORMAL): shown, neither minimised nor maximised, and activated.
     m_window->showNormal();
-    return true;
+    m_window->requestActivate();
+    return m_window->isVisible();
 }
 
-void Win32Window::onNativeDestroyed() {
+void Win32Window::OnNativeDestroyed() {
     // WM_DESTROY: the window is gone; forget it, then end the loop when asked to.
     DestroyHostWindow();
     if (m_quitWhenClosed) {
@@ -127,33 +155,38 @@ void Win32Window::onNativeDestroyed() {
 }
 
 bool Win32Window::HandleWindowMessage(QWindow* window, QEvent* event) {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type == ColorizationChangedMessage() || type == QEvent::ThemeChange) {
+        ApplyThemeFromRegistry(window);
+        // Qt's own handling of a theme change goes on; the colourisation message is the host's alone.
+        return type != QEvent::ThemeChange;
+    }
+    switch (type) {
     case QEvent::Close:
+        // Closing destroys the window. A QWindow cannot be deleted inside its own event handler, so it is
+        // hidden now and destroyed on the next turn of the loop.
         event->accept();
-        // The native window cannot be deleted inside its own event handler.
-        QTimer::singleShot(0, QCoreApplication::instance(), [self = this, target = QPointer<QWindow>(window)] {
-            if (target && self->m_window.get() == target) {
-                self->onNativeDestroyed();
+        window->hide();
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, target = QPointer<QWindow>(window)] {
+            // A window already gone took its Win32Window's interest with it.
+            if (target && m_window.get() == target) {
+                OnNativeDestroyed();
             }
         });
-        window->hide();
         return true;
     case QEvent::Resize:
         if (m_child) {
             m_child->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
         }
         return false;
-    case QEvent::FocusIn:
     case QEvent::WindowActivate:
+    case QEvent::FocusIn:
         if (m_child) {
             m_child->requestActivate();
         }
         return false;
-    case QEvent::ThemeChange:
-    case QEvent::PaletteChange:
-        ApplyThemeFromRegistry(window);
-        return false;
     default:
+        // DPI changes are Qt's: it moves and scales the window to the rectangle the platform suggests.
         return false;
     }
 }

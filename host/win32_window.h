@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <QString>
-
+#include <QEvent>
+#include <QMargins>
 #include <QPointer>
-#include <QWindow>
+#include <QRect>
+#include <QString>
 
 #include <memory>
 
-class QEvent;
-
-
+class QWindow;
 class HostNativeWindow;
 
-// The host's top-level window. On Qt the native window is a QWindow; its events take the place of the
-// Windows messages, and the DPI scaling and the message loop are Qt's.
+// The host's top-level window. On Qt the native window is a QWindow whose events take the place of the
+// Windows messages; the DPI scaling, the window class and the message loop are Qt's.
 class Win32Window {
 public:
     struct Point {
@@ -44,16 +40,23 @@ public:
     // Makes `child` the only child, filling the client area, with the keyboard focus.
     void EmbedChildWindow(QWindow* child);
     void SetQuitWhenClosed(bool quitWhenClosed) { m_quitWhenClosed = quitWhenClosed; }
-    // Shows the window in its normal state.
+    // Shows the window in its normal state and activates it; true when it is shown.
     bool RevealWindow();
 
-    // The frame a window of this outer size gets when the platform reports none before mapping: the
-    // Windows 10 frame, so the first layout is the same on every platform.
-    static QMargins defaultFrameMargins();
-    static int liveCount();
+    // The frame assumed for a window whose platform reports none before it is mapped (X11 and Wayland):
+    // the Windows 10 frame at 96 DPI, so the first layout is the same on every platform.
+    static QMargins defaultFrameMargins() { return {8, 31, 8, 8}; }
+
+    // Messages that Qt has no event for: the system's colourisation changed (WM_DWMCOLORIZATIONCOLORCHANGED)
+    // and the set of installed fonts changed (WM_FONTCHANGE).
+    static QEvent::Type ColorizationChangedMessage();
+    static QEvent::Type FontChangeMessage();
+
+    // The window procedure: hands an event of `window` to the Win32Window it belongs to.
+    static bool StaticWindowProc(HostNativeWindow* window, QEvent* event);
 
 protected:
-    // One event of the native window; true when handled.
+    // One event of the native window; true when handled (the event then goes no further).
     virtual bool HandleWindowMessage(QWindow* window, QEvent* event);
     virtual bool AfterCreate() { return true; }
     virtual void BeforeDestroy() {}
@@ -61,8 +64,7 @@ protected:
     static void ApplyThemeFromRegistry(QWindow* window);
 
 private:
-    friend class HostNativeWindow;
-    void onNativeDestroyed();
+    void OnNativeDestroyed();
 
     bool m_quitWhenClosed = false;
     std::unique_ptr<HostNativeWindow> m_window;

@@ -11,11 +11,11 @@ debs=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-platform qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects libqt6opengl6-dev libqt6svg6
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libsqlite3-dev libmpv-dev
   ffmpeg xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64
   dbus-daemon gnome-keyring
 )
 # npm comes with Node.js; install Debian's only where the machine has no npm at all.

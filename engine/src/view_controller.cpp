@@ -1,16 +1,23 @@
 #include "engine/view_controller.h"
 
-#include "engine/plugin_registrar.h"
+#include "app_library.h"
+
 #include "engine/service_registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLibrary>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+// Release builds never carry the QML debugger.
+#if defined(QT_QML_DEBUG) && defined(NDEBUG)
+#error "QML debugging must stay off in release builds"
+#endif
 
 namespace engine {
 
@@ -20,7 +27,7 @@ QString executableFolder() {
 
 namespace {
 
-// Resolves a project path against the executable's folder; an absolute path stays as it is.
+// Resolves a project path against the executable's folder, never against the working directory.
 QString resolve(const std::string& path) {
     const QString text = QString::fromStdString(path);
     if (QDir::isAbsolutePath(text)) {
@@ -31,84 +38,42 @@ QString resolve(const std::string& path) {
 
 } // namespace
 
-Engine::Engine(QQmlEngine* qml, QQuickWindow* view, ServiceRegistry* services)
-    : m_qml(qml)
-    , m_view(view)
-    , m_services(services) {}
-
-Engine::~Engine() = default;
-
-PluginRegistrar* Engine::registrarForPlugin(const QString& name) {
-    auto found = m_registrars.find(name);
-    if (found == m_registrars.end()) {
-        m_registrarOrder.append(name);
-        found = m_registrars.emplace(name, std::make_unique<PluginRegistrar>(name, m_services, m_qml, m_view))
-                    .first;
-    }
-    return found->second.get();
-}
-
-void Engine::reloadSystemFonts() {
-    // Qt's font database follows installed fonts itself; dropping the cached glyphs makes every text item
-    // lay out again with the current set.
-    QGuiApplication::setFont(QGuiApplication::font());
-    if (m_view && m_view->contentItem()) {
-        m_view->contentItem()->polish();
-        m_view->update();
-    }
-}
-
 ViewController::ViewController(int width, int height, const EngineProject& project) {
     const QString assets = resolve(project.assetsPath);
     if (!QFileInfo(assets).isDir()) {
         return;
     }
-
-    // Only the library at this absolute path is ever loaded: QLibrary does not search when given a path
-    // with a directory part, and the path does not come from the environment.
-    const QString libraryPath = resolve(project.applicationLibraryPath);
-    if (!QFileInfo(libraryPath).isFile()) {
-        return;
-    }
-    QLibrary library(libraryPath);
-    // Qt types registered by the library stay referenced for the whole process, so it is never unloaded.
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        return;
-    }
     const std::string entryName = project.entryPoint.empty() ? kDefaultEntryPoint : project.entryPoint;
-    auto entry = reinterpret_cast<AppEntryFunction>(library.resolve(entryName.c_str()));
-    if (!entry) {
+    m_entry = reinterpret_cast<AppEntryFunction>(
+        loadLibrarySymbol(resolve(project.applicationLibraryPath), entryName));
+    if (!m_entry) {
         return;
     }
 
-    auto qml = std::make_unique<QQmlEngine>();
-    qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto view = std::make_unique<QQuickWindow>();
-    const qreal ratio = view->devicePixelRatio() > 0 ? view->devicePixelRatio() : 1.0;
-    view->resize(qRound(width / ratio), qRound(height / ratio));
-    view->setColor(Qt::white);
-    auto services = std::make_unique<ServiceRegistry>();
+    // The video output renders through OpenGL into the scene, so the scene graph runs on it. This holds
+    // for every window created from here on and must come before the first one.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 
-    m_engine = std::make_unique<Engine>(qml.get(), view.get(), services.get());
-    m_qml = std::move(qml);
-    m_view = std::move(view);
-    m_services = std::move(services);
+    m_qml = std::make_unique<QQmlEngine>();
+    m_qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_view = std::make_unique<QQuickWindow>();
+    const qreal ratio = m_view->devicePixelRatio() > 0 ? m_view->devicePixelRatio() : 1.0;
+    m_view->resize(qRound(width / ratio), qRound(height / ratio));
+    m_view->setColor(Qt::white);
+    m_services = std::make_unique<ServiceRegistry>();
+    m_engine = std::make_unique<Engine>(m_qml.get(), m_view.get(), m_services.get());
 
-    AppContext context;
-    context.qmlEngine = m_qml.get();
-    context.window = m_view.get();
-    context.services = m_services.get();
-    context.assetsPath = assets;
+    m_context.qmlEngine = m_qml.get();
+    m_context.window = m_view.get();
+    m_context.services = m_services.get();
+    m_context.assetsPath = assets;
     for (const std::string& argument : project.entryArguments) {
-        context.arguments.append(QString::fromStdString(argument));
+        m_context.arguments.append(QString::fromUtf8(argument));
     }
-    if (!entry(&context)) {
-        m_engine.reset();
-        m_view.reset();
-        m_qml.reset();
-        m_services.reset();
-    }
+    // The host registers the plug-ins after the controller exists; the application starts on the first
+    // turn of the event loop, when they are all in place.
+    QMetaObject::invokeMethod(
+        m_view.get(), [this] { runEntry(); }, Qt::QueuedConnection);
 }
 
 ViewController::~ViewController() {
@@ -119,39 +84,81 @@ ViewController::~ViewController() {
     m_services.reset();
 }
 
+void ViewController::runEntry() {
+    if (!m_entry(&m_context)) {
+        std::fprintf(stderr, "lumora: the application could not start\n");
+        QCoreApplication::exit(1);
+        return;
+    }
+    m_entryDone = true;
+    prepareFrameWhileHidden();
+}
+
 std::optional<bool> ViewController::handleTopLevelWindowEvent(QWindow*, QEvent*) {
-    // The Qt view receives its own events; nothing of the top-level window is the engine's business.
+    // The view is a window of its own and receives its input directly; none of the top-level window's
+    // events needs the engine.
     return std::nullopt;
 }
 
+bool ViewController::hasContent() const {
+    return m_view && !m_view->contentItem()->childItems().isEmpty();
+}
+
+// A frame counts once it shows something of the application: the frames of the empty scene before the
+// application's first content are not the application's first frame, and showing them would only flash
+// the bare background.
 void ViewController::setNextFrameCallback(std::function<void()> callback) {
     m_nextFrame = std::move(callback);
     if (!m_view) {
         return;
     }
-    // A Qt window renders only while it is exposed, and an embedded view is not exposed while its
-    // top-level window is hidden. The next frame is therefore the next one presented when the view is
-    // exposed, and otherwise the one the scene has prepared at the end of the current event-loop turn.
-    QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [this] { fireNextFrame(); },
-                     Qt::SingleShotConnection);
-    if (!m_view->isExposed()) {
-        QMetaObject::invokeMethod(m_view.get(), [this] { fireNextFrame(); }, Qt::QueuedConnection);
+    QObject::disconnect(m_frameSwapped);
+    // frameSwapped comes from the render thread; the connection's context queues it to this one.
+    m_frameSwapped = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [this] {
+        if (hasContent()) {
+            fireNextFrame();
+        }
+    });
+    prepareFrameWhileHidden();
+}
+
+void ViewController::prepareFrameWhileHidden() {
+    // Where a view is not exposed while its top-level window is hidden, it presents nothing until that
+    // window shows. Its next frame is then the one the application has prepared: the scene holds the
+    // application's content and the turn of the event loop that put it there has ended.
+    if (!m_nextFrame || !m_view || !m_entryDone || m_view->isExposed()) {
+        return;
     }
+    if (!hasContent()) {
+        QObject::disconnect(m_contentAdded);
+        m_contentAdded = QObject::connect(m_view->contentItem(), &QQuickItem::childrenChanged, m_view.get(),
+                                          [this] { prepareFrameWhileHidden(); });
+        return;
+    }
+    QObject::disconnect(m_contentAdded);
+    QTimer::singleShot(0, m_view.get(), [this] {
+        if (!m_view->isExposed()) {
+            fireNextFrame();
+        }
+    });
 }
 
 void ViewController::fireNextFrame() {
+    QObject::disconnect(m_frameSwapped);
+    QObject::disconnect(m_contentAdded);
     if (auto callback = std::exchange(m_nextFrame, nullptr)) {
         callback();
     }
 }
 
 void ViewController::forceRedraw() {
-    if (m_view) {
-        if (m_view->contentItem()) {
-            m_view->contentItem()->polish();
-        }
-        m_view->update();
+    if (!m_view) {
+        return;
     }
+    if (m_view->contentItem()) {
+        m_view->contentItem()->polish();
+    }
+    m_view->update();
 }
 
 } // namespace engine

@@ -29,12 +29,20 @@ std::string Utf16ToUtf8(const char16_t* text);
 
 // The DWORD "AppsUseLightTheme" of the current user's personalisation settings; nothing when unreadable.
 std::optional<unsigned long> ReadAppsUseLightTheme();
-// Dark title bar when `appsUseLightTheme` is 0.
+// Dark title bar for the native window when `dark`.
 void SetImmersiveDarkMode(void* nativeWindow, bool dark);
 // Excludes the window from screen capture (display affinity 0x11); the result is ignored.
 void ExcludeFromCapture(void* nativeWindow);
+// Gives the native window the executable's icon (resource 101) where the platform has one.
+void ApplyExecutableIcon(void* nativeWindow);
 
+// The DPI of the monitor nearest to the point (x, y) of the virtual desktop, in physical pixels.
+unsigned DpiOfMonitorNearest(int x, int y);
 // Logical (96 DPI) pixels to physical ones, truncated towards zero.
 int ScaleToDpi(int logical, unsigned dpi);
+
+// What a native window message (a MSG on Windows) means to the host.
+enum class NativeMessage { Other, ColorizationChanged, FontChanged };
+NativeMessage ClassifyNativeMessage(const void* message);
 
 } // namespace host_platform

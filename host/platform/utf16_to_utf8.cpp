@@ -1,7 +1,8 @@
 #include "host_platform.h"
 
-// Portable conversion with the same rule as the Windows call (WC_ERR_INVALID_CHARS): an unpaired surrogate
-// makes the whole text invalid, and an invalid text gives the empty text.
+// The conversion for platforms without the Windows call, with the same rule as the Windows call
+// (WC_ERR_INVALID_CHARS): an unpaired surrogate makes the whole text invalid, and an invalid text gives the
+// empty text.
 namespace host_platform {
 
 std::string Utf16ToUtf8(const char16_t* text) {
@@ -38,11 +39,6 @@ std::string Utf16ToUtf8(const char16_t* text) {
         }
     }
     return out;
-}
-
-int ScaleToDpi(int logical, unsigned dpi) {
-    const double scale = static_cast<double>(dpi) / 96.0;
-    return static_cast<int>(logical * scale);
 }
 
 } // namespace host_platform

@@ -1,3 +1,10 @@
 #include "screen_brightness_plugin.h"
 
-extern "C" void ScreenBrightnessPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}
+#include "backlight_brightness.h"
+
+#include "engine/service_registry.h"
+
+extern "C" void ScreenBrightnessPluginRegisterWithRegistrar(engine::PluginRegistrar* registrar) {
+    registrar->services().add<engine::BrightnessService>(
+        new BacklightBrightness(QStringLiteral("/sys/class/backlight"), registrar->owner()));
+}

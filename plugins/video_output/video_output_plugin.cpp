@@ -1,3 +1,10 @@
 #include "video_output_plugin.h"
 
-extern "C" void VideoOutputPluginRegisterWithRegistrar(engine::PluginRegistrar*) {}
+#include "window_video_output.h"
+
+#include "engine/service_registry.h"
+
+extern "C" void VideoOutputPluginRegisterWithRegistrar(engine::PluginRegistrar* registrar) {
+    registrar->services().add<engine::VideoOutputService>(
+        new WindowVideoOutput(registrar->view(), registrar->owner()));
+}

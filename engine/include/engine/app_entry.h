@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QQmlEngine;
@@ -18,7 +19,9 @@ struct AppContext {
     QStringList arguments;
 };
 
-// The entry's signature: true when the application started.
+// The entry's signature. The engine runs it on the first turn of the event loop, once the host has
+// registered the plug-ins, so every platform service is in `services`. False when the application cannot
+// start: the engine then ends the event loop with exit code 1 instead of leaving a window that never shows.
 using AppEntryFunction = bool (*)(AppContext*);
 
 } // namespace engine

@@ -4,8 +4,9 @@
 #include <iterator>
 #include <sstream>
 
-// Linux has no console to attach, no COM, no registry theme value and no capture exclusion: those calls do
-// nothing. The command line is read again from the process itself, as on Windows.
+// Linux has no console to attach, no COM, no registry theme value, no capture exclusion and no executable
+// icon resource: those calls do nothing. The command line is read again from the process itself, as on
+// Windows.
 namespace host_platform {
 
 namespace {
@@ -109,5 +110,16 @@ std::optional<unsigned long> ReadAppsUseLightTheme() {
 
 void SetImmersiveDarkMode(void*, bool) {}
 void ExcludeFromCapture(void*) {}
+void ApplyExecutableIcon(void*) {}
+
+unsigned DpiOfMonitorNearest(int, int) {
+    // Qt scales the window to the screen itself on X11 and Wayland.
+    return 96;
+}
+
+NativeMessage ClassifyNativeMessage(const void*) {
+    // X11 and Wayland events reach the host as Qt events instead.
+    return NativeMessage::Other;
+}
 
 } // namespace host_platform

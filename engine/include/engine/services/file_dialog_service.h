@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// Native open and save dialogs. Both are non-blocking: the task finishes when the learner chooses or
-// cancels, while the event loop keeps running.
+// Open and save dialogs: the platform's own where it has them. Both are non-blocking: the task finishes
+// when the learner chooses or cancels (or the engine stops, which counts as cancelled), while the event
+// loop keeps running.
 class ENGINE_EXPORT FileDialogService : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
 
     // `nameFilters` in Qt's form, e.g. "Images (*.png *.jpg)". Nothing when cancelled.
     virtual QCoro::Task<std::optional<PickedFile>> openFile(QString title, QStringList nameFilters) = 0;
-    // The path chosen to save `suggestedName` to. Nothing when cancelled.
+    // The path chosen to save `suggestedName` to, offered in the user's downloads folder; only the file
+    // name part of the suggestion is used. Nothing when cancelled.
     virtual QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QStringList nameFilters) = 0;
 };
 

@@ -1,53 +1,13 @@
 #pragma once
 
 #include "engine/export.h"
+#include "engine/services/media_player.h"
 
 #include <QObject>
-#include <QUrl>
 
 #include <memory>
 
 namespace engine {
-
-// One media player over the native media library. Everything runs on the UI thread's side of the player:
-// calls return at once, and what the player reports arrives as signals.
-class ENGINE_EXPORT MediaPlayer : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(double position READ position NOTIFY positionChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
-    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
-    Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
-    Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
-    Q_PROPERTY(double rate READ rate NOTIFY rateChanged)
-public:
-    using QObject::QObject;
-
-    // Opens a network stream (http or https only) and starts playing at `startSeconds`.
-    virtual void open(const QUrl& url, double startSeconds = 0) = 0;
-    virtual void play() = 0;
-    virtual void pause() = 0;
-    virtual void seek(double seconds) = 0;
-    // False when the player refuses the rate.
-    virtual bool setRate(double rate) = 0;
-    virtual void stop() = 0;
-
-    [[nodiscard]] virtual double position() const = 0;
-    [[nodiscard]] virtual double duration() const = 0;
-    [[nodiscard]] virtual bool paused() const = 0;
-    [[nodiscard]] virtual bool buffering() const = 0;
-    [[nodiscard]] virtual bool completed() const = 0;
-    [[nodiscard]] virtual double rate() const = 0;
-
-signals:
-    void positionChanged();
-    void durationChanged();
-    void pausedChanged();
-    void bufferingChanged();
-    void completedChanged();
-    void rateChanged();
-    // A stream that could not be opened or broke off.
-    void errorOccurred(const QString& message);
-};
 
 // The native media library (libmpv and its event loop).
 class ENGINE_EXPORT MediaService : public QObject {
@@ -56,10 +16,10 @@ public:
     static constexpr const char* serviceId = "engine.MediaService";
     using QObject::QObject;
 
-    // Prepares the library once; false when it cannot be used.
+    // Prepares the library once; false when it cannot be used. Further calls give the first answer.
     virtual bool initialize() = 0;
     [[nodiscard]] virtual bool isAvailable() const = 0;
-    // A new player, owned by the caller.
+    // A new player, owned by the caller; null when the library cannot be used.
     virtual std::unique_ptr<MediaPlayer> createPlayer() = 0;
 };
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Renders the pages of a PDF document held in a local file.
+// Renders the pages of a PDF document held in a local file. Called on the UI thread; a page renders
+// synchronously.
 class ENGINE_EXPORT PdfRenderService : public QObject {
     Q_OBJECT
 public:

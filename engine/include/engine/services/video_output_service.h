@@ -18,7 +18,8 @@ public:
     static constexpr const char* serviceId = "engine.VideoOutputService";
     using QObject::QObject;
 
-    // An item under `parent` that shows the frames of `player` (made by the media service).
+    // An item under `parent` that shows the frames of `player` (made by the media service), owned by
+    // `parent`. A stream opened before the item first draws waits for it; one player has one item.
     virtual QQuickItem* createVideoItem(MediaPlayer* player, QQuickItem* parent) = 0;
     [[nodiscard]] virtual bool isFullScreen() const = 0;
     virtual void setFullScreen(bool fullScreen) = 0;

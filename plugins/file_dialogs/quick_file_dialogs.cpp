@@ -1,0 +1,100 @@
+#include "quick_file_dialogs.h"
+
+#include "dialog_outcome.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+// FileDialog.fileMode
+constexpr int kOpenFile = 0;
+constexpr int kSaveFile = 2;
+
+QUrl folderUrl(QStandardPaths::StandardLocation location) {
+    QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return QUrl::fromLocalFile(folder);
+}
+
+} // namespace
+
+QuickFileDialogs::QuickFileDialogs(QQmlEngine* qml, QQuickWindow* view, QObject* parent)
+    : FileDialogService(parent)
+    , m_qml(qml)
+    , m_view(view) {}
+
+QCoro::Task<std::optional<engine::FileDialogService::PickedFile>>
+QuickFileDialogs::openFile(QString title, QStringList nameFilters) {
+    const std::optional<QString> path = co_await run(Mode::Open, std::move(title), std::move(nameFilters),
+                                                     folderUrl(QStandardPaths::HomeLocation), {});
+    if (!path) {
+        co_return std::nullopt;
+    }
+    co_return PickedFile{*path, QFileInfo(*path).fileName()};
+}
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString suggestedName,
+                                                               QStringList nameFilters) {
+    const QUrl folder = folderUrl(QStandardPaths::DownloadLocation);
+    // The suggestion names a file, never a place: any folder part it carries is dropped.
+    const QString name = QFileInfo(suggestedName.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    QUrl selected;
+    if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")) {
+        selected = QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(name));
+    }
+    co_return co_await run(Mode::Save, {}, std::move(nameFilters), folder, selected);
+}
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::run(Mode mode, QString title, QStringList nameFilters,
+                                                          QUrl folder, QUrl selected) {
+    if (!m_qml || !m_view) {
+        co_return std::nullopt;
+    }
+    QQmlComponent component(m_qml);
+    component.setData("import QtQuick\nimport QtQuick.Dialogs\nFileDialog {}\n",
+                      QUrl(QStringLiteral("qrc:/lumora/plugins/FileDialog.qml")));
+    QObject* dialog = component.create();
+    if (!dialog) {
+        std::fprintf(stderr, "file dialogs: %s\n", qPrintable(component.errorString()));
+        co_return std::nullopt;
+    }
+    QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
+    dialog->setParent(this);
+    dialog->setObjectName(QLatin1String(dialogObjectName));
+    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(m_view));
+    dialog->setProperty("fileMode", mode == Mode::Open ? kOpenFile : kSaveFile);
+    if (!title.isEmpty()) {
+        dialog->setProperty("title", title);
+    }
+    if (!nameFilters.isEmpty()) {
+        dialog->setProperty("nameFilters", nameFilters);
+    }
+    dialog->setProperty("currentFolder", folder);
+    if (selected.isValid()) {
+        dialog->setProperty("selectedFile", selected);
+    }
+
+    const std::unique_ptr<DialogOutcome> outcome = std::make_unique<DialogOutcome>(dialog);
+    const QPointer<QObject> guard(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    const bool accepted = co_await qCoro(outcome.get(), &DialogOutcome::finished);
+    if (!guard) {
+        co_return std::nullopt;
+    }
+    const QUrl chosen = dialog->property("selectedFile").toUrl();
+    dialog->deleteLater();
+    if (!accepted || !chosen.isLocalFile()) {
+        co_return std::nullopt;
+    }
+    co_return chosen.toLocalFile();
+}

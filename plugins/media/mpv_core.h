@@ -1,0 +1,48 @@
+#pragma once
+
+#include <mpv/client.h>
+
+#include <functional>
+#include <mutex>
+
+// One libmpv core, shared by its player (the media plug-in) and the video outputs that draw it (the video
+// output plug-in) as the player's render source. Whoever lets go last destroys it, so the core outlives
+// every render context made from it.
+//
+// libmpv's video output exists only while a render context does: a stream loaded before its output can
+// draw plays without video (a stream of video alone ends at once). The outputs therefore say when one
+// can draw, and the player holds a stream back until then.
+struct MpvCore {
+    explicit MpvCore(mpv_handle* core)
+        : handle(core) {}
+    ~MpvCore() { mpv_terminate_destroy(handle); }
+    MpvCore(const MpvCore&) = delete;
+    MpvCore& operator=(const MpvCore&) = delete;
+
+    mpv_handle* const handle;
+
+    std::mutex mutex;
+    // Guarded by `mutex`.
+    int outputs = 0;  // video outputs that exist for this core
+    int drawable = 0; // those of them with a render context
+    // Run, under `mutex` and on the output's render thread, when an output becomes able to draw.
+    std::function<void()> onDrawable;
+
+    // Called by an output on the UI thread when it is created and when it goes.
+    void addOutput() {
+        const std::lock_guard lock(mutex);
+        ++outputs;
+    }
+    void removeOutput() {
+        const std::lock_guard lock(mutex);
+        --outputs;
+    }
+    // Called by an output's renderer once its render context exists, and when it is freed.
+    void setDrawable(bool canDraw) {
+        const std::lock_guard lock(mutex);
+        drawable += canDraw ? 1 : -1;
+        if (canDraw && onDrawable) {
+            onDrawable();
+        }
+    }
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/services/media_player.h"
+
+#include <atomic>
+#include <memory>
+
+struct MpvCore;
+struct mpv_event;
+
+// A media player over one libmpv core. The core runs on its own threads; the wakeup callback only posts
+// a drain to this object's thread, where the events become the typed signals of MediaPlayer. Nothing
+// passes arbitrary commands to the core: it plays what `open` gives it, with no user configuration, no
+// scripts and no key bindings.
+class MpvMediaPlayer final : public engine::MediaPlayer {
+    Q_OBJECT
+public:
+    // A new player, or null when libmpv cannot create a core (for one, when LC_NUMERIC is not "C").
+    static std::unique_ptr<MpvMediaPlayer> create();
+    ~MpvMediaPlayer() override;
+
+    void open(const QUrl& url, double startSeconds = 0) override;
+    void play() override;
+    void pause() override;
+    void seek(double seconds) override;
+    bool setRate(double rate) override;
+    void stop() override;
+
+    [[nodiscard]] double position() const override { return m_position; }
+    [[nodiscard]] double duration() const override { return m_duration; }
+    [[nodiscard]] bool paused() const override { return m_paused; }
+    [[nodiscard]] bool buffering() const override { return m_buffering; }
+    [[nodiscard]] bool completed() const override { return m_completed; }
+    [[nodiscard]] double rate() const override { return m_rate; }
+    [[nodiscard]] std::shared_ptr<void> renderSource() const override;
+
+private:
+    explicit MpvMediaPlayer(std::shared_ptr<MpvCore> core);
+
+    // Called by libmpv on any of its threads.
+    static void wakeup(void* player);
+    void drainEvents();
+    // False when the player was deleted by a receiver of a signal the event raised.
+    bool handleEvent(const mpv_event& event);
+    void setFlag(const char* name, bool value);
+    void command(std::initializer_list<const char*> arguments);
+    void load(const QUrl& url, double startSeconds);
+    // On this thread, after an output became able to draw.
+    void onOutputDrawable();
+
+    template <class T, class Signal> void update(T& member, T value, Signal signal);
+
+    std::shared_ptr<MpvCore> m_core;
+    std::atomic_bool m_drainPosted{false};
+    // A stream waiting for its output to be able to draw.
+    QUrl m_pendingUrl;
+    double m_pendingStart = 0;
+    // The stream playing, and whether it was loaded while no output could draw (so without video).
+    QUrl m_currentUrl;
+    bool m_loadedWithoutVideo = false;
+    double m_position = 0;
+    double m_duration = 0;
+    bool m_paused = true;
+    bool m_buffering = false;
+    bool m_completed = false;
+    double m_rate = 1;
+};

@@ -1,0 +1,303 @@
+#include "host_install.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The host program as a whole: started as a process on the test's display with a data folder the test
+// puts together, observed through the probe application library (what it sees) and the exit code.
+class TestHostWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void exitCodes_data();
+    void exitCodes();
+    void windowHiddenUntilFirstFrame();
+    void windowFollowsTheScale();
+    void pluginsRegisteredInOrder();
+    void argumentsReachTheEntryOnly_data();
+    void argumentsReachTheEntryOnly();
+    void argumentNotValidTextBecomesEmpty();
+    void fontsReloadedOnFontChange();
+    void screenshotOfTheMainWindow();
+};
+
+namespace {
+
+enum class Library {
+    Probe,
+    NoEntry,
+    Refusing,
+    NotALibrary,
+    Missing,
+    OnSearchPathOnly,
+    BesideWorkingDirOnly,
+    EngineOnSearchPath
+};
+
+QJsonObject probeRun(HostInstall& host, const QStringList& arguments = {},
+                     const QProcessEnvironment& extra = {}) {
+    if (!host.isValid() || !host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) || !host.useAssets()) {
+        qWarning("cannot prepare the host's folder");
+        return {};
+    }
+    const HostInstall::Result result = host.run(arguments, extra);
+    if (!result.finished || result.exitCode != 0) {
+        qWarning("host ended with %d: %s", result.exitCode, result.standardError.constData());
+        return {};
+    }
+    return host.probeRecord();
+}
+
+} // namespace
+
+void TestHostWindow::exitCodes_data() {
+    QTest::addColumn<Library>("library");
+    QTest::addColumn<bool>("assets");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("window closed") << Library::Probe << true << 0;
+    QTest::newRow("no application library") << Library::Missing << true << 1;
+    QTest::newRow("library without the entry") << Library::NoEntry << true << 1;
+    QTest::newRow("file that is no library") << Library::NotALibrary << true << 1;
+    QTest::newRow("no asset folder") << Library::Probe << false << 1;
+    QTest::newRow("application refuses to start") << Library::Refusing << true << 1;
+    // Only the exact file beside the executable counts.
+    QTest::newRow("library only on the search path") << Library::OnSearchPathOnly << true << 1;
+    QTest::newRow("library only beside the working directory") << Library::BesideWorkingDirOnly << true << 1;
+    // Nor can the search path put another engine under the host.
+    QTest::newRow("other engine on the search path") << Library::EngineOnSearchPath << true << 0;
+}
+
+void TestHostWindow::exitCodes() {
+    QFETCH(Library, library);
+    QFETCH(bool, assets);
+    QFETCH(int, exitCode);
+
+    HostInstall host;
+    QVERIFY(host.isValid());
+    if (assets) {
+        QVERIFY(host.useAssets());
+    }
+    QProcessEnvironment extra;
+    QTemporaryDir elsewhere;
+    QString workingDirectory;
+    switch (library) {
+    case Library::Probe:
+        QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)));
+        break;
+    case Library::NoEntry:
+        QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_NO_ENTRY_APP)));
+        break;
+    case Library::Refusing:
+        QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_REFUSING_APP)));
+        break;
+    case Library::NotALibrary:
+        QVERIFY(host.writeAppLibrary("not a shared library\n"));
+        break;
+    case Library::Missing:
+        break;
+    case Library::OnSearchPathOnly:
+        QVERIFY(QFile::link(QStringLiteral(LUMORA_PROBE_APP), elsewhere.filePath(QStringLiteral("app.so"))));
+        extra.insert(QStringLiteral("LD_LIBRARY_PATH"), elsewhere.path());
+        break;
+    case Library::EngineOnSearchPath: {
+        QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)));
+        QFile engine(elsewhere.filePath(QStringLiteral("libengine.so")));
+        QVERIFY(engine.open(QIODevice::WriteOnly) && engine.write("not the engine\n") > 0);
+        extra.insert(QStringLiteral("LD_LIBRARY_PATH"), elsewhere.path());
+        break;
+    }
+    case Library::BesideWorkingDirOnly:
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("data")));
+        QVERIFY(
+            QFile::link(QStringLiteral(LUMORA_PROBE_APP), elsewhere.filePath(QStringLiteral("data/app.so"))));
+        QVERIFY(QFile::link(QStringLiteral(LUMORA_ASSETS_DIR),
+                            elsewhere.filePath(QStringLiteral("data/assets"))));
+        workingDirectory = elsewhere.path();
+        break;
+    }
+
+    const HostInstall::Result result = host.run({}, extra, workingDirectory);
+    QVERIFY2(result.finished, "the host did not end");
+    QCOMPARE(result.exitCode, exitCode);
+    // The probe ran exactly when the host could start it.
+    QCOMPARE(!host.probeRecord().isEmpty(), exitCode == 0);
+}
+
+void TestHostWindow::windowHiddenUntilFirstFrame() {
+    HostInstall host;
+    const QJsonObject record = probeRun(host);
+    QVERIFY(!record.isEmpty());
+
+    const QJsonObject entry = record.value("entry").toObject();
+    QVERIFY(entry.value("embedded").toBool());
+    QCOMPARE(entry.value("title").toString(), QStringLiteral("lumora"));
+    QCOMPARE(entry.value("visible").toBool(), false);
+    // Before the application shows anything the window stays hidden, however long that takes.
+    QVERIFY(record.contains("beforeContent"));
+    QCOMPARE(record.value("beforeContent").toObject().value("visible").toBool(), false);
+    QCOMPARE(record.value("shownBeforeContent").toBool(), false);
+
+    QVERIFY(record.contains("firstFrame"));
+    const QJsonObject firstFrame = record.value("firstFrame").toObject();
+    QCOMPARE(firstFrame.value("visible").toBool(), true);
+    QCOMPARE(firstFrame.value("viewExposed").toBool(), true);
+    QCOMPARE(firstFrame.value("windowState").toInt(), int(Qt::WindowNoState));
+    // At (10, 10), 1280 x 720 with the assumed frame; the view fills the client area.
+    QCOMPARE(firstFrame.value("frameX").toInt(), 10);
+    QCOMPARE(firstFrame.value("frameY").toInt(), 10);
+    QCOMPARE(firstFrame.value("clientWidth").toInt(), 1280 - 16);
+    QCOMPARE(firstFrame.value("clientHeight").toInt(), 720 - 39);
+    QCOMPARE(firstFrame.value("viewWidth").toInt(), 1264);
+    QCOMPARE(firstFrame.value("viewHeight").toInt(), 681);
+
+    QVERIFY(record.value("afterActivation").toObject().value("viewHasFocus").toBool());
+}
+
+void TestHostWindow::windowFollowsTheScale() {
+    // A monitor at 144 DPI: Qt scales the window by 1.5, and the view still lays out 1264 x 681.
+    HostInstall host;
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+    const QJsonObject record = probeRun(host, {}, scaled);
+    QVERIFY(!record.isEmpty());
+    const QJsonObject firstFrame = record.value("firstFrame").toObject();
+    QCOMPARE(firstFrame.value("devicePixelRatio").toDouble(), 1.5);
+    QCOMPARE(firstFrame.value("viewWidth").toInt(), 1264);
+    QCOMPARE(firstFrame.value("viewHeight").toInt(), 681);
+    QCOMPARE(firstFrame.value("frameX").toInt(), 10);
+}
+
+void TestHostWindow::pluginsRegisteredInOrder() {
+    HostInstall host;
+    const QJsonObject record = probeRun(host);
+    QVERIFY(!record.isEmpty());
+    // One service per plug-in, in the fixed order; none for the system volume.
+    const QStringList expected{"engine.ConnectivityService",  "engine.FileDialogService",
+                               "engine.AnalyticsCoreService", "engine.MediaService",
+                               "engine.VideoOutputService",   "engine.PermissionsService",
+                               "engine.BrightnessService",    "engine.SmsAutofillService",
+                               "engine.PdfRenderService",     "engine.UrlLauncherService"};
+    QStringList services;
+    for (const QJsonValue& service : record.value("services").toArray()) {
+        services.append(service.toString());
+    }
+    QCOMPARE(services, expected);
+}
+
+void TestHostWindow::argumentsReachTheEntryOnly_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("texts in order") << QStringList{"first", "سلام دنیا", "with space", "", "emoji 🥶"};
+    // Options Qt would act on if it saw them.
+    QTest::newRow("qt options") << QStringList{
+        "-platform", "offscreen",        "-qwindowtitle", "other",
+        "-reverse",  "-qwindowgeometry", "100x100+0+0",   "--platform=offscreen"};
+}
+
+void TestHostWindow::argumentsReachTheEntryOnly() {
+    QFETCH(QStringList, arguments);
+    HostInstall host;
+    const QJsonObject record = probeRun(host, arguments);
+    QVERIFY(!record.isEmpty());
+
+    QStringList seen;
+    for (const QJsonValue& argument : record.value("arguments").toArray()) {
+        seen.append(argument.toString());
+    }
+    QCOMPARE(seen, arguments);
+    // Qt saw the program name only and acted on none of them.
+    QCOMPARE(record.value("qtArguments").toArray().size(), 1);
+    QCOMPARE(record.value("platform").toString(), QStringLiteral("xcb"));
+    const QJsonObject firstFrame = record.value("firstFrame").toObject();
+    QCOMPARE(firstFrame.value("title").toString(), QStringLiteral("lumora"));
+    QCOMPARE(firstFrame.value("viewWidth").toInt(), 1264);
+}
+
+void TestHostWindow::argumentNotValidTextBecomesEmpty() {
+    // Bytes that are no UTF-8 (what an unpaired surrogate is on Windows) give the empty text; the
+    // arguments around it are kept. QProcess passes only texts, so a shell hands over the raw bytes.
+    HostInstall host;
+    QVERIFY(host.isValid() && host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) && host.useAssets());
+    const HostInstall::Result result = host.runProgram(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" before \"$(printf 'a\\377b')\" after"),
+         host.executable()},
+        {}, {}, 20000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QStringList seen;
+    for (const QJsonValue& argument : host.probeRecord().value("arguments").toArray()) {
+        seen.append(argument.toString());
+    }
+    QCOMPARE(seen, (QStringList{"before", "", "after"}));
+}
+
+void TestHostWindow::fontsReloadedOnFontChange() {
+    // The probe asks for a family that is not installed, then installs it while running: the text is laid
+    // out again with the new font, and the host goes on and ends cleanly (glyphs cached from the font
+    // engines the change replaced are dropped; rendering from them brings the host down).
+    HostInstall host;
+    QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "fonts"));
+    const QJsonObject record = probeRun(host);
+    QVERIFY(!record.isEmpty());
+    QVERIFY(record.value("fontInstalled").toBool());
+    const double before = record.value("textWidthBefore").toDouble();
+    const double after = record.value("textWidthAfter").toDouble();
+    QVERIFY(before > 0);
+    QVERIFY2(!qFuzzyCompare(before, after), qPrintable(QStringLiteral("width stayed %1").arg(before)));
+}
+
+void TestHostWindow::screenshotOfTheMainWindow() {
+    // The real host with the real application, as the learner starts it.
+    QTemporaryDir home;
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(LUMORA_BIN_DIR "/lumora"), {});
+    QVERIFY(host.waitForStarted(5000));
+
+    // The window's client area on the screen, once what it shows has settled.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect client(10, 10, 1264, 681);
+    QImage shown;
+    QImage previous;
+    for (int attempt = 0; attempt < 100 && host.state() == QProcess::Running; ++attempt) {
+        QTest::qWait(100);
+        const QImage grabbed =
+            screen->grabWindow(0, client.x(), client.y(), client.width(), client.height()).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < grabbed.height(); y += 7) {
+            for (int x = 0; x < grabbed.width(); x += 7) {
+                colours.insert(grabbed.pixel(x, y));
+            }
+        }
+        if (colours.size() > 2 && grabbed == previous) {
+            shown = grabbed;
+            break;
+        }
+        previous = grabbed;
+    }
+    host.terminate();
+    if (!host.waitForFinished(5000)) {
+        host.kill();
+        host.waitForFinished(5000);
+    }
+    QVERIFY2(!shown.isNull(), "the window never showed settled content");
+    const QString path = QStringLiteral(LUMORA_SCREENSHOT_DIR "/host_main_window.png");
+    QVERIFY(shown.save(path));
+    qInfo("screenshot: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestHostWindow)
+#include "tst_host_window.moc"
