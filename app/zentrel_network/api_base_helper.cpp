@@ -64,6 +64,9 @@ private:
 
 enum class Operation { Get, Post, Put, Upload };
 
+// How long a get, post or put may go without a byte moving before the transport ends it.
+constexpr auto kAbandonedExchangeLimit = 5min;
+
 QByteArray verb(Operation operation) {
     switch (operation) {
     case Operation::Get:
@@ -333,6 +336,11 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (operation != Operation::Upload) {
+        // The caller stops waiting after the cap, but the exchange goes on for a late 401 or 499. It may not
+        // go on for ever: the transport has a few connections per host, and silent ones would starve it.
+        request.setTransferTimeout(int(std::chrono::milliseconds(kAbandonedExchangeLimit).count()));
+    }
 #if QT_CONFIG(ssl)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);

@@ -185,6 +185,7 @@ private slots:
     void uploadWaitsPastTheCap();
     void uploadEndsAfterInactivity();
     void answerInTimeIsNotCutOff();
+    void parallelRequestsKeepTheirOwnReplies();
     void transport_data();
     void transport();
     void neverSentTwice_data();
@@ -432,7 +433,6 @@ void TestApiBaseHelper::uploadWaitsPastTheCap() {
 void TestApiBaseHelper::uploadEndsAfterInactivity() {
     Harness h;
     h.storedToken = kToken;
-    h.helper->setUploadInactivityLimit(60s);
     FakeResponse response = FakeResponse::json(401, "{}");
     response.hold = true;
     h.gateway.on("POST", "/FileManager/api/File/AddFiles", response);
@@ -465,6 +465,25 @@ void TestApiBaseHelper::answerInTimeIsNotCutOff() {
     h.time.clock.advance(1s);
     QCOMPARE(out->kind, QStringLiteral("reply"));
     QCOMPARE(out->completions, 1);
+}
+
+// The wallet sends two requests together; each caller gets its own answer, in whatever order they come.
+void TestApiBaseHelper::parallelRequestsKeepTheirOwnReplies() {
+    Harness h;
+    h.storedToken = kToken;
+    FakeResponse wallet = FakeResponse::json(200, R"({"data":"wallet"})");
+    wallet.hold = true;
+    h.gateway.on("GET", "/orvanta/api/Basket/Wallet", wallet);
+    h.gateway.on("GET", "/Wallet/api/Credit/BalanceV2", FakeResponse::json(200, R"({"data":"balance"})"));
+    const auto first = h.start(h.helper->get(QStringLiteral("/orvanta/api/Basket/Wallet"), true));
+    const auto second = h.start(h.helper->get(QStringLiteral("/Wallet/api/Credit/BalanceV2"), true));
+    QVERIFY(finishes(second));
+    QCOMPARE(first->completions, 0);
+    h.gateway.release();
+    QVERIFY(finishes(first));
+    QCOMPARE(first->reply->body, QByteArray(R"({"data":"wallet"})"));
+    QCOMPARE(second->reply->body, QByteArray(R"({"data":"balance"})"));
+    QCOMPARE(h.gateway.requestCount(), 2);
 }
 
 void TestApiBaseHelper::transport_data() {
