@@ -23,7 +23,9 @@ Q_ENUM_NS(Status)
 struct CaptchaState {
     Q_GADGET
     QML_VALUE_TYPE(captchaState)
-    Q_PROPERTY(ImageArea imageArea READ imageArea)
+    Q_PROPERTY(bool imageLoading READ imageLoading)
+    Q_PROPERTY(bool imageShown READ imageShown)
+    Q_PROPERTY(bool imageFailed READ imageFailed)
     Q_PROPERTY(QString imageUrl READ imageUrl)
     Q_PROPERTY(QString captchaCode READ captchaCodeText)
     Q_PROPERTY(bool errorTextActivate READ errorShown)
@@ -69,6 +71,9 @@ public:
     // is nothing to read and fetches another one.
     [[nodiscard]] ImageArea imageArea() const;
     [[nodiscard]] QString imageUrl() const;
+    [[nodiscard]] bool imageLoading() const { return imageArea() == ImageArea::loading; }
+    [[nodiscard]] bool imageShown() const { return imageArea() == ImageArea::image; }
+    [[nodiscard]] bool imageFailed() const { return imageArea() == ImageArea::failure; }
     [[nodiscard]] QString captchaCodeText() const { return captchaCode.value_or(QString()); }
     [[nodiscard]] bool errorShown() const { return errorTextActivate.value_or(false); }
     [[nodiscard]] QString codeErrorText() const { return errorShown() ? wrongCodeText : QString(); }
