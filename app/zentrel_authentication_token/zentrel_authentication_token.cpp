@@ -1,17 +1,9 @@
 #include "zentrel_authentication_token.h"
 
 #include "jwt_payload.h"
+#include "stored_models.h"
 
 #include "zentrel_barbarian/barbarian.h"
-
-namespace zentrel {
-template <> struct StoredTypeName<AccessTokenModel> {
-    static constexpr const char* value = "AccessTokenModel";
-};
-template <> struct StoredTypeName<UserModel> {
-    static constexpr const char* value = "UserModel";
-};
-} // namespace zentrel
 
 namespace {
 

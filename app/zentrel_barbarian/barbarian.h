@@ -84,10 +84,10 @@ public:
             return join(QStringLiteral("int"), QString::number(qint64(value)));
         } else if constexpr (std::is_floating_point_v<T>) {
             return join(QStringLiteral("double"), doubleText(double(value)));
-        } else if constexpr (std::is_convertible_v<T, QString>) {
-            return join(QStringLiteral("String"), QString(value));
         } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::nullopt_t>) {
             return join(QStringLiteral("Null"), QStringLiteral("null"));
+        } else if constexpr (std::is_convertible_v<T, QString>) {
+            return join(QStringLiteral("String"), QString(value));
         } else if constexpr (requires { typename T::value_type; requires std::is_same_v<T, std::optional<typename T::value_type>>; }) {
             return value ? encode(*value) : encode(nullptr);
         } else {

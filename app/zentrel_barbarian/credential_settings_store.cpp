@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-#include <cstdio>
 
 namespace zentrel {
 
@@ -80,8 +79,7 @@ QByteArray headText(const Head& head) {
 
 std::shared_ptr<SettingsStore> memoryFallback() {
     // Names no key and no value: only that this run's sign-in will not be kept.
-    std::fputs("lumora: the system credential store is not available; the sign-in is kept for this run only\n",
-               stderr);
+    qWarning("lumora: the system credential store is not available; the sign-in is kept for this run only");
     return std::make_shared<MemorySettingsStore>();
 }
 
