@@ -10,7 +10,5 @@ namespace zentrel {
 template <> struct StoredTypeName<AccessTokenModel> {
     static constexpr const char* value = "AccessTokenModel";
 };
-template <> struct StoredTypeName<UserModel> {
-    static constexpr const char* value = "UserModel";
-};
+template <> struct StoredTypeName<UserModel> { static constexpr const char* value = "UserModel"; };
 } // namespace zentrel

@@ -25,14 +25,16 @@ template <class Model> std::optional<Model> readModel(const QString& key) {
 
 } // namespace
 
-ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemoved, TokenChecked onTokenChecked)
+ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemoved,
+                                                       TokenChecked onTokenChecked)
     : m_onTokenRemoved(std::move(onTokenRemoved))
     , m_onTokenChecked(std::move(onTokenChecked)) {}
 
 QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>>
 ZentrelAuthenticationToken::createInstance(TokenChecked onTokenChecked, TokenRemoved onTokenRemoved) {
     co_await zentrel::Barbarian::init();
-    co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved), std::move(onTokenChecked));
+    co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved),
+                                                           std::move(onTokenChecked));
 }
 
 void ZentrelAuthenticationToken::saveToken(const AccessTokenModel& model) {

@@ -63,7 +63,8 @@ State& state() {
 }
 
 QCoro::Task<std::shared_ptr<SettingsStore>> openCredentialStore() {
-    co_return co_await CredentialSettingsStore::open(std::make_shared<QtKeychainBackend>(QStringLiteral("Lumora")));
+    co_return co_await CredentialSettingsStore::open(
+        std::make_shared<QtKeychainBackend>(QStringLiteral("Lumora")));
 }
 
 std::optional<qint64> parseInt(const QString& text) {

@@ -51,7 +51,8 @@ QCoro::Task<CredentialResult> FakeKeychain::remove(QString key) {
     }
     const bool existed = m_disk->remove(key) > 0;
     m_journal.append(QStringLiteral("remove ") + key);
-    co_return CredentialResult{existed ? CredentialResult::Status::ok : CredentialResult::Status::notFound, {}};
+    co_return CredentialResult{existed ? CredentialResult::Status::ok : CredentialResult::Status::notFound,
+                               {}};
 }
 
 } // namespace testing_support

@@ -12,7 +12,8 @@ namespace testing_support {
 
 namespace detail {
 
-template <class T> QCoro::Task<> capture(QCoro::Task<T>& task, std::optional<T>& value, std::exception_ptr& error) {
+template <class T>
+QCoro::Task<> capture(QCoro::Task<T>& task, std::optional<T>& value, std::exception_ptr& error) {
     try {
         value = co_await task;
     } catch (...) {

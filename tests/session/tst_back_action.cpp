@@ -21,10 +21,12 @@ struct FakeDrawer {
     bool open = false;
     int closes = 0;
     void attachTo(orvanta::ScaffoldKey& key) {
-        key.attach(&frame, [this] { return open; }, [this] {
-            ++closes;
-            open = false;
-        });
+        key.attach(
+            &frame, [this] { return open; },
+            [this] {
+                ++closes;
+                open = false;
+            });
     }
 };
 
@@ -81,9 +83,15 @@ private slots:
         m_courseDrawer->attachTo(orvanta::courseContentScaffoldKey());
         m_seen.clear();
         orvanta::resetBackPressForTesting();
-        backActionSeams().showExitToast = [this] { m_seen.append(QStringLiteral("toast")); };
-        backActionSeams().exitCourseContentDialog = [this] { m_seen.append(QStringLiteral("leave course?")); };
-        backActionSeams().exitApplication = [this] { m_seen.append(QStringLiteral("exit")); };
+        backActionSeams().showExitToast = [this] {
+            m_seen.append(QStringLiteral("toast"));
+        };
+        backActionSeams().exitCourseContentDialog = [this] {
+            m_seen.append(QStringLiteral("leave course?"));
+        };
+        backActionSeams().exitApplication = [this] {
+            m_seen.append(QStringLiteral("exit"));
+        };
     }
     void cleanup() {
         backActionSeams() = orvanta::BackActionSeams{};
@@ -129,7 +137,9 @@ private slots:
         press();
         StdoutCapture capture;
         press();
-        QCOMPARE(capture.text(), QStringLiteral(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n"));
+        QCOMPARE(capture.text(),
+                 QStringLiteral(
+                     " 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n"));
     }
 
     void openDialogsOnlyClose_data() {
@@ -162,8 +172,9 @@ private slots:
 
     void otherPagesGoBack_data() {
         QTest::addColumn<QString>("location");
-        for (const char* location : {"/main/profile", "/main/my_courses", "/main/completed_courses",
-                                     "/main/package_details/7", "/main/proforma_invoice/12/true", "/purchase_invoice"}) {
+        for (const char* location :
+             {"/main/profile", "/main/my_courses", "/main/completed_courses", "/main/package_details/7",
+              "/main/proforma_invoice/12/true", "/purchase_invoice"}) {
             QTest::newRow(location) << QString::fromLatin1(location);
         }
     }

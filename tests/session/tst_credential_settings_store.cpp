@@ -13,7 +13,8 @@ using zentrel::CredentialSettingsStore;
 using zentrel::SettingsStore;
 
 namespace {
-const char* kNoStoreLine = "lumora: the system credential store is not available; the sign-in is kept for this run only";
+const char* kNoStoreLine =
+    "lumora: the system credential store is not available; the sign-in is kept for this run only";
 }
 
 class TestCredentialSettingsStore : public QObject {
@@ -29,7 +30,9 @@ private:
         return testing_support::finish(opening);
     }
     // A store over the same items, as the next run of the application opens it.
-    std::shared_ptr<SettingsStore> reopen() { return open(std::make_shared<FakeKeychain>(m_keychain->sharedDisk())); }
+    std::shared_ptr<SettingsStore> reopen() {
+        return open(std::make_shared<FakeKeychain>(m_keychain->sharedDisk()));
+    }
     void letSavesLand() { m_time->clock.advance(5s); }
 
 private slots:
@@ -58,8 +61,9 @@ private slots:
         letSavesLand();
         QCOMPARE(reopen()->getString(QStringLiteral("k")), QStringLiteral("3"));
         // One save at a time: each writes its part, then the head, then removes the previous slot.
-        QCOMPARE(m_keychain->journal(), QStringList({"write settings.a.1", "write settings", "write settings.b.1",
-                                                     "write settings", "remove settings.a.1"}));
+        QCOMPARE(m_keychain->journal(),
+                 QStringList({"write settings.a.1", "write settings", "write settings.b.1", "write settings",
+                              "remove settings.a.1"}));
     }
 
     void removalIsSavedAndItsTaskEndsThen() {
@@ -111,9 +115,11 @@ private slots:
     void mixedOrDamagedItemsStartEmpty_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("replacement");
-        QTest::newRow("part of another save") << "settings.a.1" << QByteArray("0123456789abcdef\n{\"k\":\"x\"}");
+        QTest::newRow("part of another save")
+            << "settings.a.1" << QByteArray("0123456789abcdef\n{\"k\":\"x\"}");
         QTest::newRow("damaged head") << "settings" << QByteArray("{not json");
-        QTest::newRow("head of another format") << "settings" << QByteArray(R"({"format":2,"slot":"a","parts":1})");
+        QTest::newRow("head of another format")
+            << "settings" << QByteArray(R"({"format":2,"slot":"a","parts":1})");
         QTest::newRow("damaged map") << "settings.a.1" << QByteArray();
     }
     void mixedOrDamagedItemsStartEmpty() {

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         QVERIFY(find("MainScreenManagement"));
         QVERIFY(find("RootOverlay"));
-        const QString splashShot = testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
+        const QString splashShot =
+            testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
         QVERIFY(!splashShot.isEmpty());
         qInfo().noquote() << "screenshot:" << splashShot;
 
@@ -120,7 +121,8 @@ private slots:
         QCOMPARE(shownBy("MainOutlet"), QStringLiteral("DashboardPage"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        const QString mainShot = testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_main_dashboard"));
+        const QString mainShot =
+            testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_main_dashboard"));
         qInfo().noquote() << "screenshot:" << mainShot;
 
         // Sign-out: the dialog navigates to "/" after 50 ms, the token-removed callback again 1 s later;
@@ -139,7 +141,11 @@ private slots:
 
     void outletKeepsPageInstancesAndTheirValues() {
         const QUrl page = dataFile("TextPage.qml");
-        Router router({{QStringLiteral("/"), QStringLiteral("Root"), QUrl(), QString(), {},
+        Router router({{QStringLiteral("/"),
+                        QStringLiteral("Root"),
+                        QUrl(),
+                        QString(),
+                        {},
                         {{QStringLiteral("/form"), QStringLiteral("Form"), page, QString(), {}, {}},
                          {QStringLiteral("/item/:id"), QStringLiteral("Item"), page, QString(), {}, {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/form"); });
@@ -185,7 +191,8 @@ private slots:
         QVERIFY(second->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         qInfo().noquote() << "screenshot:"
-                          << testing_support::saveScreenshot(m_window.get(), QStringLiteral("outlet_item_page"));
+                          << testing_support::saveScreenshot(m_window.get(),
+                                                             QStringLiteral("outlet_item_page"));
 
         // Leaving destroys the page; going back shows the same instance as before.
         router.back();
@@ -203,7 +210,8 @@ private slots:
     void dialogsAreTrackedAndModal() {
         Router router({{QStringLiteral("/"), QStringLiteral("Root"), QUrl(), QString(), {}, {}}});
         QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nItem { anchors.fill: parent }", QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+        component.setData("import QtQuick\nItem { anchors.fill: parent }",
+                          QUrl(QStringLiteral("qrc:/test/Scene.qml")));
         std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
         scene->setParentItem(m_window->contentItem());
         scene->setSize(QSizeF(1280, 720));
@@ -221,7 +229,8 @@ private slots:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(dialog->property("visible").toBool());
         QVERIFY(router.isDialogOpen());
-        qInfo().noquote() << "screenshot:" << testing_support::saveScreenshot(m_window.get(), QStringLiteral("dialog_open"));
+        qInfo().noquote() << "screenshot:"
+                          << testing_support::saveScreenshot(m_window.get(), QStringLiteral("dialog_open"));
 
         router.closeAllDialogs();
         QVERIFY(!router.isDialogOpen());
@@ -229,7 +238,8 @@ private slots:
         QVERIFY(changes.count() >= 2);
 
         // Asked to be dismissible, a tap outside closes it, and its result is given to the one waiting.
-        auto waiting = router.dialogs().exec(dataFile("TestDialog.qml"), {{QStringLiteral("result"), 42}}, true);
+        auto waiting =
+            router.dialogs().exec(dataFile("TestDialog.qml"), {{QStringLiteral("result"), 42}}, true);
         QVERIFY(router.isDialogOpen());
         QTest::qWait(400); // the enter transition
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(20, 20));

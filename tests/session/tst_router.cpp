@@ -20,7 +20,8 @@ QStringList locations(const Router& router) {
     return out;
 }
 
-RouteDefinition page(const QString& path, std::vector<RouteGuard> guards = {}, std::vector<RouteDefinition> children = {}) {
+RouteDefinition page(const QString& path, std::vector<RouteGuard> guards = {},
+                     std::vector<RouteDefinition> children = {}) {
     return RouteDefinition{path, path, QUrl(), QString(), std::move(guards), std::move(children)};
 }
 
@@ -43,29 +44,59 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<int>("guards");
-        QTest::newRow("/") << "/" << "/" << "RootView" << "" << QVariantMap() << 0;
-        QTest::newRow("/splash") << "/splash" << "/splash" << "SplashScreen" << "" << QVariantMap() << 0;
-        QTest::newRow("/login") << "/login" << "/login" << "LoginScreen" << "" << QVariantMap() << 1;
-        QTest::newRow("/main") << "/main" << "/main" << "MainScreen" << "" << QVariantMap() << 1;
-        QTest::newRow("/main/dashboard") << "/main/dashboard" << "/main/dashboard" << "DashboardPage" << "داشبورد"
-                                         << QVariantMap() << 2;
-        QTest::newRow("/main/my_courses") << "/main/my_courses" << "/main/my_courses" << "MyCoursesPage"
+        QTest::newRow("/") << "/"
+                           << "/"
+                           << "RootView"
+                           << "" << QVariantMap() << 0;
+        QTest::newRow("/splash") << "/splash"
+                                 << "/splash"
+                                 << "SplashScreen"
+                                 << "" << QVariantMap() << 0;
+        QTest::newRow("/login") << "/login"
+                                << "/login"
+                                << "LoginScreen"
+                                << "" << QVariantMap() << 1;
+        QTest::newRow("/main") << "/main"
+                               << "/main"
+                               << "MainScreen"
+                               << "" << QVariantMap() << 1;
+        QTest::newRow("/main/dashboard") << "/main/dashboard"
+                                         << "/main/dashboard"
+                                         << "DashboardPage"
+                                         << "داشبورد" << QVariantMap() << 2;
+        QTest::newRow("/main/my_courses") << "/main/my_courses"
+                                          << "/main/my_courses"
+                                          << "MyCoursesPage"
                                           << "دوره های من" << QVariantMap() << 2;
-        QTest::newRow("/main/completed_courses") << "/main/completed_courses" << "/main/completed_courses"
-                                                 << "CompletedCoursesPage" << "دوره های تکمیل شده" << QVariantMap() << 2;
-        QTest::newRow("/main/wallet") << "/main/wallet" << "/main/wallet" << "WalletPage" << "کیف پول" << QVariantMap()
-                                      << 2;
-        QTest::newRow("proforma invoice") << "/main/proforma_invoice/12/true" << "/main/proforma_invoice/:id/:isInstallment"
-                                          << "ProformaInvoicePage" << "Proforma Invoice Page"
-                                          << QVariantMap{{"id", "12"}, {"isInstallment", "true"}} << 2;
-        QTest::newRow("package details") << "/main/package_details/7" << "/main/package_details/:package_id"
-                                         << "PackageDetails" << "جزییات بسته" << QVariantMap{{"package_id", "7"}} << 1;
-        QTest::newRow("/main/profile") << "/main/profile" << "/main/profile" << "ProfileScreen" << "" << QVariantMap()
-                                       << 1;
-        QTest::newRow("/purchase_invoice") << "/purchase_invoice" << "/purchase_invoice" << "PurchaseInvoiceScreen" << ""
-                                           << QVariantMap() << 0;
-        QTest::newRow("course content") << "/course_content/5" << "/course_content/:course_content_id"
-                                        << "CourseContentScreen" << "" << QVariantMap{{"course_content_id", "5"}} << 0;
+        QTest::newRow("/main/completed_courses") << "/main/completed_courses"
+                                                 << "/main/completed_courses"
+                                                 << "CompletedCoursesPage"
+                                                 << "دوره های تکمیل شده" << QVariantMap() << 2;
+        QTest::newRow("/main/wallet") << "/main/wallet"
+                                      << "/main/wallet"
+                                      << "WalletPage"
+                                      << "کیف پول" << QVariantMap() << 2;
+        QTest::newRow("proforma invoice")
+            << "/main/proforma_invoice/12/true"
+            << "/main/proforma_invoice/:id/:isInstallment"
+            << "ProformaInvoicePage"
+            << "Proforma Invoice Page" << QVariantMap{{"id", "12"}, {"isInstallment", "true"}} << 2;
+        QTest::newRow("package details") << "/main/package_details/7"
+                                         << "/main/package_details/:package_id"
+                                         << "PackageDetails"
+                                         << "جزییات بسته" << QVariantMap{{"package_id", "7"}} << 1;
+        QTest::newRow("/main/profile") << "/main/profile"
+                                       << "/main/profile"
+                                       << "ProfileScreen"
+                                       << "" << QVariantMap() << 1;
+        QTest::newRow("/purchase_invoice") << "/purchase_invoice"
+                                           << "/purchase_invoice"
+                                           << "PurchaseInvoiceScreen"
+                                           << "" << QVariantMap() << 0;
+        QTest::newRow("course content") << "/course_content/5"
+                                        << "/course_content/:course_content_id"
+                                        << "CourseContentScreen"
+                                        << "" << QVariantMap{{"course_content_id", "5"}} << 0;
     }
     void routeTable() {
         QFETCH(QString, path);
@@ -111,13 +142,14 @@ private slots:
         QTest::newRow("wallet signed out") << false << "/main/wallet" << QStringList({"/", "/login"});
         QTest::newRow("wallet signed in") << true << "/main/wallet" << QStringList({"/", "/main/wallet"});
         QTest::newRow("profile signed out") << false << "/main/profile" << QStringList({"/", "/login"});
-        QTest::newRow("package signed out") << false << "/main/package_details/7" << QStringList({"/", "/login"});
-        QTest::newRow("package signed in") << true << "/main/package_details/7"
-                                           << QStringList({"/", "/main/package_details/7"});
-        QTest::newRow("course content unguarded") << false << "/course_content/5"
-                                                  << QStringList({"/", "/course_content/5"});
-        QTest::newRow("purchase invoice unguarded") << false << "/purchase_invoice"
-                                                    << QStringList({"/", "/purchase_invoice"});
+        QTest::newRow("package signed out")
+            << false << "/main/package_details/7" << QStringList({"/", "/login"});
+        QTest::newRow("package signed in")
+            << true << "/main/package_details/7" << QStringList({"/", "/main/package_details/7"});
+        QTest::newRow("course content unguarded")
+            << false << "/course_content/5" << QStringList({"/", "/course_content/5"});
+        QTest::newRow("purchase invoice unguarded")
+            << false << "/purchase_invoice" << QStringList({"/", "/purchase_invoice"});
     }
     void guardsOfTheTable() {
         QFETCH(bool, token);
@@ -132,7 +164,8 @@ private slots:
 
     void guardsRunInOrderAndRedirectsRestart() {
         QStringList ran;
-        const auto recording = [&ran](const QString& name, std::optional<QString> redirect = {}) -> RouteGuard {
+        const auto recording = [&ran](const QString& name,
+                                      std::optional<QString> redirect = {}) -> RouteGuard {
             return [&ran, name, redirect](const QString& path) -> std::optional<QString> {
                 ran.append(name + QLatin1Char(' ') + path);
                 return redirect ? *redirect : path;
@@ -142,12 +175,14 @@ private slots:
             ran.append(QStringLiteral("cancel ") + path);
             return std::nullopt;
         };
-        Router router({page(QStringLiteral("/"), {},
-                            {page(QStringLiteral("/a"), {recording(QStringLiteral("a"))},
-                                  {page(QStringLiteral("/b"), {recording(QStringLiteral("b1")), recording(QStringLiteral("b2"), QStringLiteral("/c")),
-                                                               recording(QStringLiteral("b3"))})}),
-                             page(QStringLiteral("/c"), {recording(QStringLiteral("c"))}),
-                             page(QStringLiteral("/d"), {cancel, recording(QStringLiteral("d"))})})});
+        Router router(
+            {page(QStringLiteral("/"), {},
+                  {page(QStringLiteral("/a"), {recording(QStringLiteral("a"))},
+                        {page(QStringLiteral("/b"), {recording(QStringLiteral("b1")),
+                                                     recording(QStringLiteral("b2"), QStringLiteral("/c")),
+                                                     recording(QStringLiteral("b3"))})}),
+                   page(QStringLiteral("/c"), {recording(QStringLiteral("c"))}),
+                   page(QStringLiteral("/d"), {cancel, recording(QStringLiteral("d"))})})});
         QVERIFY(router.toNamed(QStringLiteral("/a/b")));
         // Its own guards first, then its parent's; the redirect stops the rest and runs the new route's.
         QCOMPARE(ran, QStringList({"b1 /a/b", "b2 /a/b", "c /c"}));
@@ -163,12 +198,15 @@ private slots:
 
     void redirectLoopIsCancelled() {
         const auto to = [](const QString& target) -> RouteGuard {
-            return [target](const QString&) -> std::optional<QString> { return target; };
+            return [target](const QString&) -> std::optional<QString> {
+                return target;
+            };
         };
         Router router({page(QStringLiteral("/"), {},
                             {page(QStringLiteral("/a"), {to(QStringLiteral("/b"))}),
                              page(QStringLiteral("/b"), {to(QStringLiteral("/a"))})})});
-        QTest::ignoreMessage(QtWarningMsg, "router: route guards keep redirecting; the navigation is cancelled");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "router: route guards keep redirecting; the navigation is cancelled");
         QVERIFY(!router.toNamed(QStringLiteral("/a")));
         QCOMPARE(locations(router), QStringList({"/"}));
     }
@@ -193,10 +231,11 @@ private slots:
         QCOMPARE(locations(*router),
                  QStringList({"/", "/main/package_details/7", "/main/package_details/8", "/main/wallet"}));
         router->replace(Routes::courseContentById(5));
-        QCOMPARE(locations(*router),
-                 QStringList({"/", "/main/package_details/7", "/main/package_details/8", "/course_content/5"}));
+        QCOMPARE(locations(*router), QStringList({"/", "/main/package_details/7", "/main/package_details/8",
+                                                  "/course_content/5"}));
         router->replace(Routes::packageDetailsById(7));
-        QCOMPARE(locations(*router), QStringList({"/", "/main/package_details/8", "/main/package_details/7"}));
+        QCOMPARE(locations(*router),
+                 QStringList({"/", "/main/package_details/8", "/main/package_details/7"}));
         router->back();
         QCOMPARE(router->location(), QStringLiteral("/main/package_details/8"));
         const quint64 rootId = router->stack().front().id;
@@ -232,7 +271,8 @@ private slots:
         router->toNamed(Routes::packageDetailsById(7));
         QCOMPARE(below("/"), QStringLiteral("/main"));
         QCOMPARE(below("/main"), QStringLiteral("/main/package_details/7"));
-        QCOMPARE(router->pageBelow(router->stack().back(), QStringLiteral("/main"))->entry.parameters.value("package_id"),
+        QCOMPARE(router->pageBelow(router->stack().back(), QStringLiteral("/main"))
+                     ->entry.parameters.value("package_id"),
                  QVariant("7"));
         router->toNamed(Routes::courseContentById(5));
         QCOMPARE(below("/"), QStringLiteral("/course_content/5"));
@@ -242,16 +282,22 @@ private slots:
     void pathBuilders_data() {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("proforma instalment") << Routes::proformaInvoiceById(12, true) << "/main/proforma_invoice/12/true";
-        QTest::newRow("proforma") << Routes::proformaInvoiceById(3, false) << "/main/proforma_invoice/3/false";
+        QTest::newRow("proforma instalment")
+            << Routes::proformaInvoiceById(12, true) << "/main/proforma_invoice/12/true";
+        QTest::newRow("proforma") << Routes::proformaInvoiceById(3, false)
+                                  << "/main/proforma_invoice/3/false";
         QTest::newRow("package") << Routes::packageDetailsById(7) << "/main/package_details/7";
         QTest::newRow("course by number") << Routes::courseContentById(5) << "/course_content/5";
-        QTest::newRow("course by text") << Routes::courseContentById(QStringLiteral("a/b")) << "/course_content/a%2Fb";
-        QTest::newRow("paths of a child") << orvanta::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
-        QTest::newRow("paths with values") << orvanta::ResponsiveExtension::paths("/main/proforma_invoice/:id/:isInstallment")
-                                           << "/proforma_invoice/:id/:isInstallment";
+        QTest::newRow("course by text")
+            << Routes::courseContentById(QStringLiteral("a/b")) << "/course_content/a%2Fb";
+        QTest::newRow("paths of a child")
+            << orvanta::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
+        QTest::newRow("paths with values")
+            << orvanta::ResponsiveExtension::paths("/main/proforma_invoice/:id/:isInstallment")
+            << "/proforma_invoice/:id/:isInstallment";
         QTest::newRow("paths of a top route") << orvanta::ResponsiveExtension::paths("/splash") << "/splash";
-        QTest::newRow("paths of values only") << orvanta::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
+        QTest::newRow("paths of values only")
+            << orvanta::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
         QTest::newRow("paths of nothing") << orvanta::ResponsiveExtension::paths("") << "";
     }
     void pathBuilders() {

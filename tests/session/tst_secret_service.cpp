@@ -31,7 +31,8 @@ private:
 
     bool startBus(QProcessEnvironment& environment) {
         m_bus.setProcessEnvironment(environment);
-        m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {"--session", "--nofork", "--nopidfile", "--print-address=1"});
         if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000)) {
             return false;
         }
@@ -48,11 +49,13 @@ private:
     bool startKeyring(const QProcessEnvironment& environment) {
         m_keyring.setProcessEnvironment(environment);
         m_keyring.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_keyring.start(QStringLiteral("gnome-keyring-daemon"), {"--foreground", "--unlock", "--components=secrets"});
+        m_keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                        {"--foreground", "--unlock", "--components=secrets"});
         if (!m_keyring.waitForStarted(5000)) {
             return false;
         }
-        // The login keyring is created and unlocked with the empty password: one empty line on standard input.
+        // The login keyring is created and unlocked with the empty password: one empty line on standard
+        // input.
         m_keyring.write("\n");
         m_keyring.closeWriteChannel();
         QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
@@ -76,8 +79,8 @@ private slots:
         for (const char* folder : {"home", "data", "config", "runtime"}) {
             QVERIFY(QDir(root).mkpath(QString::fromLatin1(folder)));
         }
-        QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                    QFileDevice::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
@@ -130,8 +133,8 @@ private slots:
             QVERIFY(!store->remove(QStringLiteral("UserModel")).isReady());
             QTRY_VERIFY_WITH_TIMEOUT(store->isSaved(), 10000);
         }
-        auto reopened =
-            await(zentrel::CredentialSettingsStore::open(std::make_shared<zentrel::QtKeychainBackend>(m_service)));
+        auto reopened = await(
+            zentrel::CredentialSettingsStore::open(std::make_shared<zentrel::QtKeychainBackend>(m_service)));
         QCOMPARE(reopened->getString(QStringLiteral("AccessTokenModelKey")), value);
         QVERIFY(!reopened->containsKey(QStringLiteral("UserModel")));
     }

@@ -41,7 +41,9 @@ private:
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
-    std::shared_ptr<ZentrelAuthenticationToken> store() { return TypeRegistry::app().get<ZentrelAuthenticationToken>(); }
+    std::shared_ptr<ZentrelAuthenticationToken> store() {
+        return TypeRegistry::app().get<ZentrelAuthenticationToken>();
+    }
 
     // What main does: the token store pending on a storage that takes a while to open, and the locator.
     void start() {
@@ -61,8 +63,8 @@ private:
 
     template <class Holder> bool created() const { return getIt().hasInstance<Holder>(); }
     int createdHolders() const {
-        return int(created<ProfileCubit>()) + int(created<DashboardCubit>()) + int(created<CompletedCoursesCubit>()) +
-               int(created<WalletCubit>());
+        return int(created<ProfileCubit>()) + int(created<DashboardCubit>()) +
+               int(created<CompletedCoursesCubit>()) + int(created<WalletCubit>());
     }
 
 private slots:

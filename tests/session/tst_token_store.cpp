@@ -20,10 +20,11 @@ using zentrel::Barbarian;
 
 namespace {
 
-const QByteArray kClaims = R"({"nbf":1700000000,"exp":1700003600,"iss":"https://idp","client_id":"pwa",)"
-                           R"("sub":"42","auth_time":1700000000,"idp":"local","given_name":"زهرا",)"
-                           R"("family_name":"احمدی","role":["learner"],"need_change_password":false,"jti":"j",)"
-                           R"("iat":1700000000,"scope":["openid","profile"],"amr":["pwd"]})";
+const QByteArray kClaims =
+    R"({"nbf":1700000000,"exp":1700003600,"iss":"https://idp","client_id":"pwa",)"
+    R"("sub":"42","auth_time":1700000000,"idp":"local","given_name":"زهرا",)"
+    R"("family_name":"احمدی","role":["learner"],"need_change_password":false,"jti":"j",)"
+    R"("iat":1700000000,"scope":["openid","profile"],"amr":["pwd"]})";
 
 AccessTokenModel modelWithToken(const QString& token) {
     AccessTokenModel model;
@@ -62,10 +63,13 @@ private:
     std::shared_ptr<ZentrelAuthenticationToken> createMemoryStore() {
         m_settings = std::make_shared<zentrel::MemorySettingsStore>();
         auto settings = m_settings;
-        return createStore([settings]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> { co_return settings; });
+        return createStore(
+            [settings]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> { co_return settings; });
     }
     static Barbarian::StoreOpener keychainOpener(std::shared_ptr<testing_support::FakeKeychain> keychain) {
-        return [keychain] { return zentrel::CredentialSettingsStore::open(keychain); };
+        return [keychain] {
+            return zentrel::CredentialSettingsStore::open(keychain);
+        };
     }
 
 private slots:
@@ -86,8 +90,9 @@ private slots:
         QTest::newRow("length 4n") << jwtWithClaims(claims, 0) << true;
         QTest::newRow("length 4n+2") << jwtWithClaims(claims, 2) << true;
         QTest::newRow("length 4n+3") << jwtWithClaims(claims, 3) << true;
-        QTest::newRow("padded payload") << jwtWithPayloadPart(QByteArray(R"({"sub":"42"})").toBase64(QByteArray::Base64UrlEncoding))
-                                        << true;
+        QTest::newRow("padded payload")
+            << jwtWithPayloadPart(QByteArray(R"({"sub":"42"})").toBase64(QByteArray::Base64UrlEncoding))
+            << true;
         const QByteArray whole = testing_support::base64Url(R"({"sub":"42"})");
         QVERIFY(whole.size() % 4 == 0);
         QTest::newRow("length 4n+1") << jwtWithPayloadPart(whole + "A") << false;
@@ -158,11 +163,12 @@ private slots:
         QVERIFY(!user->address);
         // Written back in the claims' order, absent members as null.
         QCOMPARE(user->toJson(),
-                 QStringLiteral(R"({"nbf":1700000000,"exp":1700003600,"iss":"https://idp","client_id":"pwa",)"
-                                R"("sub":"42","auth_time":1700000000,"idp":"local","given_name":"زهرا",)"
-                                R"("family_name":"احمدی","address":null,"role":["learner"],"subscriptionlevel":null,)"
-                                R"("country":null,"need_change_password":false,"jti":"j","iat":1700000000,)"
-                                R"("scope":["openid","profile"],"amr":["pwd"]})"));
+                 QStringLiteral(
+                     R"({"nbf":1700000000,"exp":1700003600,"iss":"https://idp","client_id":"pwa",)"
+                     R"("sub":"42","auth_time":1700000000,"idp":"local","given_name":"زهرا",)"
+                     R"("family_name":"احمدی","address":null,"role":["learner"],"subscriptionlevel":null,)"
+                     R"("country":null,"need_change_password":false,"jti":"j","iat":1700000000,)"
+                     R"("scope":["openid","profile"],"amr":["pwd"]})"));
     }
 
     void listsStayAbsentOrEmpty() {
@@ -183,10 +189,10 @@ private slots:
         model.image = wire::Json::object({{"url", "https://x/y.png"}});
         store->saveToken(model);
         QCOMPARE(store->getAccessTokenModel()->toJson(), model.toJson());
-        QVERIFY(m_settings->getString(ZentrelAuthenticationToken::kAccessTokenModelKey)->startsWith(
-            QStringLiteral("AccessTokenModel__type__\"{\\\"access_token\\\":")));
-        QVERIFY(m_settings->getString(ZentrelAuthenticationToken::kUserModelKey)->startsWith(
-            QStringLiteral("UserModel__type__\"{\\\"nbf\\\":1700000000,")));
+        QVERIFY(m_settings->getString(ZentrelAuthenticationToken::kAccessTokenModelKey)
+                    ->startsWith(QStringLiteral("AccessTokenModel__type__\"{\\\"access_token\\\":")));
+        QVERIFY(m_settings->getString(ZentrelAuthenticationToken::kUserModelKey)
+                    ->startsWith(QStringLiteral("UserModel__type__\"{\\\"nbf\\\":1700000000,")));
     }
 
     void unreadableStoredTokenIsNoSignIn_data() {
@@ -194,7 +200,8 @@ private slots:
         QTest::newRow("damaged text") << "AccessTokenModel__type__\"{\\\"access_tok";
         QTest::newRow("another form") << "eyJhbGciOi";
         QTest::newRow("a plain text") << "String__type__token";
-        QTest::newRow("model of wrong types") << "AccessTokenModel__type__\"{\\\"expires_in\\\":\\\"soon\\\"}\"";
+        QTest::newRow("model of wrong types")
+            << "AccessTokenModel__type__\"{\\\"expires_in\\\":\\\"soon\\\"}\"";
     }
     void unreadableStoredTokenIsNoSignIn() {
         QFETCH(QString, stored);
@@ -256,7 +263,8 @@ private slots:
             m_time->clock.advance(5s);
         }
         // The next run: a new process state over the same credential store.
-        auto restarted = createStore(keychainOpener(std::make_shared<testing_support::FakeKeychain>(keychain->sharedDisk())));
+        auto restarted = createStore(
+            keychainOpener(std::make_shared<testing_support::FakeKeychain>(keychain->sharedDisk())));
         QVERIFY(restarted->isTokenAvailable());
         QCOMPARE(restarted->getUserModel()->sub, QStringLiteral("second"));
         QCOMPARE(restarted->getAccessTokenModel()->toJson(),

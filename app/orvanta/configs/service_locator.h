@@ -26,8 +26,9 @@ public:
         if (m_entries.count(typeid(T))) {
             throw zentrel::RegistryError(std::string(typeid(T).name()) + " is already registered");
         }
-        m_entries.emplace(typeid(T), Entry{[factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); },
-                                           nullptr});
+        m_entries.emplace(
+            typeid(T),
+            Entry{[factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); }, nullptr});
     }
 
     // The single instance, created by the first lookup; RegistryError when `T` is not registered.

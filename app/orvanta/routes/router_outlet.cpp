@@ -133,7 +133,8 @@ void RouterOutlet::rebuild() {
     QString shown;
     if (top) {
         shown = top->key;
-        const bool exists = std::any_of(m_pages.begin(), m_pages.end(), [&](const Page& page) { return page.key == shown; });
+        const bool exists =
+            std::any_of(m_pages.begin(), m_pages.end(), [&](const Page& page) { return page.key == shown; });
         if (!exists) {
             if (QQuickItem* item = createPage(*top)) {
                 m_pages.push_back(Page{shown, item});
