@@ -9,6 +9,7 @@
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/main_screen_managment.h"
+#include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/router_outlet.h"
 #include "orvanta/screens/root/root_view.h"
@@ -125,6 +126,17 @@ private slots:
             testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_main_dashboard"));
         qInfo().noquote() << "screenshot:" << mainShot;
 
+        // A platform back request reaches only the root's interceptor, which runs the back navigation:
+        // on the dashboard a first press shows the exit toast.
+        int toasts = 0;
+        orvanta::backActionSeams().showExitToast = [&toasts] {
+            ++toasts;
+        };
+        orvanta::resetBackPressForTesting();
+        QTest::keyClick(m_window.get(), Qt::Key_Back);
+        QCOMPARE(toasts, 1);
+        orvanta::backActionSeams().showExitToast = nullptr;
+
         // Sign-out: the dialog navigates to "/" after 50 ms, the token-removed callback again 1 s later;
         // the second rebuild keeps the sign-in page that is already showing.
         TypeRegistry::app().get<ZentrelAuthenticationToken>()->removeToken();
@@ -166,6 +178,8 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("Form"));
         QVERIFY(form->property("layoutMirrored").toBool());
+        // Pages do not overscroll: Flickable.StopAtBounds.
+        QCOMPARE(form->findChild<QObject*>(QStringLiteral("List"))->property("boundsBehavior").toInt(), 0);
         auto* input = form->findChild<QQuickItem*>(QStringLiteral("Input"));
         input->forceActiveFocus();
         for (const char c : QByteArray("typed 12")) {

@@ -8,6 +8,16 @@ Page {
     property string routeLocation
     readonly property bool layoutMirrored: LayoutMirroring.enabled
 
+    ListView {
+        objectName: "List"
+        anchors.fill: parent
+        model: 3
+        delegate: Item {
+            width: 10
+            height: 10
+        }
+    }
+
     Row {
         anchors.centerIn: parent
         spacing: 16
