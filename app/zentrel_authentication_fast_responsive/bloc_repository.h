@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sign_in_requests.h"
+
+namespace zentrel {
+class TypeRegistry;
+}
+
+namespace zentrel_authentication_fast_responsive {
+
+// The sign-in repository. Stateless: each operation takes the gateway client from the registry at the
+// moment it runs and sends its request without the bearer token. It catches nothing.
+class BlocRepository final : public SignInRequests {
+public:
+    explicit BlocRepository(zentrel::TypeRegistry& registry);
+    BlocRepository();
+
+    QCoro::Task<QString> registerOrLogin(QString number) override;
+    QCoro::Task<std::shared_ptr<const AccessTokenModel>> loginPasswordLess(QString number,
+                                                                           QString code) override;
+    QCoro::Task<std::shared_ptr<const CaptchaModel>> generateCaptcha() override;
+    QCoro::Task<QString> verifyCaptcha(std::optional<QString> captchaText,
+                                       std::optional<QString> captchaToken, QString captchaCode) override;
+
+private:
+    zentrel::TypeRegistry& m_registry;
+};
+
+} // namespace zentrel_authentication_fast_responsive

@@ -1,0 +1,60 @@
+#include "register_state.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+template <class E> QString enumText(const char* typeName, E value) {
+    return QStringLiteral("%1.%2").arg(QLatin1String(typeName),
+                                       QLatin1String(QMetaEnum::fromType<E>().valueToKey(int(value))));
+}
+
+QString optionalText(const std::optional<QString>& value) {
+    return value ? *value : QStringLiteral("null");
+}
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+RegisterState RegisterState::copyWith(const Change& change) const {
+    RegisterState next;
+    next.loginView = change.loginView.value_or(loginView);
+    next.status = change.status.value_or(status);
+    next.codeVerficationStateStatus = change.codeVerficationStateStatus.value_or(codeVerficationStateStatus);
+    next.duration = change.duration ? change.duration : duration;
+    next.errorText = change.errorText; // not kept: a copy without a message has none
+    next.phoneNumber = change.phoneNumber.value_or(phoneNumber);
+    next.errorPhoneNumber = change.errorPhoneNumber.value_or(errorPhoneNumber);
+    next.verifyCode = change.verifyCode.value_or(verifyCode);
+    next.errorVerifyCode = change.errorVerifyCode.value_or(errorVerifyCode);
+    return next;
+}
+
+QString RegisterState::toString() const {
+    return QStringLiteral("RegisterState(loginView: %1, status: %2, codeVerficationStateStatus: %3, "
+                          "duration: %4, errorText: %5, phoneNumber: %6, errorPhoneNumber: %7, "
+                          "verifyCode: %8, errorVerifyCode: %9)")
+        .arg(enumText("LoginView", loginView), enumText("Status", status),
+             enumText("Status", codeVerficationStateStatus),
+             duration ? QString::number(*duration) : QStringLiteral("null"), optionalText(errorText),
+             phoneNumber, boolText(errorPhoneNumber), verifyCode, boolText(errorVerifyCode));
+}
+
+QString RegisterState::phoneNumberErrorText() const {
+    return errorPhoneNumber ? errorText.value_or(QString()) : QString();
+}
+
+QString RegisterState::countdownText() const {
+    if (!duration || *duration == 0) {
+        return {};
+    }
+    const int d = *duration;
+    const int minutes = (d / 60) % 60;
+    const int seconds = d % 60;
+    return QStringLiteral("%1:%2")
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,94 @@
+#include "ticker.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+// One listening: the chain of scheduled ticks. The scheduled actions hold it weakly.
+struct Ticker::Subscription::Run : std::enable_shared_from_this<Run> {
+    zentrel::Clock& clock;
+    QPointer<QObject> context;
+    std::function<void(int)> onValue;
+    QDateTime start;
+    int delivered = 0;
+    zentrel::Clock::Id pending = 0;
+    bool active = true;
+
+    Run(zentrel::Clock& c, QObject* ctx, std::function<void(int)> callback)
+        : clock(c)
+        , context(ctx)
+        , onValue(std::move(callback))
+        , start(c.now()) {}
+
+    // Each tick is due a whole number of seconds after the start, so waits do not add up to a drift.
+    void scheduleNext() {
+        const QDateTime due = start.addMSecs(qint64(delivered + 1) * 1000);
+        const auto delay = std::chrono::milliseconds(std::max<qint64>(0, clock.now().msecsTo(due)));
+        std::weak_ptr<Run> weak = weak_from_this();
+        pending = clock.schedule(delay, context, [weak] {
+            if (auto run = weak.lock()) {
+                run->fire();
+            }
+        });
+    }
+
+    void fire() {
+        pending = 0;
+        if (!active || !context) {
+            return;
+        }
+        const int value = Ticker::ticks - 1 - delivered;
+        ++delivered;
+        active = delivered < Ticker::ticks;
+        if (active) {
+            scheduleNext();
+        }
+        onValue(value);
+    }
+
+    void cancel() {
+        active = false;
+        if (pending != 0) {
+            clock.cancel(pending);
+            pending = 0;
+        }
+    }
+};
+
+Ticker::Subscription::Subscription(std::shared_ptr<Run> run)
+    : m_run(std::move(run)) {}
+
+Ticker::Subscription::Subscription(Subscription&& other) noexcept
+    : m_run(std::move(other.m_run)) {}
+
+Ticker::Subscription& Ticker::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        cancel();
+        m_run = std::move(other.m_run);
+    }
+    return *this;
+}
+
+Ticker::Subscription::~Subscription() {
+    cancel();
+}
+
+void Ticker::Subscription::cancel() {
+    if (m_run) {
+        m_run->cancel();
+        m_run.reset();
+    }
+}
+
+bool Ticker::Subscription::isActive() const {
+    return m_run && m_run->active;
+}
+
+Ticker::Ticker(zentrel::Clock& clock)
+    : m_clock(clock) {}
+
+Ticker::Subscription Ticker::tick(QObject* context, std::function<void(int)> onValue) const {
+    auto run = std::make_shared<Subscription::Run>(m_clock, context, std::move(onValue));
+    run->scheduleNext();
+    return Subscription(std::move(run));
+}
