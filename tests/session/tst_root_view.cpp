@@ -255,7 +255,9 @@ private slots:
         auto waiting =
             router.dialogs().exec(dataFile("TestDialog.qml"), {{QStringLiteral("result"), 42}}, true);
         QVERIFY(router.isDialogOpen());
-        QTest::qWait(400); // the enter transition
+        QObject* dismissible = scene->findChild<QObject*>(QStringLiteral("TestDialog"));
+        QVERIFY(dismissible);
+        QTRY_VERIFY(dismissible->property("opened").toBool()); // its enter transition is over
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(waiting.isReady());
         QCOMPARE(testing_support::finish(waiting), QVariant(42));

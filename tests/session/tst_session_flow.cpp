@@ -1,15 +1,19 @@
 // The session callbacks with the real token store and service locator, a fake router and a fake clock.
 #include "fake_clock.h"
+#include "fake_gateway.h"
 #include "fake_navigator.h"
 #include "jwt_fixture.h"
 #include "task_helpers.h"
 
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/session_callbacks.h"
+#include "orvanta/middleware/token_available.h"
 #include "orvanta/screens/root/root_view.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_barbarian/barbarian.h"
 #include "zentrel_barbarian/memory_settings_store.h"
+#include "zentrel_network/api_base_helper.h"
+#include "zentrel_network/http_exception_advanced.h"
 #include "zentrel_network/type_registry.h"
 
 #include <QtTest>
@@ -152,6 +156,34 @@ private slots:
         QVERIFY(getIt().isRegistered<DashboardCubit>());
         store()->saveToken(signIn(R"({"sub":"9"})"));
         QCOMPARE(getIt().get<DashboardCubit>()->state().status, dashboard::Status::loading);
+    }
+
+    void twoUnauthorisedAnswersThroughTheClient() {
+        // The HTTP client wired to the token store as the start-up wires it, against a gateway on loopback.
+        testing_support::FakeGateway gateway;
+        auto unauthorised = testing_support::FakeResponse::json(401, "{}");
+        unauthorised.hold = true;
+        gateway.on("GET", "/orvanta/api/Basket/Wallet", unauthorised);
+        ApiBaseHelper client(
+            gateway.baseUrl(), onCaptchaRequired, onCustomBehavior,
+            QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+            {orvanta::storedTokenAvailable, orvanta::storedAccessToken, orvanta::removeStoredToken});
+        const AccessTokenModel model = signIn(R"({"sub":"7"})");
+        store()->saveToken(model);
+        m_router->calls.clear();
+
+        auto first = client.get(QStringLiteral("/orvanta/api/Basket/Wallet"), true);
+        auto second = client.get(QStringLiteral("/orvanta/api/Basket/Wallet"), true);
+        QVERIFY(gateway.waitForRequests(2));
+        QCOMPARE(gateway.requests().at(1).header("Authorization"), "Bearer " + model.accessToken->toUtf8());
+        gateway.release();
+        QTRY_VERIFY(first.isReady() && second.isReady());
+        QVERIFY_THROWS_EXCEPTION(UnauthorisedException, testing_support::finish(first));
+        QVERIFY_THROWS_EXCEPTION(UnauthorisedException, testing_support::finish(second));
+        QVERIFY(!store()->isTokenAvailable());
+        m_time->clock.advance(1s);
+        QCOMPARE(m_router->calls, QStringList({"replace /"}));
+        QVERIFY(getIt().isRegistered<ProfileCubit>());
     }
 
     void captchaOpensThroughTheStartUpsOpener() {

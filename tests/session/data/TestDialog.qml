@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 
 Popup {
+    objectName: "TestDialog"
     property var result
     anchors.centerIn: Overlay.overlay
     width: 320
