@@ -23,11 +23,12 @@ function(lumora_app_module target)
     if(M_RESOURCES)
         list(APPEND qml_args RESOURCES ${M_RESOURCES})
     endif()
+    string(REPLACE "." "/" module_path "${M_URI}")
     qt_add_qml_module(${target}
         URI ${M_URI}
         VERSION 1.0
         RESOURCE_PREFIX ${LUMORA_QML_PREFIX}
-        OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${M_URI}"
+        OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${module_path}"
         NO_PLUGIN_OPTIONAL
         SOURCES ${M_SOURCES}
         ${qml_args})

@@ -143,7 +143,8 @@ void TestPlatformPlugins::openDialogGivesThePickedFile() {
     // The user's home folder, with the files the filter lets through.
     QTRY_VERIFY(dialogButton(view, QStringLiteral("photo.png")));
     QVERIFY(dialogButton(view, QStringLiteral("Downloads")));
-    QVERIFY(!dialogButton(view, QStringLiteral("notes.txt")));
+    // The folder model lists in a thread and may show the folder before its filter applies.
+    QTRY_VERIFY(!dialogButton(view, QStringLiteral("notes.txt")));
     QQuickItem* photo = dialogButton(view, QStringLiteral("photo.png"));
     click(view, photo);
     click(view, dialogButton(view, QStringLiteral("Open")));
