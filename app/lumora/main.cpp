@@ -8,6 +8,8 @@
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_widgets/app_fonts.h"
+#include "zentrel_widgets/colors_config.h"
+#include "zentrel_widgets/flavors_config.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,8 +18,9 @@
 namespace lumora {
 
 bool main(const engine::AppContext& context) {
-    // Step 1 and 2: the flavour values (FlavorsConfig with Environment.lumora) and the colour set
-    // (ColorsConfig.generate) are stored and registered here, before anything reads them.
+    // Steps 1 and 2: the flavour values and the colour set, before anything reads them.
+    FlavorsConfig::setInstance(lumoraFlavorsConfig());
+    ColorsConfig::generate();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);

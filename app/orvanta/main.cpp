@@ -1,28 +1,97 @@
 #include "orvanta/main.h"
 
 #include "engine/app_entry.h"
+#include "engine/service_registry.h"
+#include "engine/services/media_service.h"
 
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/session_callbacks.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
+#include "orvanta/routes/back_action.h"
+#include "orvanta/utils/platform_services.h"
+#include "zentrel_authentication_fast_responsive/captcha_dialog.h"
+#include "zentrel_network/api_base_helper.h"
+#include "zentrel_network/type_registry.h"
+#include "zentrel_snakebar/toast_center.h"
+#include "zentrel_widgets/back_press_action.h"
+#include "zentrel_widgets/flavors_config.h"
+#include "zentrel_widgets/network_image_cache.h"
+#include "zentrel_widgets/widget_kit.h"
 
+#include <QDir>
 #include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 namespace orvanta {
 
-bool orvantaMain(const engine::AppContext& context) {
-    // Step 1: baseUrl and xClientId from FlavorsConfig; a flavour without a client identifier stops here.
+namespace {
 
-    // Step 2: the HTTP client, one call:
-    //   ApiBaseHelper::initialize(baseUrl, onCaptchaRequired, onCustomBehavior, clientId,
-    //       {storedTokenAvailable, storedAccessToken, removeStoredToken}, zentrel::TypeRegistry::app());
+// The documents folder, made when it does not exist yet; empty when the platform gives none.
+QString documentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        return {};
+    }
+    return folder;
+}
+
+// The exit toast of the back navigation: flat, 1.5 s, no progress bar.
+void showExitToast() {
+    ToastRequest request;
+    request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
+    request.kind = ToastRequest::Kind::info;
+    request.look = ToastRequest::Look::flat;
+    request.accent = QColor(0xFF004C52);
+    request.life = std::chrono::milliseconds(1500);
+    request.progressBar = false;
+    request.textPixelSize = 14;
+    request.smallMargins = QMarginsF(16, 0, 16, 16);
+    request.wideMargins = QMarginsF(0, 0, 64, 24);
+    ToastCenter::app().show(request);
+}
+
+} // namespace
+
+bool orvantaMain(const engine::AppContext& context) {
+    // Step 1: the gateway's address and the client identifier; a flavour without a client identifier
+    // stops the start-up before anything is shown.
+    const FlavorsConfig& flavour = FlavorsConfig::instance();
+    const std::optional<QString> clientId = flavour.getString(Keys::xClientId);
+    if (!clientId) {
+        std::fputs("start-up: the flavour has no client identifier\n", stderr);
+        return false;
+    }
+    const QString baseUrl = flavour.getString(Keys::baseUrl).value_or(QString());
+
+    // Step 2: the HTTP client, reaching the token store through the session callbacks.
+    ApiBaseHelper::initialize(baseUrl, onCaptchaRequired, onCustomBehavior, *clientId,
+                              {storedTokenAvailable, storedAccessToken, removeStoredToken},
+                              zentrel::TypeRegistry::app());
+    BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
+    setCaptchaDialogOpener([] { CaptchaDialog::show(); });
+    setPlatformServices(context.services);
+    backActionSeams().showExitToast = showExitToast;
+    BackPressAction::setHandler([](QQuickItem*) { backAction(); });
 
     // Step 3: the four long-lived state holders; registered at once.
     initializeGetIt();
 
-    // Steps 4 to 6: the media player library, the documents folder as the home of the embedded database,
-    // and the image cache's limit of 100 concurrent downloads.
+    // Step 4: the media player library.
+    if (auto* media = context.services->get<engine::MediaService>()) {
+        media->initialize();
+    }
+
+    // Steps 5 and 6: the documents folder holds the embedded database's boxes (the image cache's among
+    // them); at most 100 images download at once.
+    const QString documents = documentsFolder();
+    if (zentrel::NetworkImageCache* images =
+            zentrel::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
+        images->setMaxConcurrentDownloads(100);
+    }
 
     // Step 7: the root element, for as long as the window lives.
     auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window);

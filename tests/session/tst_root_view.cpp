@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         QVERIFY(find("MainScreenManagement"));
-        QVERIFY(find("RootOverlay"));
+        QVERIFY(find("ToastOverlay"));
         const QString splashShot =
             testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
         QVERIFY(!splashShot.isEmpty());

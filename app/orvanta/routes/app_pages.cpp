@@ -83,7 +83,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
         {ResponsiveExtension::paths(Routes::login),
          QStringLiteral("LoginScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Zentrel/AuthenticationFastResponsive/LoginScreen.qml")),
          QString(),
          {notAuthed},
          {}},

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Routes
+import Zentrel.Snakebar
 
 // The application shell: one light theme, right to left everywhere, the area behind the pages, the root
 // view of "/", and the layer above the pages that toasts use.
@@ -25,11 +26,8 @@ Item {
         anchors.fill: parent
     }
 
-    // Toasts show here, above the pages; dialogs sit in the window's overlay at a low z, so toasts shown
-    // as popups with a higher z stay above them too.
-    Item {
-        objectName: "RootOverlay"
-        anchors.fill: parent
-        z: 100
+    // Toasts: the overlay moves itself into the window's Overlay, above the pages and every dialog.
+    ToastOverlay {
+        objectName: "ToastOverlay"
     }
 }
