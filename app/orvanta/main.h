@@ -7,7 +7,7 @@ struct AppContext;
 namespace orvanta {
 
 // The learning application's start-up: the HTTP client, the service locator, the media player, the
-// documents folder and the image cache, then the root element.
-void orvantaMain(const engine::AppContext& context);
+// documents folder and the image cache, then the root element. False when the root cannot be shown.
+bool orvantaMain(const engine::AppContext& context);
 
 } // namespace orvanta

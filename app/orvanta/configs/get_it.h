@@ -1,0 +1,36 @@
+#pragma once
+
+#include "orvanta/configs/service_locator.h"
+
+#include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
+#include "orvanta/cubits/dashboard/dashboard_cubit.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
+#include "orvanta/cubits/wallet/wallet_cubit.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The application's service locator: the four long-lived state holders of the learner pages.
+orvanta::ServiceLocator& getIt();
+
+// Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
+// created single instances, each new one in the loading state.
+void initializeGetIt();
+
+// Empties the locator (the holders are dropped, not closed), then registers fresh factories.
+QCoro::Task<> unRegister();
+
+// The holders for QML pages, which borrow them: GetIt.dashboardCubit(page).
+class GetItHolders : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GetIt)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
+    Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
+    Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
+    Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "completed_courses_state.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// A long-lived state holder of the service locator, created in the loading state.
+class CompletedCoursesCubit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("CompletedCoursesCubit belongs to the service locator")
+    Q_PROPERTY(CompletedCoursesState state READ state NOTIFY stateChanged)
+
+public:
+    explicit CompletedCoursesCubit(QObject* parent = nullptr);
+
+    [[nodiscard]] const CompletedCoursesState& state() const { return m_state; }
+
+    // Starts the load. The request and its answer come with the screen that shows them; until then this
+    // starts nothing and the state stays loading.
+    Q_INVOKABLE void getData();
+
+signals:
+    void stateChanged();
+
+private:
+    CompletedCoursesState m_state;
+};

@@ -1,0 +1,15 @@
+#include "dashboard_cubit.h"
+
+#include <QMetaEnum>
+
+QString DashboardState::toString() const {
+    return QStringLiteral("DashboardState(status: %1)")
+        .arg(QString::fromLatin1(QMetaEnum::fromType<dashboard::Status>().valueToKey(int(status))));
+}
+
+DashboardCubit::DashboardCubit(QObject* parent)
+    : QObject(parent) {}
+
+void DashboardCubit::getData() {
+    // Nothing to load yet: the request and its answer model come with this holder's own screen.
+}

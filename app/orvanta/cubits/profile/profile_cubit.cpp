@@ -1,0 +1,15 @@
+#include "profile_cubit.h"
+
+#include <QMetaEnum>
+
+QString ProfileState::toString() const {
+    return QStringLiteral("ProfileState(status: %1)")
+        .arg(QString::fromLatin1(QMetaEnum::fromType<profile::Status>().valueToKey(int(status))));
+}
+
+ProfileCubit::ProfileCubit(QObject* parent)
+    : QObject(parent) {}
+
+void ProfileCubit::getData() {
+    // Nothing to load yet: the request and its answer model come with this holder's own screen.
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "profile_state.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// A long-lived state holder of the service locator, created in the loading state.
+class ProfileCubit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ProfileCubit belongs to the service locator")
+    Q_PROPERTY(ProfileState state READ state NOTIFY stateChanged)
+
+public:
+    explicit ProfileCubit(QObject* parent = nullptr);
+
+    [[nodiscard]] const ProfileState& state() const { return m_state; }
+
+    // Starts the load. The request and its answer come with the screen that shows them; until then this
+    // starts nothing and the state stays loading.
+    Q_INVOKABLE void getData();
+
+signals:
+    void stateChanged();
+
+private:
+    ProfileState m_state;
+};

@@ -1,0 +1,90 @@
+#include "main_screen_managment.h"
+
+#include "orvanta/routes/app_pages.h"
+#include "orvanta/routes/back_action.h"
+#include "orvanta/routes/router.h"
+#include "orvanta/screens/root/root_view.h"
+
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/MainScreenManagement.qml"));
+}
+
+MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_window(window) {}
+
+MainScreenManagement::~MainScreenManagement() {
+    if (m_window) {
+        m_window->removeEventFilter(this);
+    }
+    delete m_root;
+    if (orvanta::Router::appRouter() == m_router.get()) {
+        orvanta::Router::setAppRouter(nullptr);
+    }
+}
+
+bool MainScreenManagement::run() {
+    if (!m_engine || !m_window) {
+        return false;
+    }
+    m_router = std::make_unique<orvanta::Router>(AppPages::routes());
+    m_router->setInitialRoute(QStringLiteral("/"), getInitView);
+    orvanta::Router::setAppRouter(m_router.get());
+    orvanta::Navigator::setApp(m_router.get());
+
+    QQmlComponent component(m_engine, kRootQml, QQmlComponent::PreferSynchronous);
+    QObject* object = component.beginCreate(m_engine->rootContext());
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) {
+        delete object;
+        qWarning().noquote() << "root: cannot create the root element:" << component.errorString();
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParentItem(m_window->contentItem());
+    m_root = root;
+    fitRoot();
+    m_router->dialogs().setParentItem(root);
+    component.completeCreate();
+
+    connect(m_window, &QQuickWindow::widthChanged, this, &MainScreenManagement::fitRoot);
+    connect(m_window, &QQuickWindow::heightChanged, this, &MainScreenManagement::fitRoot);
+    // The window offers every key to the interceptor first: a platform back request goes only there.
+    m_window->installEventFilter(this);
+    return true;
+}
+
+void MainScreenManagement::fitRoot() {
+    if (m_root && m_window) {
+        m_root->setSize(QSizeF(m_window->width(), m_window->height()));
+    }
+}
+
+QQuickItem* MainScreenManagement::rootItem() const {
+    return m_root;
+}
+
+bool MainScreenManagement::myInterceptor() {
+    backAction();
+    return true;
+}
+
+bool MainScreenManagement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
+            if (event->type() == QEvent::KeyPress) {
+                return myInterceptor();
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

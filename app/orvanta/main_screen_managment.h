@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace orvanta {
+class Router;
+}
+
+// The application's root element: the router over the route table, the theme, right-to-left layout and
+// the global back-request handler, around the root view of "/".
+class MainScreenManagement : public QObject {
+    Q_OBJECT
+public:
+    MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+    ~MainScreenManagement() override;
+
+    // Builds the router, makes it the application's, and shows the root in the window. False when the
+    // root cannot be created.
+    bool run();
+
+    // The global back-request handler: runs backAction and reports the request as handled.
+    bool myInterceptor();
+
+    [[nodiscard]] orvanta::Router* router() const { return m_router.get(); }
+    [[nodiscard]] QQuickItem* rootItem() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitRoot();
+
+    QQmlEngine* m_engine;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<orvanta::Router> m_router;
+    QPointer<QQuickItem> m_root;
+};

@@ -1,0 +1,17 @@
+#include "ensure_not_authed_middleware.h"
+
+#include "token_available.h"
+
+EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(orvanta::storedTokenAvailable)) {}
+
+std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
+    if (m_tokenAvailable()) {
+        return std::nullopt;
+    }
+    return route;
+}
+
+orvanta::RouteGuard EnsureNotAuthedMiddleware::guard() const {
+    return [self = *this](const QString& route) { return self.redirect(route); };
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "orvanta/routes/route_definition.h"
+
+#include <functional>
+#include <vector>
+
+// The route tree of the application: one root page "/" with five children, "/main" with seven.
+struct AppPages {
+    using TokenAvailable = std::function<bool()>;
+
+    // `tokenAvailable` is what the guards ask; the token store unless given.
+    static std::vector<orvanta::RouteDefinition> routes(const TokenAvailable& tokenAvailable = {});
+};

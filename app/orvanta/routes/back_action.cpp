@@ -1,0 +1,98 @@
+#include "back_action.h"
+
+#include "orvanta/routes/navigator.h"
+#include "orvanta/routes/scaffold_key.h"
+
+#include "zentrel_network/clock.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace orvanta {
+
+namespace {
+
+std::optional<QDateTime>& firstPress() {
+    static std::optional<QDateTime> time;
+    return time;
+}
+
+bool isHomeLocation(const QString& location) {
+    return location == QLatin1String("/") || location == QLatin1String("/main/dashboard") ||
+           location == QLatin1String("/main/wallet");
+}
+
+void exitNow() {
+    std::fflush(stdout);
+    // At once: the host's own shutdown steps do not run.
+    std::_Exit(0);
+}
+
+} // namespace
+
+BackActionSeams& backActionSeams() {
+    static BackActionSeams seams{nullptr, nullptr, exitNow};
+    return seams;
+}
+
+void resetBackPressForTesting() {
+    firstPress().reset();
+}
+
+bool BackAction::onBackPressAction(QObject*) {
+    return backAction();
+}
+
+} // namespace orvanta
+
+void aa() {
+    if (const auto& toast = orvanta::backActionSeams().showExitToast) {
+        toast();
+    }
+}
+
+bool backAction() {
+    using namespace orvanta;
+    Navigator* navigator = Navigator::app();
+    if (!navigator) {
+        return true;
+    }
+    const QString location = navigator->location();
+    if (navigator->isDialogOpen()) {
+        navigator->closeAllDialogs();
+        return true;
+    }
+    if (isHomeLocation(location)) {
+        ScaffoldKey& frame = mainScaffoldKey();
+        if (frame.isDrawerOpen()) {
+            frame.closeDrawer();
+            return true;
+        }
+        const QDateTime now = zentrel::Clock::app().now();
+        std::optional<QDateTime>& first = firstPress();
+        if (!first || first->msecsTo(now) * 1000 > 1'500'000) {
+            first = now;
+            aa();
+            return true;
+        }
+        std::fputs(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n", stdout);
+        if (const auto& exit = backActionSeams().exitApplication) {
+            exit();
+        }
+        return true;
+    }
+    if (location.contains(QLatin1String("course_content"))) {
+        ScaffoldKey& frame = courseContentScaffoldKey();
+        if (frame.isDrawerOpen()) {
+            frame.closeDrawer();
+        } else if (const auto& dialog = backActionSeams().exitCourseContentDialog) {
+            dialog();
+        }
+        return true;
+    }
+    navigator->back();
+    return true;
+}

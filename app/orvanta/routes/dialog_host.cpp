@@ -1,0 +1,123 @@
+#include "dialog_host.h"
+
+#include <QCoroSignal>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace orvanta {
+
+namespace {
+
+// Popup.closePolicy flags.
+constexpr int kCloseOnEscape = 0x01;
+constexpr int kCloseOnPressOutside = 0x04;
+
+} // namespace
+
+// Relays a Popup's signals, which have no C++ header to connect to by pointer.
+class DialogWatcher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+public slots:
+    void hiding() { emit hid(); }
+    void closed() { emit ended(); }
+
+signals:
+    void hid();
+    void ended();
+};
+
+void DialogHost::setParentItem(QQuickItem* item) {
+    m_parent = item;
+}
+
+QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool dismissible) {
+    QQmlEngine* engine = m_parent ? qmlEngine(m_parent) : nullptr;
+    if (!engine) {
+        qWarning("dialogs: no window to open a dialog over");
+        return nullptr;
+    }
+    QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("parent"), QVariant::fromValue(m_parent.data()));
+    initial.insert(QStringLiteral("modal"), true);
+    initial.insert(QStringLiteral("z"), kDialogZ);
+    initial.insert(QStringLiteral("closePolicy"), dismissible ? kCloseOnEscape | kCloseOnPressOutside : 0);
+    QObject* dialog = component.createWithInitialProperties(initial, qmlContext(m_parent));
+    if (!dialog) {
+        qWarning().noquote() << "dialogs: cannot create" << url.toString() << component.errorString();
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
+    dialog->setParent(m_parent);
+    track(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    return dialog;
+}
+
+QCoro::Task<QVariant> DialogHost::exec(QUrl component, QVariantMap properties, bool dismissible) {
+    QPointer<QObject> dialog = open(component, properties, dismissible);
+    QPointer<DialogHost> self(this);
+    while (dialog && self) {
+        const auto closed = co_await qCoro(this, &DialogHost::dialogClosed);
+        if (std::get<0>(closed) == dialog.data()) {
+            co_return std::get<1>(closed);
+        }
+    }
+    co_return QVariant();
+}
+
+void DialogHost::track(QObject* dialog) {
+    m_open.append(dialog);
+    // A dialog that starts to hide, by itself or by closeAll, no longer counts as open; once its exit
+    // transition is over it is deleted.
+    auto* watcher = new DialogWatcher(dialog);
+    connect(dialog, SIGNAL(aboutToHide()), watcher, SLOT(hiding()));
+    connect(dialog, SIGNAL(closed()), watcher, SLOT(closed()));
+    connect(watcher, &DialogWatcher::hid, this, [this, dialog] { settle(dialog); });
+    connect(watcher, &DialogWatcher::ended, this, [this, dialog] {
+        settle(dialog);
+        emit dialogClosed(dialog, dialog->property("result"));
+        dialog->deleteLater();
+    });
+    connect(dialog, &QObject::destroyed, this, [this, dialog] { settle(dialog); });
+    emit openChanged();
+}
+
+void DialogHost::settle(QObject* dialog) {
+    const qsizetype before = m_open.size();
+    m_open.removeIf([dialog](const QPointer<QObject>& open) { return !open || open.data() == dialog; });
+    if (m_open.size() != before) {
+        emit openChanged();
+    }
+}
+
+void DialogHost::closeAll() {
+    const auto open = m_open;
+    for (const QPointer<QObject>& dialog : open) {
+        if (dialog) {
+            settle(dialog);
+            QMetaObject::invokeMethod(dialog, "close");
+        }
+    }
+}
+
+bool DialogHost::isOpen() const {
+    return openCount() > 0;
+}
+
+int DialogHost::openCount() const {
+    int count = 0;
+    for (const QPointer<QObject>& dialog : m_open) {
+        count += dialog ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace orvanta
+
+#include "dialog_host.moc"

@@ -1,0 +1,17 @@
+#include "navigator.h"
+
+namespace orvanta {
+
+namespace {
+Navigator* g_navigator = nullptr;
+}
+
+Navigator* Navigator::app() {
+    return g_navigator;
+}
+
+void Navigator::setApp(Navigator* navigator) {
+    g_navigator = navigator;
+}
+
+} // namespace orvanta

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace orvanta {
+
+// Reaches the drawer of one page frame (the main screen's, the course content screen's) while that frame
+// exists: the frame attaches its drawer, and the back navigation asks whether it is open and closes it.
+class ScaffoldKey : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a scaffold key belongs to the application")
+    Q_PROPERTY(bool attached READ isAttached NOTIFY attachedChanged)
+
+public:
+    using QObject::QObject;
+
+    // Attaches a QML Drawer: open while it is visible, closed through its close().
+    Q_INVOKABLE void attachDrawer(QObject* drawer);
+    // Attaches a drawer through two functions, for as long as `owner` lives.
+    void attach(QObject* owner, std::function<bool()> isOpen, std::function<void()> close);
+    // Detaches what `owner` attached.
+    Q_INVOKABLE void detach(QObject* owner);
+
+    [[nodiscard]] bool isAttached() const { return !m_owner.isNull(); }
+    // False while no frame is attached.
+    [[nodiscard]] Q_INVOKABLE bool isDrawerOpen() const;
+    Q_INVOKABLE void closeDrawer();
+
+signals:
+    void attachedChanged();
+
+private:
+    QPointer<QObject> m_owner;
+    std::function<bool()> m_isOpen;
+    std::function<void()> m_close;
+};
+
+// The key of the main screen's page frame.
+ScaffoldKey& mainScaffoldKey();
+// The key of the course content screen's page frame.
+ScaffoldKey& courseContentScaffoldKey();
+
+// The two keys for QML.
+class ScaffoldKeys : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(orvanta::ScaffoldKey* mainScaffoldKey READ mainKey CONSTANT)
+    Q_PROPERTY(orvanta::ScaffoldKey* courseContentScaffoldKey READ courseContentKey CONSTANT)
+
+public:
+    using QObject::QObject;
+    [[nodiscard]] ScaffoldKey* mainKey() const { return &mainScaffoldKey(); }
+    [[nodiscard]] ScaffoldKey* courseContentKey() const { return &courseContentScaffoldKey(); }
+};
+
+} // namespace orvanta

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Orvanta.Routes
+
+// The page of "/": a page frame whose body is the outlet anchored at "/", which starts at getInitView().
+Page {
+    objectName: "RootView"
+
+    background: Rectangle {
+        color: AppTheme.pageBackground
+    }
+
+    RouterOutlet {
+        objectName: "RootOutlet"
+        anchors.fill: parent
+        anchor: "/"
+    }
+}

@@ -1,0 +1,94 @@
+#include "zentrel_authentication_token.h"
+
+#include "jwt_payload.h"
+
+#include "zentrel_barbarian/barbarian.h"
+
+namespace zentrel {
+template <> struct StoredTypeName<AccessTokenModel> {
+    static constexpr const char* value = "AccessTokenModel";
+};
+template <> struct StoredTypeName<UserModel> {
+    static constexpr const char* value = "UserModel";
+};
+} // namespace zentrel
+
+namespace {
+
+// The stored models are JSON texts written as JSON string literals: the reader gets the decoded literal.
+template <class Model> Model fromStoredJson(const wire::Json& json) {
+    if (!json.is_string()) {
+        throw wire::DecodeError("a stored model is not a JSON text");
+    }
+    const std::string& text = json.get_ref<const std::string&>();
+    return Model::fromJson(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+template <class Model> std::optional<Model> readModel(const QString& key) {
+    if (!zentrel::Barbarian::contains(key)) {
+        return std::nullopt;
+    }
+    return zentrel::Barbarian::read<Model>(key, &fromStoredJson<Model>);
+}
+
+} // namespace
+
+ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemoved, TokenChecked onTokenChecked)
+    : m_onTokenRemoved(std::move(onTokenRemoved))
+    , m_onTokenChecked(std::move(onTokenChecked)) {}
+
+QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>>
+ZentrelAuthenticationToken::createInstance(TokenChecked onTokenChecked, TokenRemoved onTokenRemoved) {
+    co_await zentrel::Barbarian::init();
+    co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved), std::move(onTokenChecked));
+}
+
+void ZentrelAuthenticationToken::saveToken(const AccessTokenModel& model) {
+    if (!model.accessToken) {
+        throw wire::DecodeError("the sign-in answer holds no access token");
+    }
+    // Both steps that can fail come before the first write.
+    const UserModel user = UserModel::fromMap(decodeJwtPayload(*model.accessToken));
+    zentrel::Barbarian::write(kAccessTokenModelKey, model);
+    zentrel::Barbarian::write(kUserModelKey, user);
+    if (m_onTokenChecked) {
+        m_onTokenChecked();
+    }
+}
+
+void ZentrelAuthenticationToken::removeToken() {
+    const bool signedIn =
+        zentrel::Barbarian::contains(kAccessTokenModelKey) || zentrel::Barbarian::contains(kUserModelKey);
+    zentrel::Barbarian::remove(kAccessTokenModelKey);
+    zentrel::Barbarian::remove(kUserModelKey);
+    if (signedIn && m_onTokenRemoved) {
+        m_onTokenRemoved();
+    }
+}
+
+bool ZentrelAuthenticationToken::removeTokenIfCurrent(const QString& accessToken) {
+    const std::optional<AccessTokenModel> stored = getAccessTokenModel();
+    if (!stored || stored->accessToken != accessToken) {
+        return false;
+    }
+    removeToken();
+    return true;
+}
+
+void ZentrelAuthenticationToken::checkedToken() {
+    if (m_onTokenChecked) {
+        m_onTokenChecked();
+    }
+}
+
+bool ZentrelAuthenticationToken::isTokenAvailable() const {
+    return getAccessTokenModel().has_value();
+}
+
+std::optional<AccessTokenModel> ZentrelAuthenticationToken::getAccessTokenModel() const {
+    return readModel<AccessTokenModel>(kAccessTokenModelKey);
+}
+
+std::optional<UserModel> ZentrelAuthenticationToken::getUserModel() const {
+    return readModel<UserModel>(kUserModelKey);
+}

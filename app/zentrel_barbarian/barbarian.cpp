@@ -1,0 +1,269 @@
+#include "barbarian.h"
+
+#include "credential_settings_store.h"
+#include "qt_keychain_backend.h"
+
+#include <QCoroSignal>
+#include <QObject>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace zentrel {
+
+namespace {
+
+// A mutual exclusion for asynchronous work on the event loop.
+class AsyncLock : public QObject {
+    Q_OBJECT
+public:
+    QCoro::Task<> lock() {
+        while (m_locked) {
+            co_await qCoro(this, &AsyncLock::released);
+        }
+        m_locked = true;
+    }
+    void unlock() {
+        m_locked = false;
+        emit released();
+    }
+
+signals:
+    void released();
+
+private:
+    bool m_locked = false;
+};
+
+// Unlocks when the scope ends, also when the opening throws.
+class LockHolder {
+public:
+    explicit LockHolder(AsyncLock& lock)
+        : m_lock(lock) {}
+    ~LockHolder() { m_lock.unlock(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    AsyncLock& m_lock;
+};
+
+struct State {
+    Barbarian* instance = nullptr;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AsyncLock> lock;
+    Barbarian::StoreOpener opener;
+};
+
+State& state() {
+    static State value;
+    return value;
+}
+
+QCoro::Task<std::shared_ptr<SettingsStore>> openCredentialStore() {
+    co_return co_await CredentialSettingsStore::open(std::make_shared<QtKeychainBackend>(QStringLiteral("Lumora")));
+}
+
+std::optional<qint64> parseInt(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<double> parseDouble(const QString& text) {
+    if (text == QLatin1String("NaN")) {
+        return std::nan("");
+    }
+    if (text == QLatin1String("Infinity") || text == QLatin1String("+Infinity")) {
+        return HUGE_VAL;
+    }
+    if (text == QLatin1String("-Infinity")) {
+        return -HUGE_VAL;
+    }
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const QByteArray latin = text.toLatin1();
+    const char* begin = latin.constData();
+    if (*begin == '+') {
+        ++begin; // from_chars takes no plus sign
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, latin.constData() + latin.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the double range: what the decimal text means, rounded, is an infinity or zero.
+        return text.toDouble();
+    }
+    if (error != std::errc() || end != latin.constData() + latin.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+QCoro::Task<Barbarian*> Barbarian::init() {
+    State& s = state();
+    if (s.instance) {
+        co_return s.instance;
+    }
+    if (!s.lock) {
+        s.lock = std::make_unique<AsyncLock>();
+    }
+    AsyncLock& lock = *s.lock;
+    co_await lock.lock();
+    LockHolder holder(lock);
+    if (!s.instance) {
+        const StoreOpener opener = s.opener ? s.opener : StoreOpener(openCredentialStore);
+        std::shared_ptr<SettingsStore> opened = co_await opener();
+        if (!opened) {
+            throw std::runtime_error("the settings store could not be opened");
+        }
+        s.store = std::move(opened);
+        static Barbarian instance;
+        s.instance = &instance;
+    }
+    co_return s.instance;
+}
+
+SettingsStore& Barbarian::store() {
+    const State& s = state();
+    if (!s.instance || !s.store) {
+        throw std::logic_error("Barbarian is used before Barbarian::init has finished");
+    }
+    return *s.store;
+}
+
+std::optional<Barbarian::Value> Barbarian::read(const QString& key, const Reader& reader) {
+    const std::optional<QString> text = store().getString(key);
+    if (!text) {
+        return std::nullopt;
+    }
+    // The type name never holds the marker, so the first one ends it; a value text may hold more.
+    const qsizetype at = text->indexOf(kMarker);
+    if (at < 0) {
+        return std::nullopt;
+    }
+    const QString typeName = text->left(at);
+    const QString valueText = text->mid(at + kMarker.size());
+
+    if (typeName == QLatin1String("Null")) {
+        return std::nullopt;
+    }
+    if (typeName == QLatin1String("String")) {
+        return Value(valueText);
+    }
+    if (typeName == QLatin1String("int")) {
+        if (auto value = parseInt(valueText)) {
+            return Value(*value);
+        }
+        return std::nullopt;
+    }
+    if (typeName == QLatin1String("double")) {
+        if (auto value = parseDouble(valueText)) {
+            return Value(*value);
+        }
+        return std::nullopt;
+    }
+    if (typeName == QLatin1String("bool")) {
+        return Value(valueText == QLatin1String("true"));
+    }
+    if (!reader) {
+        return std::nullopt;
+    }
+    try {
+        std::any model = reader(wire::decode(valueText));
+        if (!model.has_value()) {
+            return std::nullopt;
+        }
+        return Value(std::move(model));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool Barbarian::contains(const QString& key) {
+    return store().containsKey(key);
+}
+
+QCoro::Task<> Barbarian::remove(const QString& key) {
+    return store().remove(key);
+}
+
+QString Barbarian::modelText(const QString& json) {
+    return QString::fromUtf8(wire::encode(wire::Json(json.toStdString())));
+}
+
+QString Barbarian::doubleText(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("NaN");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    }
+    if (value == 0) {
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    }
+    // The shortest digits that read back to the same double, laid out as ECMAScript numbers are, with
+    // ".0" added where the text would otherwise read as an integer.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string scientific(buffer, result.ptr);
+    const auto e = scientific.find('e');
+    std::string mantissa = scientific.substr(0, e);
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    const bool negative = mantissa.front() == '-';
+    if (negative) {
+        mantissa.erase(0, 1);
+    }
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    const int k = int(digits.size());
+    const int n = exponent + 1; // value = 0.digits × 10^n
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(std::size_t(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, std::size_t(n)) + "." + digits.substr(std::size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(std::size_t(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1) {
+            out += "." + digits.substr(1);
+        }
+        out += "e";
+        out += (n - 1 >= 0) ? "+" : "-";
+        out += std::to_string(std::abs(n - 1));
+    }
+    if (negative) {
+        out.insert(0, "-");
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+void Barbarian::setStoreOpener(StoreOpener opener) {
+    state().opener = std::move(opener);
+}
+
+void Barbarian::resetForTesting() {
+    State& s = state();
+    s.instance = nullptr;
+    s.store.reset();
+}
+
+} // namespace zentrel
+
+#include "barbarian.moc"
