@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace orvanta {
+
+// Writes one diagnostic line to standard output, at once.
+void printDiagnostic(const QString& line);
+
+} // namespace orvanta

@@ -1,0 +1,39 @@
+#include "open_default_browser.h"
+
+#include "diagnostics.h"
+#include "platform_services.h"
+#include "web_address.h"
+
+#include "engine/service_registry.h"
+#include "engine/services/url_launcher_service.h"
+
+#include <exception>
+
+namespace orvanta {
+
+namespace {
+
+const QString failureLine =
+    QStringLiteral("🐞 🐞 🐞  string extension : error on open link by default browser  🐞 🐞 🐞");
+
+} // namespace
+
+QCoro::Task<> openDefaultBrowser(std::optional<QString> address) {
+    if (!address) {
+        co_return;
+    }
+    const QUrl url(*address);
+    engine::ServiceRegistry* services = platformServices();
+    engine::UrlLauncherService* launcher = services ? services->get<engine::UrlLauncherService>() : nullptr;
+    if (!isWebAddress(url) || !launcher) {
+        printDiagnostic(failureLine);
+        co_return;
+    }
+    try {
+        co_await launcher->launch(url);
+    } catch (const std::exception&) {
+        printDiagnostic(failureLine);
+    }
+}
+
+} // namespace orvanta

@@ -1,0 +1,10 @@
+#include "web_address.h"
+
+namespace orvanta {
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+} // namespace orvanta

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMarginsF>
+
+// The main pages' side inset by window width.
+class ResponsiveSizes {
+public:
+    // Left and right get the inset plus `extraCustomSize`; top and bottom are 0.
+    [[nodiscard]] static QMarginsF getMainScreenPaddingSize(double width, int extraCustomSize = 0);
+    [[nodiscard]] static double mainScreenInset(double width);
+};

@@ -1,0 +1,100 @@
+import QtQuick
+
+// One toast with the room around it: white, radius 12, the kind's icon and accent, the message in 87 %
+// black and, when asked, a bar that runs down over the toast's life.
+Item {
+    id: slot
+
+    required property int toastId
+    required property string message
+    required property bool flat
+    required property color accentColor
+    required property int life
+    required property bool progressBar
+    required property real textPixelSize
+    required property url icon
+    required property bool alignRight
+    required property real leftMargin
+    required property real topMargin
+    required property real rightMargin
+    required property real bottomMargin
+    property real available: 0
+
+    width: toast.width + leftMargin + rightMargin
+    height: toast.height + topMargin + bottomMargin
+
+    Rectangle {
+        id: toast
+        objectName: "toast"
+        property alias text: messageText.text
+
+        x: slot.leftMargin
+        y: slot.topMargin
+        width: ToastCenter.toastWidth(slot.available - slot.leftMargin - slot.rightMargin)
+        height: Math.max(56, content.implicitHeight + 24)
+        radius: 12
+        color: "white"
+        border.width: 1
+        border.color: slot.flat ? slot.accentColor : "#1F000000"
+        clip: true
+
+        Row {
+            id: content
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            layoutDirection: Qt.RightToLeft
+            spacing: 12
+
+            Image {
+                objectName: "toastIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                sourceSize: Qt.size(48, 48)
+                source: slot.icon
+            }
+            Text {
+                id: messageText
+                objectName: "toastMessage"
+                anchors.verticalCenter: parent.verticalCenter
+                width: toast.width - 16 - 24 - 12 - 16
+                text: slot.message
+                textFormat: Text.PlainText
+                color: "#DD000000"
+                font.family: "iransans"
+                font.pixelSize: slot.textPixelSize
+                font.weight: Font.Normal
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideLeft
+            }
+        }
+
+        // The start edge (right, the text being right to left) carries the accent.
+        Rectangle {
+            visible: !slot.flat
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 4
+            color: slot.accentColor
+        }
+
+        Rectangle {
+            objectName: "toastProgress"
+            visible: slot.progressBar
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 3
+            color: slot.accentColor
+
+            NumberAnimation on width {
+                from: toast.width
+                to: 0
+                duration: slot.life
+            }
+        }
+    }
+}

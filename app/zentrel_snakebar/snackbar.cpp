@@ -1,0 +1,30 @@
+#include "snackbar.h"
+
+#include "toast_center.h"
+
+void Snackbar::showError(const QString& message) {
+    showSnackBar(message, SnackBarStyles::error);
+}
+
+void Snackbar::showSuccess(const QString& message) {
+    showSnackBar(message, SnackBarStyles::success);
+}
+
+void Snackbar::showSnackBar(const QString& message, SnackBarStyles style) {
+    ToastRequest request;
+    request.message = message;
+    request.look = ToastRequest::Look::minimal;
+    request.life = std::chrono::seconds(5);
+    request.progressBar = true;
+    request.textPixelSize = 15;
+    request.smallMargins = {8, 0, 8, 24};
+    request.wideMargins = {0, 0, 64, 24};
+    if (style == SnackBarStyles::error) {
+        request.kind = ToastRequest::Kind::error;
+        request.accent = QColor::fromRgba(0xFFE8505B);
+    } else {
+        request.kind = ToastRequest::Kind::success;
+        request.accent = QColor::fromRgba(0xFF004C52);
+    }
+    ToastCenter::app().show(request);
+}

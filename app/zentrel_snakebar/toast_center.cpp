@@ -1,0 +1,163 @@
+#include "toast_center.h"
+
+#include "responsive_tools/responsive_extension.h"
+#include "zentrel_widgets/app_assets.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal maxToastWidth = 400;
+
+QString iconFile(ToastRequest::Kind kind) {
+    switch (kind) {
+    case ToastRequest::Kind::error:
+        return QStringLiteral("toast_error.png");
+    case ToastRequest::Kind::success:
+        return QStringLiteral("toast_success.png");
+    case ToastRequest::Kind::info:
+        break;
+    }
+    return QStringLiteral("toast_info.png");
+}
+
+} // namespace
+
+ToastCenter::ToastCenter(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+ToastCenter& ToastCenter::app() {
+    static ToastCenter* center = new ToastCenter;
+    return *center;
+}
+
+ToastCenter* ToastCenter::create(QQmlEngine*, QJSEngine*) {
+    ToastCenter* center = &app();
+    QQmlEngine::setObjectOwnership(center, QQmlEngine::CppOwnership);
+    return center;
+}
+
+void ToastCenter::attachOverlay(QQuickItem* overlay) {
+    m_overlay = overlay;
+}
+
+void ToastCenter::detachOverlay(QQuickItem* overlay) {
+    if (m_overlay == overlay) {
+        m_overlay = nullptr;
+        clear();
+    }
+}
+
+bool ToastCenter::show(const ToastRequest& request) {
+    QQuickWindow* window = m_overlay ? m_overlay->window() : nullptr;
+    if (!window) {
+        return false;
+    }
+    const bool small = ResponsiveExtension::isScreenSizeSmall(window->width());
+    const int id = m_nextId++;
+    const zentrel::Clock::Id timer =
+        zentrel::Clock::app().schedule(request.life, this, [this, id] { dismiss(id); });
+    beginInsertRows({}, count(), count());
+    m_toasts.push_back(Toast{id, request, !small, small ? request.smallMargins : request.wideMargins, timer});
+    endInsertRows();
+    emit countChanged();
+    return true;
+}
+
+void ToastCenter::dismiss(int toastId) {
+    const auto found = std::find_if(m_toasts.begin(), m_toasts.end(),
+                                    [toastId](const Toast& toast) { return toast.id == toastId; });
+    if (found == m_toasts.end()) {
+        return;
+    }
+    zentrel::Clock::app().cancel(found->timer);
+    const int row = int(found - m_toasts.begin());
+    beginRemoveRows({}, row, row);
+    m_toasts.erase(found);
+    endRemoveRows();
+    emit countChanged();
+}
+
+void ToastCenter::clear() {
+    if (m_toasts.empty()) {
+        return;
+    }
+    beginResetModel();
+    for (const Toast& toast : m_toasts) {
+        zentrel::Clock::app().cancel(toast.timer);
+    }
+    m_toasts.clear();
+    endResetModel();
+    emit countChanged();
+}
+
+qreal ToastCenter::toastWidth(qreal available) {
+    return std::max<qreal>(0, std::min(maxToastWidth, available));
+}
+
+int ToastCenter::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ToastCenter::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    const Toast& toast = m_toasts[size_t(index.row())];
+    const ToastRequest& request = toast.request;
+    switch (role) {
+    case ToastIdRole:
+        return toast.id;
+    case Qt::DisplayRole:
+    case MessageRole:
+        return request.message;
+    case KindRole:
+        return int(request.kind);
+    case FlatRole:
+        return request.look == ToastRequest::Look::flat;
+    case AccentColorRole:
+        return request.accent;
+    case LifeRole:
+        return qint64(request.life.count());
+    case ProgressBarRole:
+        return request.progressBar;
+    case TextPixelSizeRole:
+        return request.textPixelSize;
+    case IconRole:
+        return AppAssets::tinted(iconFile(request.kind), request.accent);
+    case AlignRightRole:
+        return toast.alignRight;
+    case LeftMarginRole:
+        return toast.margins.left();
+    case TopMarginRole:
+        return toast.margins.top();
+    case RightMarginRole:
+        return toast.margins.right();
+    case BottomMarginRole:
+        return toast.margins.bottom();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ToastCenter::roleNames() const {
+    return {
+        {ToastIdRole, "toastId"},
+        {MessageRole, "message"},
+        {KindRole, "kind"},
+        {FlatRole, "flat"},
+        {AccentColorRole, "accentColor"},
+        {LifeRole, "life"},
+        {ProgressBarRole, "progressBar"},
+        {TextPixelSizeRole, "textPixelSize"},
+        {IconRole, "icon"},
+        {AlignRightRole, "alignRight"},
+        {LeftMarginRole, "leftMargin"},
+        {TopMarginRole, "topMargin"},
+        {RightMarginRole, "rightMargin"},
+        {BottomMarginRole, "bottomMargin"},
+    };
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// A page's loading state: the kit's spinner.
+ZentrelCircularProgress {
+}

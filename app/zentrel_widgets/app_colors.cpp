@@ -1,0 +1,33 @@
+#include "app_colors.h"
+
+#include "kit_colors.h"
+
+#include "zentrel_network/type_registry.h"
+
+std::shared_ptr<const AppColors> AppColors::initialize(zentrel::TypeRegistry& registry) {
+    auto colors = std::make_shared<AppColors>();
+    colors->primary = QColor::fromRgba(kit_colors::primary);
+    colors->primaryDark = QColor::fromRgba(kit_colors::primary);
+    colors->text = QColor::fromRgba(kit_colors::text);
+    colors->accent = QColor::fromRgba(kit_colors::primary);
+    colors->button = QColor::fromRgba(kit_colors::primary);
+    colors->textSecondary = QColor::fromRgba(kit_colors::text);
+    colors->fieldPrimary = QColor::fromRgba(kit_colors::fieldPrimary);
+    colors->hint = QColor::fromRgba(kit_colors::fieldHint);
+    colors->border = QColor::fromRgba(kit_colors::inputBorder);
+    colors->error = QColor::fromRgba(kit_colors::errorText);
+    colors->link = QColor::fromRgba(kit_colors::primary);
+    colors->pageBackground = QColor::fromRgba(kit_colors::pageBackground);
+    colors->packageCardBackground = QColor::fromRgba(kit_colors::packageCardBackground);
+    registry.registerValue<AppColors>(colors);
+    return colors;
+}
+
+std::shared_ptr<const AppColors> AppColors::instance() {
+    return zentrel::TypeRegistry::app().get<AppColors>();
+}
+
+QList<QColor> AppColors::all() const {
+    return {primary, primaryDark, text,  accent, button,         textSecondary,        fieldPrimary,
+            hint,    border,      error, link,   pageBackground, packageCardBackground};
+}

@@ -1,0 +1,9 @@
+#include "environment.h"
+
+QString toString(Environment environment) {
+    switch (environment) {
+    case Environment::lumora:
+        return QStringLiteral("Environment.lumora");
+    }
+    return QStringLiteral("Environment.");
+}

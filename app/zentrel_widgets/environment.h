@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The flavours; one build carries one of them.
+enum class Environment { lumora };
+
+// "Environment." followed by the value's name.
+QString toString(Environment environment);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "environment.h"
+#include "keys.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+// The flavour this build carries and its values. One instance per process: the entry sets it before
+// anything reads it, and it never changes afterwards.
+class FlavorsConfig {
+public:
+    using Values = std::map<Keys, QString>;
+
+    FlavorsConfig(Environment flavor, Values values);
+
+    [[nodiscard]] Environment flavor() const { return m_flavor; }
+    [[nodiscard]] const Values& values() const { return m_values; }
+
+    // The value stored for `key`; nothing when the flavour has none.
+    [[nodiscard]] std::optional<QString> getString(Keys key) const;
+
+    // Sets the process's instance; a second call is a fault of the start-up (std::logic_error).
+    static void setInstance(FlavorsConfig config);
+    // The process's instance; reading it before the entry set it is a fault (std::logic_error).
+    [[nodiscard]] static const FlavorsConfig& instance();
+    [[nodiscard]] static bool hasInstance();
+
+private:
+    Environment m_flavor;
+    Values m_values;
+};
+
+// The values of the flavour `lumora`, with the gateway's address and the client identifier compiled in.
+FlavorsConfig lumoraFlavorsConfig();

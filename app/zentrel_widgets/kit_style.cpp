@@ -1,0 +1,82 @@
+#include "kit_style.h"
+
+#include "kit_colors.h"
+#include "network_image_provider.h"
+#include "url_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+QColor KitStyle::primary() {
+    return QColor::fromRgba(kit_colors::primary);
+}
+
+QColor KitStyle::textColor() {
+    return QColor::fromRgba(kit_colors::text);
+}
+
+QColor KitStyle::errorBorder() {
+    return QColor::fromRgba(kit_colors::errorBorder);
+}
+
+QColor KitStyle::placeholder() {
+    return QColor::fromRgba(kit_colors::pageBackground);
+}
+
+QColor KitStyle::progressTrack() {
+    return QColor::fromRgba(kit_colors::progressTrack);
+}
+
+QColor KitStyle::progressBar() {
+    return QColor::fromRgba(kit_colors::progressBar);
+}
+
+QString KitStyle::retryText() {
+    return QStringLiteral("تلاش مجدد");
+}
+
+bool KitStyle::buttonActive(bool hasAction, bool loading) {
+    return hasAction && !loading;
+}
+
+QColor KitStyle::elevatedFill(bool hasAction, const QColor& backgroundColor) {
+    return hasAction ? backgroundColor : QColor::fromRgba(kit_colors::noAction);
+}
+
+QColor KitStyle::outlinedBorderColor(bool hasAction, bool pressed, const QColor& color) {
+    if (pressed) {
+        return color;
+    }
+    return hasAction ? color : QColor::fromRgba(kit_colors::noAction);
+}
+
+qreal KitStyle::outlinedBorderWidth(bool pressed) {
+    return pressed ? 2 : 1;
+}
+
+QColor KitStyle::outlinedLabelColor(bool hasAction, const QColor& color) {
+    return hasAction ? color : QColor::fromRgba(kit_colors::disabledForeground);
+}
+
+QString KitStyle::failureMessage(const QVariant& message) {
+    const QString text = (message.isValid() && !message.isNull()) ? message.toString() : QString();
+    return text.isEmpty() ? QStringLiteral("مشکلی پیش آمده است") : text;
+}
+
+qreal KitStyle::progressFraction(qreal percent) {
+    if (std::isnan(percent)) {
+        return 0;
+    }
+    return std::clamp(percent, 0.0, 100.0) / 100.0;
+}
+
+QUrl KitStyle::fadeInImageSource(const QVariant& address) {
+    if (!address.isValid() || address.isNull()) {
+        return {};
+    }
+    const QString text = address.toString();
+    if (!zentrel::passesUrlTest(text)) {
+        return {};
+    }
+    return zentrel::NetworkImageProvider::sourceFor(QUrl(text));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zentrel_network/clock.h"
+
+#include <QObject>
+
+#include <chrono>
+
+class QNetworkReply;
+
+namespace zentrel {
+
+// Aborts a reply that goes `limit` without a byte moving either way. Lives as a child of the reply and
+// waits on the application's clock, so tests move time instead of waiting.
+class ReplyInactivityGuard : public QObject {
+    Q_OBJECT
+public:
+    ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit);
+    ~ReplyInactivityGuard() override;
+
+    // Whether the guard aborted the reply.
+    [[nodiscard]] bool timedOut() const { return m_timedOut; }
+
+    // The guard of `reply`, if it has one.
+    static ReplyInactivityGuard* of(const QNetworkReply* reply);
+
+private:
+    void restart();
+    void stop();
+
+    QNetworkReply* m_reply;
+    std::chrono::milliseconds m_limit;
+    Clock::Id m_pending = 0;
+    bool m_timedOut = false;
+};
+
+} // namespace zentrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QQmlEngine;
+
+namespace zentrel {
+
+class NetworkImageCache;
+
+// Puts the widget kit's image sources into `engine`: the network image cache (its disk cache in
+// <documents>/lumora_image_cache) and the tinted application pictures under <assets>/images.
+// The cache belongs to the engine; its concurrency limit is set by the caller.
+NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPath,
+                                    const QString& documentsPath);
+
+} // namespace zentrel
