@@ -23,8 +23,18 @@ class TypeRegistry;
 // opens the captcha on 499 and hands custom-behaviour answers (498, 900 and above) to a callback. No
 // request is ever sent twice.
 //
-// Every operation is a coroutine: it gives the reply of a 2xx status, or throws a member of the family,
-// SpatialBehaviorException, or (for set-up faults) std::logic_error.
+// Every operation is a coroutine: it gives the reply of a 2xx status, or throws
+// - a member of the family (statuses, socket failures, the time limit, faults of the client's own steps);
+// - SpatialBehaviorException after the custom-behaviour callback;
+// - wire::DecodeError when a custom-behaviour body is not JSON;
+// - TransportFailure for other transport failures (a failed secure handshake, an answer that breaks off);
+// - std::logic_error for set-up faults (no or a disallowed base address, a path not starting with "/"),
+//   and std::runtime_error when an upload cannot read the stored token; both before anything is sent.
+//
+// Lifetime: the helper owns its replies, never its callers. A caller that may go away while it waits keeps
+// a QPointer to itself and returns when it is null after the co_await; nothing else of the caller is
+// reachable from a late reply. The helper going away ends its exchanges and their waiting callers get
+// TransportFailure.
 class ApiBaseHelper : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +65,7 @@ public:
     QCoro::Task<HttpReply> put(QString path, QByteArray body);
     QCoro::Task<HttpReply> upload(QString path, QByteArray bytes, QString fileName);
 
-    // The limit of get, post and put (30 s); tests shorten it.
+    // The limit of get, post and put (30 s), on zentrel::Clock::app(); tests shorten it.
     void setTimeout(std::chrono::milliseconds limit);
     // How long an upload may go without a byte moving either way (60 s).
     void setUploadInactivityLimit(std::chrono::milliseconds limit);

@@ -40,20 +40,22 @@ QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
 }
 
-Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* context,
+                                std::function<void()> action) {
     const Id id = m_next++;
     auto* timer = new QTimer;
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    QObject::connect(timer, &QTimer::timeout, timer, [this, id, timer, guard, guarded, action = std::move(action)] {
-        m_timers.erase(id);
-        timer->deleteLater();
-        if (!guarded || guard) {
-            action();
-        }
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [this, id, timer, guard, guarded, action = std::move(action)] {
+                         m_timers.erase(id);
+                         timer->deleteLater();
+                         if (!guarded || guard) {
+                             action();
+                         }
+                     });
     m_timers.emplace(id, timer);
     timer->start(delay);
     return id;

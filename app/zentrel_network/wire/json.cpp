@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <limits>
+#include <string>
+
 namespace wire {
 
 namespace {
@@ -18,10 +21,14 @@ QString toQString(const std::string& text) {
 } // namespace
 
 Json decode(const QByteArray& utf8) {
+    // The parser's own message quotes the text it read; the error names only the position, so that no
+    // part of an answer ends up in an error text.
     try {
         return Json::parse(utf8.begin(), utf8.end());
-    } catch (const Json::exception& error) {
-        throw DecodeError(std::string("not JSON: ") + error.what());
+    } catch (const Json::parse_error& error) {
+        throw DecodeError("not JSON (at byte " + std::to_string(error.byte) + ")");
+    } catch (const Json::exception&) {
+        throw DecodeError("not JSON");
     }
 }
 
@@ -47,6 +54,9 @@ QByteArray encode(const Json& value) {
 }
 
 const Json* field(const Json& object, std::string_view key) {
+    if (!object.is_object()) {
+        throw DecodeError("\"" + std::string(key) + "\" is read from a value that is not an object");
+    }
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) {
         return nullptr;
@@ -128,8 +138,8 @@ std::optional<QDateTime> optDate(const Json& object, std::string_view key) {
 }
 
 Json any(const Json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() ? Json(nullptr) : *found;
+    const Json* value = field(object, key);
+    return value ? *value : Json(nullptr);
 }
 
 std::vector<Json> anyList(const Json& object, std::string_view key) {
@@ -214,10 +224,11 @@ std::optional<QDateTime> parseIsoDate(std::string_view text) {
 }
 
 QString formatIsoDate(const QDateTime& value) {
-    if (value.timeSpec() == Qt::UTC) {
-        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    // Only local time goes out without a zone; any other zone is written as UTC.
+    if (value.timeSpec() == Qt::LocalTime) {
+        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     }
-    return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
 } // namespace wire

@@ -1,0 +1,589 @@
+#include "api_base_helper.h"
+
+#include "clock.h"
+#include "http_exception_advanced.h"
+#include "transport_failure.h"
+#include "type_registry.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QUrl>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#endif
+
+#include <algorithm>
+#include <coroutine>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A request body that can be read once. The HTTP layer rewinds the body of a request it wants to send
+// again (after a connection closed before the answer, also on a kept-alive connection, and for every
+// method); refusing the rewind makes that re-send fail instead, so no request ever reaches the gateway
+// twice. Requests without a body carry an empty one for the same reason (on the wire that adds only
+// "Content-Length: 0").
+class SendOnceBody final : public QIODevice {
+public:
+    explicit SendOnceBody(QByteArray bytes, QObject* parent)
+        : QIODevice(parent)
+        , m_bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return false; }
+    [[nodiscard]] qint64 size() const override { return m_bytes.size(); }
+    bool seek(qint64 position) override { return position == pos() && QIODevice::seek(position); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 left = m_bytes.size() - pos();
+        if (left <= 0) {
+            return -1;
+        }
+        const qint64 count = std::min(left, maxSize);
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+enum class Operation { Get, Post, Put, Upload };
+
+// How long a get, post or put may go without a byte moving before the transport ends it.
+constexpr auto kAbandonedExchangeLimit = 5min;
+
+QByteArray verb(Operation operation) {
+    switch (operation) {
+    case Operation::Get:
+        return "GET";
+    case Operation::Put:
+        return "PUT";
+    case Operation::Post:
+    case Operation::Upload:
+        break;
+    }
+    return "POST";
+}
+
+bool isLoopback(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The base address when it can carry the bearer token: https, or http to this machine only.
+std::optional<QUrl> checkedBase(const QString& text) {
+    QString trimmed = text;
+    while (trimmed.endsWith(QLatin1Char('/'))) {
+        trimmed.chop(1);
+    }
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (trimmed.isEmpty() || !url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        url.hasQuery() || url.hasFragment()) {
+        return std::nullopt;
+    }
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url.host()))) {
+        return url;
+    }
+    return std::nullopt;
+}
+
+// Escapes what would let a file name end its quoted parameter or start a header line of its own.
+QByteArray escapedFileName(const QString& fileName) {
+    QByteArray out;
+    for (const char c : fileName.toUtf8()) {
+        switch (c) {
+        case '"':
+            out += "%22";
+            break;
+        case '\r':
+            out += "%0D";
+            break;
+        case '\n':
+            out += "%0A";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray newBoundary(const QByteArray& content) {
+    static constexpr char alphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (;;) {
+        QByteArray boundary = "lumora-boundary-";
+        for (int i = 0; i < 32; ++i) {
+            boundary += alphabet[QRandomGenerator::system()->bounded(int(sizeof(alphabet) - 1))];
+        }
+        if (!content.contains(boundary)) {
+            return boundary;
+        }
+    }
+}
+
+// Request headers in the order they were put together; setting one that is there already (names compared
+// without regard to case) replaces its value in place.
+struct Headers {
+    std::vector<std::pair<QByteArray, QByteArray>> list;
+
+    void set(const QByteArray& name, const QByteArray& value) {
+        for (auto& header : list) {
+            if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+                header.second = value;
+                return;
+            }
+        }
+        list.emplace_back(name, value);
+    }
+    [[nodiscard]] bool has(const QByteArray& name) const {
+        return std::any_of(list.begin(), list.end(), [&](const auto& header) {
+            return header.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    }
+};
+
+// How a failed exchange reaches the caller, from what the network layer reports. A complete answer is
+// one with a status whose error, if any, only restates that status.
+std::exception_ptr transportFailure(QNetworkReply::NetworkError error, bool statusReceived) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+    // The layer wanted to send the request again after the connection closed before any answer (an answer
+    // that is not HTTP looks the same to it); the refused re-send is the socket failure it stands for.
+    case QNetworkReply::ContentReSendError:
+        return std::make_exception_ptr(NoInternetConnectionException());
+    case QNetworkReply::RemoteHostClosedError:
+        if (!statusReceived) {
+            return std::make_exception_ptr(NoInternetConnectionException());
+        }
+        // A body that breaks off is not a reply.
+        return std::make_exception_ptr(TransportFailure("the answer broke off"));
+    case QNetworkReply::SslHandshakeFailedError:
+        return std::make_exception_ptr(TransportFailure("the secure handshake failed"));
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+        return std::make_exception_ptr(TransportFailure("the answer is not readable HTTP"));
+    case QNetworkReply::OperationCanceledError:
+        return std::make_exception_ptr(TransportFailure("the request was cancelled"));
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return std::make_exception_ptr(TransportFailure("the answer redirected"));
+    default:
+        break;
+    }
+    if (!statusReceived) {
+        return std::make_exception_ptr(TransportFailure("the exchange failed"));
+    }
+    return nullptr; // a complete answer; its status decides
+}
+
+// One request from sending to its end. The caller's coroutine waits on `waiter`; the helper owns the reply.
+struct Exchange {
+    QPointer<QNetworkReply> reply;
+    bool upload = false;
+    bool settled = false; // the caller has its outcome (later events only run the sign-out and captcha steps)
+    std::optional<HttpReply> result;
+    std::exception_ptr failure;
+    std::coroutine_handle<> waiter;
+    // The clock's actions for this exchange run only while this lives.
+    std::unique_ptr<QObject> timers = std::make_unique<QObject>();
+    QDateTime lastActivity;
+};
+
+// Resumes the caller once its exchange is settled; rethrows the failure there.
+struct ExchangeAwaiter {
+    std::shared_ptr<Exchange> exchange;
+
+    [[nodiscard]] bool await_ready() const noexcept { return exchange->settled; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { exchange->waiter = handle; }
+    HttpReply await_resume() {
+        if (exchange->failure) {
+            std::rethrow_exception(exchange->failure);
+        }
+        return std::move(*exchange->result);
+    }
+};
+
+} // namespace
+
+struct ApiBaseHelper::Private {
+    ApiBaseHelper* q = nullptr;
+    std::optional<QUrl> base;
+    CaptchaRequired onCaptchaRequired;
+    CustomBehavior onCustomBehavior;
+    TokenSource tokens;
+    QNetworkAccessManager* network = nullptr;
+    std::chrono::milliseconds timeout = 30s;
+    std::chrono::milliseconds uploadInactivityLimit = 60s;
+    std::set<std::shared_ptr<Exchange>> open;
+
+    QUrl address(const QString& path) const;
+    QByteArray tokenValue() const;
+    std::shared_ptr<Exchange> send(Operation operation, const QString& path, const QByteArray& body,
+                                   bool authorization, const QString& fileName);
+    void armInactivityLimit(const std::shared_ptr<Exchange>& exchange, std::chrono::milliseconds wait);
+    void finished(std::shared_ptr<Exchange> exchange);
+    std::exception_ptr respond(const HttpReply& reply);
+    static void settle(const std::shared_ptr<Exchange>& exchange, std::optional<HttpReply> result,
+                       std::exception_ptr failure);
+};
+
+QUrl ApiBaseHelper::Private::address(const QString& path) const {
+    if (!base) {
+        throw std::logic_error("the gateway's base address is missing or not allowed");
+    }
+    if (!path.startsWith(QLatin1Char('/'))) {
+        throw std::invalid_argument("a request path starts with \"/\"");
+    }
+    const QUrl url(base->toString() + path);
+    if (!url.isValid() || url.scheme() != base->scheme() || url.host() != base->host() ||
+        url.port() != base->port()) {
+        throw std::invalid_argument("the request path leaves the gateway");
+    }
+    return url;
+}
+
+// "Bearer " and the stored access token, or the empty text when no token is stored.
+QByteArray ApiBaseHelper::Private::tokenValue() const {
+    if (!tokens.isTokenAvailable || !tokens.isTokenAvailable()) {
+        return QByteArray("");
+    }
+    const std::optional<QString> token = tokens.accessToken ? tokens.accessToken() : std::nullopt;
+    if (!token) {
+        throw std::runtime_error("the stored token cannot be read");
+    }
+    return "Bearer " + token->toUtf8();
+}
+
+std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, const QString& path,
+                                                       const QByteArray& body, bool authorization,
+                                                       const QString& fileName) {
+    QNetworkRequest request(address(path));
+    Headers headers;
+    QByteArray payload = body;
+    if (operation == Operation::Upload) {
+        // The upload puts its own headers together first, token included; a token that cannot be read
+        // fails it here, before anything is sent.
+        const QByteArray token = tokenValue();
+        const QByteArray boundary = newBoundary(body);
+        payload = "--" + boundary + "\r\n" +
+                  "Content-Disposition: form-data; name=\"ListFiles\"; filename=\"" +
+                  escapedFileName(fileName) + "\"\r\n" + "Content-Type: application/octet-stream\r\n\r\n" +
+                  body + "\r\n--" + boundary + "--\r\n";
+        headers.set("x-clientid", q->m_clientId.toUtf8());
+        headers.set("x-device", "pwa");
+        headers.set("Content-type", "multipart/form-data; boundary=" + boundary);
+        headers.set("Authorization", token);
+    } else {
+        // A JSON body is sent as UTF-8 and says so.
+        headers.set("Content-Type", operation == Operation::Get
+                                        ? QByteArray("application/json")
+                                        : QByteArray("application/json; charset=utf-8"));
+        if (authorization) {
+            headers.set("Authorization", QByteArray("")); // the placeholder the token replaces
+        }
+    }
+
+    // Every request: the identification headers, then the token where the request asks for it. A fault
+    // here is the application's own (a stored token that cannot be read).
+    headers.set("x-clientid", q->m_clientId.toUtf8());
+    headers.set("x-device", "pwa");
+    if (headers.has("Authorization")) {
+        try {
+            headers.set("Authorization", tokenValue());
+        } catch (...) {
+            throw DeveloperUnknownException();
+        }
+    }
+    for (const auto& [name, value] : headers.list) {
+        request.setRawHeader(name, value);
+    }
+
+    // Redirects would carry the bearer token elsewhere; cookies would outlive a sign-out. HTTP/2 stays off
+    // so that every request goes the one way whose re-sends SendOnceBody rules out.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (operation != Operation::Upload) {
+        // The caller stops waiting after the cap, but the exchange goes on for a late 401 or 499. It may not
+        // go on for ever: the transport has a few connections per host, and silent ones would starve it.
+        request.setTransferTimeout(int(std::chrono::milliseconds(kAbandonedExchangeLimit).count()));
+    }
+#if QT_CONFIG(ssl)
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
+#endif
+
+    auto exchange = std::make_shared<Exchange>();
+    exchange->upload = operation == Operation::Upload;
+    auto* device = new SendOnceBody(payload, nullptr);
+    QNetworkReply* reply = network->sendCustomRequest(request, verb(operation), device);
+    device->setParent(reply); // the body lives as long as its reply
+    exchange->reply = reply;
+    open.insert(exchange);
+
+    QObject::connect(reply, &QNetworkReply::finished, q, [this, exchange] { finished(exchange); });
+
+    zentrel::Clock& clock = zentrel::Clock::app();
+    if (exchange->upload) {
+        // No total limit, but a dead connection must not keep an upload going for ever.
+        exchange->lastActivity = clock.now();
+        const auto moved = [this, exchange] {
+            exchange->lastActivity = zentrel::Clock::app().now();
+        };
+        QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
+        armInactivityLimit(exchange, uploadInactivityLimit);
+    } else {
+        // The wait is limited; the exchange itself goes on, so that a late 401 or 499 still has its effect.
+        clock.schedule(timeout, exchange->timers.get(), [exchange] {
+            settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
+        });
+    }
+    return exchange;
+}
+
+void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>& exchange,
+                                                std::chrono::milliseconds wait) {
+    zentrel::Clock::app().schedule(wait, exchange->timers.get(), [this, exchange] {
+        if (exchange->settled) {
+            return;
+        }
+        const auto idle =
+            std::chrono::milliseconds(exchange->lastActivity.msecsTo(zentrel::Clock::app().now()));
+        if (idle < uploadInactivityLimit) {
+            armInactivityLimit(exchange, uploadInactivityLimit - idle);
+            return;
+        }
+        settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
+        if (exchange->reply) {
+            exchange->reply->abort();
+        }
+    });
+}
+
+void ApiBaseHelper::Private::finished(std::shared_ptr<Exchange> exchange) {
+    QNetworkReply* reply = exchange->reply;
+    if (!reply) {
+        return;
+    }
+    exchange->reply = nullptr;
+    exchange->timers.reset();
+    open.erase(exchange);
+
+    // Everything is taken from the reply before any callback runs.
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool statusReceived = statusAttribute.isValid();
+    HttpReply answer;
+    answer.status = statusAttribute.toInt();
+    for (const auto& [name, value] : reply->rawHeaderPairs()) {
+        answer.headers.append({name, value});
+    }
+    if (reply->isOpen()) {
+        answer.body = reply->readAll();
+    }
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+
+    // The sign-out and the captcha come before anything else sees the answer, also when the caller's wait
+    // has run out already (the answer is dropped after them then).
+    std::exception_ptr ownFault;
+    QPointer<ApiBaseHelper> alive(q);
+    try {
+        if (statusReceived && answer.status == 401 && tokens.removeToken) {
+            tokens.removeToken();
+        } else if (statusReceived && answer.status == 499 && onCaptchaRequired) {
+            onCaptchaRequired();
+        }
+    } catch (...) {
+        ownFault = std::make_exception_ptr(DeveloperUnknownException());
+    }
+    if (!alive) {
+        settle(exchange, std::nullopt, std::make_exception_ptr(TransportFailure("the client was closed")));
+        return;
+    }
+    if (exchange->settled) {
+        return;
+    }
+    if (ownFault) {
+        settle(exchange, std::nullopt, ownFault);
+        return;
+    }
+    if (std::exception_ptr failure = transportFailure(error, statusReceived)) {
+        settle(exchange, std::nullopt, failure);
+        return;
+    }
+    std::exception_ptr failure = respond(answer);
+    if (!alive) {
+        failure = std::make_exception_ptr(TransportFailure("the client was closed"));
+    }
+    settle(exchange, failure ? std::nullopt : std::optional<HttpReply>(std::move(answer)), failure);
+}
+
+// The status mapping. Statuses from 100 to 199 and from 600 to 899 belong to no class of the gateway's;
+// callers expect a 2xx reply or a member of the family, so they give ServerErrorException.
+std::exception_ptr ApiBaseHelper::Private::respond(const HttpReply& reply) {
+    const int status = reply.status;
+    if (status == 498 || status >= 900) {
+        // A body that is not UTF-8 or not JSON reaches the caller as that decoding error.
+        wire::Json body;
+        try {
+            body = wire::decode(reply.body);
+        } catch (...) {
+            return std::current_exception();
+        }
+        CustomBehaviorModel model;
+        try {
+            model = CustomBehaviorModel::fromMap(body);
+            if (onCustomBehavior) {
+                onCustomBehavior(model);
+            }
+        } catch (...) {
+            return std::make_exception_ptr(DeveloperUnknownException());
+        }
+        return std::make_exception_ptr(SpatialBehaviorException());
+    }
+    if (status >= 200 && status <= 299) {
+        return nullptr;
+    }
+    if (status >= 300 && status <= 399) {
+        return std::make_exception_ptr(RedirectionException(reply));
+    }
+    if (status == 401 || status == 403) {
+        return std::make_exception_ptr(UnauthorisedException(reply));
+    }
+    if (status >= 400 && status <= 499) {
+        return std::make_exception_ptr(ClientErrorException(reply));
+    }
+    return std::make_exception_ptr(ServerErrorException(reply));
+}
+
+// Gives the caller its outcome once; it resumes from the event loop, never inside the network layer's
+// own signal.
+void ApiBaseHelper::Private::settle(const std::shared_ptr<Exchange>& exchange,
+                                    std::optional<HttpReply> result, std::exception_ptr failure) {
+    if (exchange->settled) {
+        return;
+    }
+    exchange->settled = true;
+    exchange->result = std::move(result);
+    exchange->failure = std::move(failure);
+    if (exchange->waiter) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [exchange] {
+                if (auto waiter = std::exchange(exchange->waiter, {})) {
+                    waiter.resume();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+ApiBaseHelper::ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired,
+                             CustomBehavior onCustomBehavior, QString clientId, TokenSource tokens,
+                             QObject* parent)
+    : QObject(parent)
+    , m_baseUrl(std::move(baseUrl))
+    , m_clientId(std::move(clientId))
+    , d(std::make_unique<Private>()) {
+    d->q = this;
+    d->base = checkedBase(m_baseUrl);
+    d->onCaptchaRequired = std::move(onCaptchaRequired);
+    d->onCustomBehavior = std::move(onCustomBehavior);
+    d->tokens = std::move(tokens);
+    d->network = new QNetworkAccessManager(this);
+    d->network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    d->network->setStrictTransportSecurityEnabled(false);
+}
+
+// Replies belong to the helper, not to its callers, so a caller that is gone is never reached: its
+// coroutine resumes (callers guard themselves with a QPointer after every co_await) and nothing else
+// refers to it. A helper that goes away ends its exchanges; their callers get TransportFailure.
+ApiBaseHelper::~ApiBaseHelper() {
+    const auto open = std::move(d->open);
+    for (const auto& exchange : open) {
+        exchange->timers.reset();
+        if (QNetworkReply* reply = exchange->reply) {
+            reply->disconnect(this);
+            reply->abort();
+        }
+        Private::settle(exchange, std::nullopt,
+                        std::make_exception_ptr(TransportFailure("the client was closed")));
+    }
+    delete d->network;
+}
+
+std::shared_ptr<ApiBaseHelper> ApiBaseHelper::initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
+                                                         CustomBehavior onCustomBehavior, QString clientId,
+                                                         TokenSource tokens,
+                                                         zentrel::TypeRegistry& registry) {
+    auto helper =
+        std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
+                                        std::move(onCustomBehavior), std::move(clientId), std::move(tokens));
+    registry.registerValue<ApiBaseHelper>(helper);
+    return helper;
+}
+
+QCoro::Task<HttpReply> ApiBaseHelper::get(QString path, bool authorization) {
+    ExchangeAwaiter awaiter{d->send(Operation::Get, path, {}, authorization, {})};
+    // Nothing after the wait touches the helper: it may be gone by then. The awaiter is a named local
+    // because g++ 12 destroys a temporary awaiter of a co_await expression twice.
+    co_return co_await awaiter;
+}
+
+QCoro::Task<HttpReply> ApiBaseHelper::post(QString path, QByteArray body, bool authorization) {
+    ExchangeAwaiter awaiter{d->send(Operation::Post, path, body, authorization, {})};
+    co_return co_await awaiter;
+}
+
+QCoro::Task<HttpReply> ApiBaseHelper::put(QString path, QByteArray body) {
+    ExchangeAwaiter awaiter{d->send(Operation::Put, path, body, true, {})};
+    co_return co_await awaiter;
+}
+
+QCoro::Task<HttpReply> ApiBaseHelper::upload(QString path, QByteArray bytes, QString fileName) {
+    ExchangeAwaiter awaiter{d->send(Operation::Upload, path, bytes, true, fileName)};
+    co_return co_await awaiter;
+}
+
+void ApiBaseHelper::setTimeout(std::chrono::milliseconds limit) {
+    d->timeout = limit;
+}
+
+void ApiBaseHelper::setUploadInactivityLimit(std::chrono::milliseconds limit) {
+    d->uploadInactivityLimit = limit;
+}

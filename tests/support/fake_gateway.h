@@ -1,0 +1,142 @@
+#pragma once
+
+// A fake gateway for tests: an HTTP/1.1 server on 127.0.0.1 (a free port) that answers from routes the
+// test sets and records every request it reads. It listens on loopback only, connects nowhere and stops
+// when it is destroyed, so it ends with its test.
+//
+// Usage:
+//     testing_support::FakeGateway gateway;                       // listening once constructed
+//     gateway.on("GET", "/People/api/People/GetById?peopleId=7",
+//                testing_support::FakeResponse::json(200, R"({"data":{}})"));
+//     gateway.on("POST", "/Idp/Tenant/Version",
+//                testing_support::FakeResponse::fixture(LUMORA_TEST_DATA_DIR "/version.json"));
+//     auto held = testing_support::FakeResponse::json(401, "{}");
+//     held.hold = true;                                           // answered only on release()
+//     gateway.on("GET", "/slow", held);
+//     ... start the request against gateway.baseUrl() ...
+//     QVERIFY(gateway.waitForRequests(1));
+//     gateway.release();
+//     QCOMPARE(gateway.requests().at(0).header("x-device"), "pwa");
+//
+// A target is matched exactly as it stands in the request line (path and query, still percent-encoded).
+// A request without a route gets 404 with an empty body.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testing_support {
+
+using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
+
+// One part of a multipart/form-data body.
+struct RecordedPart {
+    HeaderList headers;  // in wire order
+    QByteArray name;     // the Content-Disposition "name" parameter
+    QByteArray fileName; // the "filename" parameter exactly as sent between its quotes
+    QByteArray body;
+
+    [[nodiscard]] QByteArray header(const QByteArray& name) const;
+};
+
+// One request as the gateway read it off the wire.
+struct RecordedRequest {
+    QByteArray method;
+    QByteArray target;  // the raw request target
+    HeaderList headers; // in wire order, names as sent
+    QByteArray body;
+    // The parts of a multipart/form-data body; absent for other bodies or when the body does not parse.
+    std::optional<QList<RecordedPart>> parts;
+    int connection = 0; // which accepted connection carried it, counted from 0
+
+    // The first header of that name (case-insensitive); empty when absent.
+    [[nodiscard]] QByteArray header(const QByteArray& name) const;
+    [[nodiscard]] bool hasHeader(const QByteArray& name) const;
+};
+
+// What the gateway does with a routed request.
+struct FakeResponse {
+    enum class Behaviour {
+        Answer,            // a complete HTTP answer
+        CloseBeforeStatus, // read the request, then close without sending a byte
+        TruncatedBody,     // announce the body's length plus 100 bytes, send the body, then close
+        NotHttp,           // send `body` as raw bytes (no status line), then close
+    };
+
+    int status = 200;
+    QByteArray reason; // empty: a standard reason phrase
+    // Sent as Content-Type when not empty (so a charset is present or not as the test chooses).
+    QByteArray contentType = "application/json; charset=utf-8";
+    HeaderList headers; // further headers, after Content-Type and Content-Length
+    QByteArray body;
+    Behaviour behaviour = Behaviour::Answer;
+    bool hold = false;                  // answer only when the test calls release()
+    std::chrono::milliseconds delay{0}; // answer after this much real time (only where a hold cannot serve)
+    bool closeAfter = false;            // close the connection after answering
+
+    static FakeResponse json(int status, QByteArray body);
+    static FakeResponse text(int status, QByteArray body, QByteArray contentType);
+    // The body read from `path` (a JSON file); std::runtime_error when it cannot be read.
+    static FakeResponse fixture(const QString& path, int status = 200);
+    static FakeResponse closeBeforeStatus();
+    static FakeResponse truncated(int status, QByteArray body);
+    static FakeResponse notHttp(QByteArray bytes);
+};
+
+class FakeGateway : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeGateway(QObject* parent = nullptr);
+    ~FakeGateway() override;
+
+    [[nodiscard]] bool isListening() const;
+    [[nodiscard]] quint16 port() const;
+    // "http://127.0.0.1:<port>", the base address to hand the client.
+    [[nodiscard]] QString baseUrl() const;
+
+    // Answers `method` + `target` with `response` from now on (replacing an earlier route).
+    void on(const QByteArray& method, const QByteArray& target, FakeResponse response);
+
+    [[nodiscard]] const QList<RecordedRequest>& requests() const { return m_requests; }
+    [[nodiscard]] int requestCount() const { return int(m_requests.size()); }
+    [[nodiscard]] int connectionCount() const { return m_connections; }
+    // Requests whose answers are held.
+    [[nodiscard]] int heldCount() const;
+    // Sends every held answer, oldest first.
+    void release();
+
+    // Runs the event loop until `count` requests have been read (false when `timeoutMs` passes first).
+    bool waitForRequests(int count, int timeoutMs = 5000);
+
+    // A loopback port on which nothing listens (it was free a moment ago).
+    static quint16 closedPort();
+
+signals:
+    void requestReceived(int index);
+
+private:
+    struct Connection;
+    void accept();
+    void readFrom(Connection& connection);
+    void answer(Connection& connection, const FakeResponse& response);
+    void finishAnswer(Connection& connection);
+    void drop(QTcpSocket* socket);
+
+    QTcpServer* m_server = nullptr;
+    std::map<std::pair<QByteArray, QByteArray>, FakeResponse> m_routes;
+    QList<RecordedRequest> m_requests;
+    std::map<QTcpSocket*, std::unique_ptr<Connection>> m_open;
+    int m_connections = 0;
+};
+
+} // namespace testing_support
