@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Snakebar
 
 // One toast with the room around it: white, radius 12, the kind's icon and accent, the message in 87 %
 // black and, when asked, a bar that runs down over the toast's life.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Snakebar
 import QtQuick.Controls
 
 // The layer the toasts are shown in: the window's overlay, above every page and dialog. It takes no

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // The spinning arc of every kit spinner.
 Item {

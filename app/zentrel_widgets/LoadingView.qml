@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // A page's loading state: the kit's spinner.
 ZentrelCircularProgress {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // A rounded track with a fill in the primary colour that grows from the right edge towards the left.
 Item {

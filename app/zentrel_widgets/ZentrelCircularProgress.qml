@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // An 18 × 18 spinner in the primary colour, centred in the space it gets.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // A network picture through the application's image cache: a light grey placeholder while it loads, the
 // splash picture when the address fails the URL test or the picture cannot be fetched.

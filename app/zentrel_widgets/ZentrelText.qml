@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 
 // The kit's plain text: server and user text is never read as markup.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
@@ -51,14 +52,20 @@ Item {
 
     function accept() {
         acceptedText = field.text;
-        acceptedStart = field.selectionStart;
-        acceptedEnd = field.selectionEnd;
+        recordSelection();
+    }
+    function recordSelection() {
+        const selected = field.selectionStart !== field.selectionEnd;
+        acceptedStart = selected ? field.selectionStart : field.cursorPosition;
+        acceptedEnd = selected ? field.selectionEnd : field.cursorPosition;
     }
     function runFilters() {
         if (field.inputMethodComposing)
             return;
-        const result = rules.filter(acceptedText, acceptedStart, acceptedEnd, field.text, field.selectionStart,
-                                    field.selectionEnd, field.inputMethodComposing);
+        // An edit leaves a caret, no selection; the selection ends may not have caught up yet.
+        const caret = field.cursorPosition;
+        const result = rules.filter(acceptedText, acceptedStart, acceptedEnd, field.text, caret, caret,
+                                    field.inputMethodComposing);
         if (result.text !== field.text)
             field.text = result.text;
         field.select(result.selectionStart, result.selectionEnd);
@@ -123,10 +130,16 @@ Item {
                 root.accept();
         })
         onCursorPositionChanged: {
-            if (text === root.acceptedText) {
-                root.acceptedStart = selectionStart;
-                root.acceptedEnd = selectionEnd;
-            }
+            if (text === root.acceptedText)
+                root.recordSelection();
+        }
+        onSelectionStartChanged: {
+            if (text === root.acceptedText)
+                root.recordSelection();
+        }
+        onSelectionEndChanged: {
+            if (text === root.acceptedText)
+                root.recordSelection();
         }
         onReleased: root.tap()
 

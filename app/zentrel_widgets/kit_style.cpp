@@ -78,5 +78,11 @@ QUrl KitStyle::fadeInImageSource(const QVariant& address) {
     if (!zentrel::passesUrlTest(text)) {
         return {};
     }
-    return zentrel::NetworkImageProvider::sourceFor(QUrl(text));
+    // Only web addresses are fetched: an address without a scheme, or an ftp one, cannot load.
+    const QUrl url(text);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+        return {};
+    }
+    return zentrel::NetworkImageProvider::sourceFor(url);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+namespace orvanta {
+
+// Fetches `address` with a plain GET of its own client (none of the gateway's headers, no token, no
+// cookies), then offers the body for saving under `fileName` with "/" and "\" made "_". Only http and
+// https addresses are fetched. A transport error, a stall of 30 s without a byte, or a status outside
+// 200 ... 299 saves nothing, opens no dialog and shows the error toast.
+QCoro::Task<> download(QString address, QString fileName);
+
+// Asks the learner where to save `bytes` (suggesting `fileName`) and writes them there in one piece:
+// a failed write leaves no half-written file and shows the error toast. Nothing when cancelled.
+QCoro::Task<> saveAs(QByteArray bytes, QString fileName);
+
+// The suggested file name: every "/" and "\" becomes "_".
+QString downloadFileName(const QString& fileName);
+// The address as the diagnostic line shows it: without its query, fragment or user information, which
+// may carry signed tokens.
+QString addressForLog(const QString& address);
+
+// How long a download may go without a byte (30 s); tests shorten it.
+void setDownloadInactivityLimit(std::chrono::milliseconds limit);
+
+} // namespace orvanta

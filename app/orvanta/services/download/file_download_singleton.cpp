@@ -1,0 +1,7 @@
+#include "file_download_singleton.h"
+
+#include "file_download.h"
+
+void FileDownloadSingleton::download(const QString& address, const QString& fileName) {
+    orvanta::download(address, fileName);
+}

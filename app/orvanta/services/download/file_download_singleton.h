@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The file download for the views, started without waiting.
+class FileDownloadSingleton : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FileDownload)
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static void download(const QString& address, const QString& fileName);
+};

@@ -1,0 +1,429 @@
+// The widget kit in a real window: buttons, the text field with its filters and error line, the network
+// image, the failure view, the progress bar and the back button, inspected by object name.
+#include "image_server.h"
+#include "kit_window.h"
+
+#include "zentrel_widgets/back_press_action.h"
+#include "zentrel_widgets/network_image_cache.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngBytes(QColor color) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Types `text` key by key, as a keyboard with those characters would.
+void typeText(QWindow* window, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+// Near enough for colours read back from the screen.
+bool sameColor(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+}
+
+} // namespace
+
+class TestKit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttons_data() {
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("elevated") << QByteArray("ZentrelElevatedButton");
+        QTest::newRow("outlined") << QByteArray("ZentrelOutlinedButton");
+    }
+
+    void loadingButtonIgnoresClicksAndKeepsItsSize_data() { buttons_data(); }
+    void loadingButtonIgnoresClicksAndKeepsItsSize() {
+        QFETCH(QByteArray, type);
+        KitWindow kit;
+        QVERIFY(kit.load(type + R"( {
+            objectName: "button"; x: 20; y: 20
+            property int presses: 0
+            text: "ورود"; buttonHeight: 48
+            pressAction: function() { presses++ }
+        })",
+                         400, 200));
+        auto* button = kit.find("button");
+        auto* label = kit.find("zentrelButtonLabel");
+        auto* spinner = kit.find("zentrelButtonSpinner");
+        auto* fill = kit.find("zentrelButtonFill");
+        QVERIFY(button && label && spinner && fill);
+        kit.click(button);
+        QCOMPARE(button->property("presses").toInt(), 1);
+
+        const QSizeF size = button->size();
+        const QColor fillColor = fill->property("color").value<QColor>();
+        const QColor borderColor =
+            fill->property("border").value<QObject*>()->property("color").value<QColor>();
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->opacity(), 1.0);
+        QVERIFY(!spinner->isVisible());
+
+        button->setProperty("isLoadingMode", true);
+        QCOMPARE(label->opacity(), 0.0);
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(button->size(), size);
+        QCOMPARE(fill->property("color").value<QColor>(), fillColor);
+        QCOMPARE(fill->property("border").value<QObject*>()->property("color").value<QColor>(), borderColor);
+        kit.click(button);
+        kit.click(button);
+        QCOMPARE(button->property("presses").toInt(), 1);
+
+        button->setProperty("isLoadingMode", false);
+        kit.click(button);
+        QCOMPARE(button->property("presses").toInt(), 2);
+    }
+
+    void elevatedButtonWithoutActionIsGreyAndInert() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelElevatedButton { objectName: "button"; x: 20; y: 20; text: "تایید" })",
+                         400, 200));
+        auto* button = kit.find("button");
+        auto* body = kit.find("zentrelButtonBody");
+        QVERIFY(button && body);
+        QVERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+        QCOMPARE(kit.find("zentrelButtonFill")->property("color").value<QColor>(),
+                 QColor::fromRgba(0xFFB7B6B8));
+        // What the window shows, beside the label.
+        QVERIFY(sameColor(kit.pixel(body, QPointF(3, 3)), QColor::fromRgba(0xFFB7B6B8)));
+        kit.click(button); // nothing to call, nothing happens
+        QVERIFY(!body->property("pressed").toBool());
+
+        button->setProperty("backgroundColor", QColor(Qt::red));
+        QCOMPARE(kit.find("zentrelButtonFill")->property("color").value<QColor>(),
+                 QColor::fromRgba(0xFFB7B6B8));
+    }
+
+    void elevatedButtonWithActionIsPrimary() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelElevatedButton {
+            objectName: "button"; x: 20; y: 20; text: "تایید"; pressAction: function() {} })",
+                         400, 200));
+        auto* body = kit.find("zentrelButtonBody");
+        QVERIFY(sameColor(kit.pixel(body, QPointF(3, 3)), QColor::fromRgba(0xFF004C52)));
+        QCOMPARE(body->height(), 48.0);
+    }
+
+    void outlinedButtonWithoutActionHasGreyBorder() {
+        KitWindow kit;
+        QVERIFY(kit.load(
+            R"(ZentrelOutlinedButton { objectName: "button"; x: 20; y: 20; width: 200; text: "انصراف" })",
+            400, 200));
+        auto* fill = kit.find("zentrelButtonFill");
+        auto* border = fill->property("border").value<QObject*>();
+        QCOMPARE(border->property("color").value<QColor>(), QColor::fromRgba(0xFFB7B6B8));
+        QCOMPARE(border->property("width").toReal(), 1.0);
+        QVERIFY(!kit.find("zentrelButtonBody")->isEnabled());
+        // 0.5 px stays free below the 48 px button.
+        QCOMPARE(kit.find("button")->height(), 48.5);
+    }
+
+    void persianDigitsTypedArriveAsAscii() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelTextField {
+            objectName: "field"; x: 20; y: 20; width: 300; fieldHeight: 44
+            textDirection: Qt.LeftToRight
+            property var edits: []
+            decoration: InputDecoration { labelText: "شماره موبایل" }
+            inputFormatters: [ NumbersInputFormatter {} ]
+            onChanged: (text) => { edits.push(text) }
+        })",
+                         400, 200));
+        auto* field = kit.find("field");
+        auto* input = kit.find("zentrelTextFieldInput");
+        QVERIFY(field && input);
+        input->forceActiveFocus();
+        typeText(kit.window(), QStringLiteral("۱۲۳"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("123"));
+        QCOMPARE(field->property("edits").toStringList(), (QStringList{"1", "12", "123"}));
+
+        // A letter at the end is refused and reaches nobody.
+        typeText(kit.window(), QStringLiteral("a"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("123"));
+        QCOMPARE(field->property("edits").toStringList().size(), 3);
+
+        // The caret stays where the digit went in.
+        input->setProperty("cursorPosition", 1);
+        typeText(kit.window(), QStringLiteral("۹"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("1923"));
+        QCOMPARE(input->property("cursorPosition").toInt(), 2);
+    }
+
+    void pastedTextWithLetterInTheMiddleIsRefused() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelTextField {
+            objectName: "field"; x: 20; y: 20; width: 300; fieldHeight: 44
+            inputFormatters: [ NumbersInputFormatter {} ]
+        })",
+                         400, 200));
+        auto* input = kit.find("zentrelTextFieldInput");
+        input->forceActiveFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("0abc12345"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0abc12345"));
+        QTest::keyClick(kit.window(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->property("text").toString(), QString());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("۰۹۱۲"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("۰۹۱۲"));
+        QTest::keyClick(kit.window(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("0912"));
+    }
+
+    void textSetByTheScreenIsTheNextOldValue() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelTextField {
+            objectName: "field"; x: 20; y: 20; width: 300
+            inputFormatters: [ NumbersInputFormatter {} ]
+        })",
+                         400, 200));
+        auto* field = kit.find("field");
+        auto* input = kit.find("zentrelTextFieldInput");
+        QMetaObject::invokeMethod(field, "setText", Q_ARG(QVariant, QStringLiteral("0912")));
+        QCOMPARE(input->property("cursorPosition").toInt(), 4);
+        input->forceActiveFocus();
+        typeText(kit.window(), QStringLiteral("x"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("0912"));
+    }
+
+    void errorState_data() {
+        QTest::addColumn<QByteArray>("errorText");
+        QTest::addColumn<bool>("hasError");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("absent") << QByteArray("undefined") << false << QString();
+        QTest::newRow("null") << QByteArray("null") << false << QString();
+        QTest::newRow("empty") << QByteArray("\"\"") << false << QString();
+        QTest::newRow("message") << QByteArray("\"شماره اشتباه است\"") << true
+                                 << QStringLiteral("شماره اشتباه است");
+    }
+    void errorState() {
+        QFETCH(QByteArray, errorText);
+        QFETCH(bool, hasError);
+        QFETCH(QString, shown);
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelTextField {
+            objectName: "field"; x: 20; y: 20; width: 300; fieldHeight: 44; errorFontSize: 11
+            decoration: InputDecoration { labelText: "کد امنیتی" }
+            errorText: )" + errorText +
+                             "}",
+                         400, 200));
+        auto* field = kit.find("field");
+        QCOMPARE(field->property("hasError").toBool(), hasError);
+        auto* box = kit.find("zentrelTextFieldBox");
+        const QColor border = box->property("border").value<QObject*>()->property("color").value<QColor>();
+        QCOMPARE(border, hasError ? QColor::fromRgba(0xFFE8505B) : QColor::fromRgba(0xFFD7D7D7));
+        auto* errorLine = kit.find("zentrelTextFieldErrorLine");
+        QCOMPARE(errorLine->height(), 22.0);
+        QCOMPARE(errorLine->y(), 44.0);
+        QCOMPARE(field->height(), 66.0);
+        auto* errorTextItem = kit.find("zentrelTextFieldErrorText");
+        QCOMPARE(errorTextItem->property("text").toString(), shown);
+        QCOMPARE(errorTextItem->property("color").value<QColor>(), QColor::fromRgba(0xFFE8505B));
+        QCOMPARE(errorTextItem->property("font").value<QFont>().pixelSize(), 11);
+    }
+
+    void floatingLabelColours() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelTextField {
+            objectName: "field"; x: 20; y: 40; width: 300; fieldHeight: 44
+            decoration: InputDecoration { labelText: "شماره موبایل" }
+        })",
+                         400, 200));
+        auto* field = kit.find("field");
+        auto* input = kit.find("zentrelTextFieldInput");
+        auto* label = kit.find("zentrelTextFieldLabel");
+        const auto labelColor = [label] {
+            return label->property("color").value<QColor>();
+        };
+        QCOMPARE(labelColor(), QColor::fromRgba(0xFFA7A7A7));
+        QCOMPARE(label->property("font").value<QFont>().pixelSize(), 15);
+        QCOMPARE(label->scale(), 1.0);
+
+        input->forceActiveFocus();
+        QCOMPARE(labelColor(), QColor::fromRgba(0xFF004C52));
+        QTRY_COMPARE(label->scale(), 0.75);
+        auto* box = kit.find("zentrelTextFieldBox");
+        QCOMPARE(box->property("border").value<QObject*>()->property("color").value<QColor>(),
+                 QColor::fromRgba(0xFF004C52));
+
+        field->setProperty("errorText", QStringLiteral("خطا"));
+        QCOMPARE(labelColor(), QColor::fromRgba(0xFFE8505B));
+
+        field->setProperty("errorText", QVariant());
+        QMetaObject::invokeMethod(field, "setText", Q_ARG(QVariant, QStringLiteral("0912")));
+        input->setFocus(false);
+        QTRY_VERIFY(!input->hasActiveFocus());
+        QCOMPARE(labelColor(), QColor::fromRgba(0xFFA7A7A7));
+        QCOMPARE(label->scale(), 0.75); // still floating: the field holds text
+    }
+
+    void imageAddressesThatFailTheTestShowTheSplash_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("absent") << QByteArray("undefined");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("text null") << QByteArray("\"null\"");
+        QTest::newRow("plain word") << QByteArray("\"picture\"");
+        QTest::newRow("numeric host") << QByteArray("\"http://10.0.0.7/a.png\"");
+        QTest::newRow("bracket in path") << QByteArray("\"https://cdn.example.com/a(1).png\"");
+        QTest::newRow("no scheme") << QByteArray("\"cdn.example.com/a.png\"");
+    }
+    void imageAddressesThatFailTheTestShowTheSplash() {
+        QFETCH(QByteArray, address);
+        ImageServer server;
+        KitWindow kit;
+        QVERIFY(kit.load(
+            "ZentrelFadeInImage { objectName: \"image\"; width: 120; height: 80; address: " + address + " }",
+            300, 200));
+        auto* fallback = kit.find("zentrelFadeInImageFallback");
+        QVERIFY(fallback->isVisible());
+        QCOMPARE(fallback->property("source").toUrl().fileName(), QStringLiteral("splash.png"));
+        QTRY_COMPARE(fallback->property("status").toInt(), 1); // Image.Ready: the picture exists
+        QVERIFY(!kit.find("zentrelFadeInImagePlaceholder")->isVisible());
+        QTest::qWait(50);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void failingImageShowsThePlaceholderThenTheSplash() {
+        ImageServer server;
+        server.setHolding(true);
+        server.answer(404, "missing", "text/html");
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelFadeInImage {
+            objectName: "image"; width: 120; height: 80
+            address: "http://cdn.example.com/courses/missing.png" })",
+                         300, 200));
+        auto* placeholder = kit.find("zentrelFadeInImagePlaceholder");
+        auto* fallback = kit.find("zentrelFadeInImageFallback");
+        QTRY_COMPARE(server.heldCount(), 1);
+        QVERIFY(placeholder->isVisible());
+        QCOMPARE(placeholder->property("color").value<QColor>(), QColor::fromRgba(0xFFF5F5F5));
+        QVERIFY(!fallback->isVisible());
+        server.release();
+        QTRY_VERIFY(fallback->isVisible());
+        QVERIFY(!placeholder->isVisible());
+        QCOMPARE(fallback->property("source").toUrl().fileName(), QStringLiteral("splash.png"));
+        QVERIFY(!kit.find("zentrelFadeInImageNetwork")->isVisible());
+    }
+
+    void imageIsFetchedWithoutGatewayHeaders() {
+        ImageServer server;
+        server.answer(200, pngBytes(Qt::red));
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelFadeInImage {
+            objectName: "image"; width: 120; height: 80
+            address: "http://cdn.example.com/courses/banner.png" })",
+                         300, 200));
+        auto* network = kit.find("zentrelFadeInImageNetwork");
+        QTRY_VERIFY(network->isVisible());
+        QVERIFY(!kit.find("zentrelFadeInImageFallback")->isVisible());
+        QVERIFY(!kit.find("zentrelFadeInImagePlaceholder")->isVisible());
+        QCOMPARE(server.requests().size(), 1);
+        const QByteArray head = server.requests().first().toLower();
+        QVERIFY2(head.startsWith("get http://cdn.example.com/courses/banner.png "), head.constData());
+        QVERIFY(!head.contains("authorization"));
+        QVERIFY(!head.contains("x-clientid"));
+        QVERIFY(!head.contains("x-device"));
+        QVERIFY(!head.contains("cookie"));
+    }
+
+    void imageCacheKeepsItsLimit() {
+        ImageServer server;
+        server.setHolding(true);
+        server.answer(200, pngBytes(Qt::blue));
+        KitWindow kit;
+        kit.imageCache()->setMaxConcurrentDownloads(2);
+        QVERIFY(kit.load(R"(
+            Repeater { model: 3
+                ZentrelFadeInImage { width: 40; height: 40; x: index * 50
+                    address: "http://cdn.example.com/limit/" + index + ".png" } })",
+                         300, 200));
+        QTRY_COMPARE(kit.imageCache()->activeDownloads(), 2);
+        QCOMPARE(kit.imageCache()->waitingDownloads(), 1);
+        QTRY_COMPARE(server.heldCount(), 2);
+        server.release();
+        QTRY_COMPARE(server.requests().size(), 3);
+        server.release();
+        QTRY_COMPARE(kit.imageCache()->activeDownloads(), 0);
+        QCOMPARE(kit.imageCache()->maxConcurrentDownloads(), 2);
+    }
+
+    void failureWidget_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("absent") << QByteArray("undefined") << QStringLiteral("مشکلی پیش آمده است");
+        QTest::newRow("empty") << QByteArray("\"\"") << QStringLiteral("مشکلی پیش آمده است");
+        QTest::newRow("given") << QByteArray("\"سرور پاسخ نداد\"") << QStringLiteral("سرور پاسخ نداد");
+    }
+    void failureWidget() {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, shown);
+        KitWindow kit;
+        QVERIFY(kit.load(
+            "ZentrelFailureWidget { objectName: \"failure\"; anchors.fill: parent; property int retries: 0;"
+            " onRetry: retries++; message: " +
+                message + " }",
+            400, 300));
+        QCOMPARE(kit.find("zentrelFailureMessage")->property("text").toString(), shown);
+        auto* retry = kit.find("zentrelFailureRetry");
+        QCOMPARE(retry->property("contentItem").value<QQuickItem*>()->property("text").toString(),
+                 QStringLiteral("تلاش مجدد"));
+        kit.click(retry);
+        QCOMPARE(kit.find("failure")->property("retries").toInt(), 1);
+    }
+
+    void progressBar_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("fillWidth");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("25") << 25.0 << 49.0;
+        QTest::newRow("100") << 100.0 << 196.0;
+        QTest::newRow("over 100") << 140.0 << 196.0;
+    }
+    void progressBar() {
+        QFETCH(double, percent);
+        QFETCH(double, fillWidth);
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ProgressBar { objectName: "progress"; x: 50; y: 50; width: 200; percent: 0 })",
+                         300, 100));
+        auto* progress = kit.find("progress");
+        QCOMPARE(progress->height(), 12.0);
+        auto* fill = kit.find("zentrelProgressFill");
+        progress->setProperty("percent", percent);
+        QTRY_COMPARE(fill->width(), fillWidth);
+        // Anchored at the right edge of the 2 px inset, whatever the layout direction.
+        QCOMPARE(fill->mapToItem(progress, QPointF(fill->width(), 0)).x(), 198.0);
+    }
+
+    void backButtonRunsTheBackHandler() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(BackPressButton { objectName: "back"; x: 10; y: 10 })", 200, 100));
+        auto* back = kit.find("back");
+        QCOMPARE(back->size(), QSizeF(40, 40));
+        QCOMPARE(kit.find("backPressIcon")->size(), QSizeF(32, 32));
+        QTRY_COMPARE(kit.find("backPressIcon")->property("status").toInt(), 1);
+        QList<QQuickItem*> contexts;
+        BackPressAction::setHandler([&contexts](QQuickItem* context) { contexts.append(context); });
+        kit.click(back);
+        BackPressAction::setHandler({});
+        QCOMPARE(contexts, QList<QQuickItem*>{back});
+    }
+};
+
+QTEST_MAIN(TestKit)
+#include "tst_kit.moc"
