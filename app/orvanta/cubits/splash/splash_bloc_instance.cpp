@@ -3,6 +3,12 @@
 
 #include "build_version_service.h"
 
+#include "orvanta/routes/router.h"
+#include "orvanta/screens/splash/dialog_host_update_presenter.h"
+#include "orvanta/utils/open_default_browser.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
+#include "zentrel_network/type_registry.h"
+
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QPointer>
@@ -18,8 +24,16 @@ SplashBloc::Collaborators applicationCollaborators() {
         throw std::logic_error("the version request is not wired yet");
         co_return std::shared_ptr<const AppVersionModel>();
     };
+    c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([]() -> orvanta::DialogHost* {
+        orvanta::Router* router = orvanta::Router::appRouter();
+        return router ? &router->dialogs() : nullptr;
+    });
+    // Started, not awaited: a failure to open is reported by the hand-off itself and the dialog stays.
+    c.openInBrowser = [](const QUrl& url) {
+        orvanta::openDefaultBrowser(url.toString());
+    };
     c.checkedToken = [] {
-        throw std::logic_error("the token store is not wired yet");
+        zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->checkedToken();
     };
     return c;
 }

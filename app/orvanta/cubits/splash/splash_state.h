@@ -13,7 +13,7 @@
 struct SplashState {
     Q_GADGET
     QML_VALUE_TYPE(splashState)
-    Q_PROPERTY(splash_state_status::SplashStateStatus status MEMBER status CONSTANT)
+    Q_PROPERTY(splash::SplashStateStatus status MEMBER status CONSTANT)
     // The failure view's message; empty while there is none.
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
     // The version name shown at the bottom of the splash; empty until the version has been read.

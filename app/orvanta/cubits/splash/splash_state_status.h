@@ -3,14 +3,15 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace splash_state_status {
+namespace splash {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(SplashStateStatus)
+// QML reads the values as Splash.SplashStateStatus.failure.
+QML_NAMED_ELEMENT(Splash)
 
 // Progress of the splash. Views read only `failure`; the root view's first route reads `completed`.
 enum class SplashStateStatus { loading, startAnimation, failure, completed };
 Q_ENUM_NS(SplashStateStatus)
 
-} // namespace splash_state_status
+} // namespace splash
 
-using splash_state_status::SplashStateStatus;
+using splash::SplashStateStatus;
