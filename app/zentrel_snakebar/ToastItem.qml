@@ -77,24 +77,39 @@ Item {
         Rectangle {
             visible: !slot.flat
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
             width: 4
+            height: parent.height - 2 * toast.radius
+            radius: 2
             color: slot.accentColor
         }
 
+        // The life that is left, running down towards the start edge.
         Rectangle {
-            objectName: "toastProgress"
             visible: slot.progressBar
+            anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            anchors.leftMargin: toast.radius
+            anchors.rightMargin: toast.radius
+            anchors.bottomMargin: 4
             height: 3
-            color: slot.accentColor
+            radius: 1.5
+            color: Qt.rgba(slot.accentColor.r, slot.accentColor.g, slot.accentColor.b, 0.15)
 
-            NumberAnimation on width {
-                from: toast.width
-                to: 0
-                duration: slot.life
+            Rectangle {
+                objectName: "toastProgress"
+                anchors.right: parent.right
+                height: parent.height
+                radius: 1.5
+                color: slot.accentColor
+
+                NumberAnimation on width {
+                    from: toast.width - 2 * toast.radius
+                    to: 0
+                    duration: slot.life
+                }
             }
         }
     }

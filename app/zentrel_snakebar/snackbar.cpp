@@ -2,6 +2,8 @@
 
 #include "toast_center.h"
 
+#include "zentrel_widgets/kit_colors.h"
+
 void Snackbar::showError(const QString& message) {
     showSnackBar(message, SnackBarStyles::error);
 }
@@ -21,10 +23,10 @@ void Snackbar::showSnackBar(const QString& message, SnackBarStyles style) {
     request.wideMargins = {0, 0, 64, 24};
     if (style == SnackBarStyles::error) {
         request.kind = ToastRequest::Kind::error;
-        request.accent = QColor::fromRgba(0xFFE8505B);
+        request.accent = QColor::fromRgba(kit_colors::errorBorder);
     } else {
         request.kind = ToastRequest::Kind::success;
-        request.accent = QColor::fromRgba(0xFF004C52);
+        request.accent = QColor::fromRgba(kit_colors::primary);
     }
     ToastCenter::app().show(request);
 }

@@ -7,11 +7,12 @@ namespace zentrel {
 ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit)
     : QObject(reply)
     , m_reply(reply)
-    , m_limit(limit) {
-    connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::restart);
-    connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::restart);
+    , m_limit(limit)
+    , m_lastActivity(Clock::app().now()) {
+    connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::noteActivity);
+    connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::finished, this, &ReplyInactivityGuard::stop);
-    restart();
+    arm(m_limit);
 }
 
 ReplyInactivityGuard::~ReplyInactivityGuard() {
@@ -22,16 +23,27 @@ ReplyInactivityGuard* ReplyInactivityGuard::of(const QNetworkReply* reply) {
     return reply ? reply->findChild<ReplyInactivityGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ReplyInactivityGuard::restart() {
-    stop();
+void ReplyInactivityGuard::noteActivity() {
+    // Only the time is noted; the one pending check looks at it, so a busy reply costs no timers.
+    m_lastActivity = Clock::app().now();
+}
+
+void ReplyInactivityGuard::check() {
+    m_pending = 0;
     if (m_reply->isFinished()) {
         return;
     }
-    m_pending = Clock::app().schedule(m_limit, this, [this] {
-        m_pending = 0;
-        m_timedOut = true;
-        m_reply->abort();
-    });
+    const auto quiet = std::chrono::milliseconds(m_lastActivity.msecsTo(Clock::app().now()));
+    if (quiet < m_limit) {
+        arm(m_limit - quiet);
+        return;
+    }
+    m_timedOut = true;
+    m_reply->abort();
+}
+
+void ReplyInactivityGuard::arm(std::chrono::milliseconds delay) {
+    m_pending = Clock::app().schedule(delay, this, [this] { check(); });
 }
 
 void ReplyInactivityGuard::stop() {

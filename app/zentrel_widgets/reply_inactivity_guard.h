@@ -25,11 +25,14 @@ public:
     static ReplyInactivityGuard* of(const QNetworkReply* reply);
 
 private:
-    void restart();
+    void noteActivity();
+    void check();
+    void arm(std::chrono::milliseconds delay);
     void stop();
 
     QNetworkReply* m_reply;
     std::chrono::milliseconds m_limit;
+    QDateTime m_lastActivity;
     Clock::Id m_pending = 0;
     bool m_timedOut = false;
 };

@@ -21,10 +21,13 @@ public:
     }
     ~ImageServer() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
 
+    // The answer to every path without a route of its own.
     void answer(int status, QByteArray body, QByteArray contentType = "image/png") {
-        m_status = status;
-        m_body = std::move(body);
-        m_contentType = std::move(contentType);
+        m_default = {status, std::move(body), std::move(contentType)};
+    }
+    // The answer to requests whose target ends with `pathEnd`.
+    void route(QByteArray pathEnd, int status, QByteArray body, QByteArray contentType = "image/png") {
+        m_routes.append({std::move(pathEnd), {status, std::move(body), std::move(contentType)}});
     }
     void setHolding(bool hold) { m_hold = hold; }
     // Answers every held request.
@@ -54,8 +57,17 @@ private:
         if (end < 0) {
             return;
         }
-        m_requests.append(buffer.left(end));
+        const QByteArray head = buffer.left(end);
+        m_requests.append(head);
         buffer.clear();
+        const QByteArray target = head.split(' ').value(1);
+        Answer answer = m_default;
+        for (const auto& [pathEnd, routed] : m_routes) {
+            if (target.endsWith(pathEnd)) {
+                answer = routed;
+            }
+        }
+        m_answers[socket] = answer;
         if (m_hold) {
             m_held.append(socket);
         } else {
@@ -63,10 +75,11 @@ private:
         }
     }
     void respond(QTcpSocket* socket) {
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) +
-                           " Status\r\nContent-Type: " + m_contentType +
-                           "\r\nContent-Length: " + QByteArray::number(m_body.size()) +
-                           "\r\nConnection: close\r\n\r\n" + m_body;
+        const Answer answer = m_answers.take(socket);
+        const QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
+                                 " Status\r\nContent-Type: " + answer.contentType +
+                                 "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
+                                 "\r\nConnection: close\r\n\r\n" + answer.body;
         socket->write(reply);
         socket->disconnectFromHost();
     }
@@ -75,8 +88,13 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_held;
     QList<QByteArray> m_requests;
-    int m_status = 404;
-    QByteArray m_body = "not found";
-    QByteArray m_contentType = "text/plain";
+    struct Answer {
+        int status = 404;
+        QByteArray body = "not found";
+        QByteArray contentType = "text/plain";
+    };
+    Answer m_default;
+    QList<std::pair<QByteArray, Answer>> m_routes;
+    QHash<QTcpSocket*, Answer> m_answers;
     bool m_hold = false;
 };

@@ -1,4 +1,6 @@
 // Jalali dates, clock times, amounts with separators, the list test and the browser hand-off.
+#include "qml_test_support.h"
+#include "run_task.h"
 #include "stdout_capture.h"
 
 #include "orvanta/utils/formatting.h"
@@ -10,6 +12,8 @@
 #include "engine/services/url_launcher_service.h"
 
 #include <QCoroTask>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
 
 #include <limits>
@@ -35,15 +39,6 @@ public:
         co_return accept;
     }
 };
-
-void runToEnd(QCoro::Task<> task) {
-    bool done = false;
-    [](QCoro::Task<> task, bool& done) -> QCoro::Task<> {
-        co_await task;
-        done = true;
-    }(std::move(task), done);
-    QTRY_VERIFY(done);
-}
 
 } // namespace
 
@@ -157,6 +152,39 @@ private slots:
         QCOMPARE(orvanta::toDecimalSeparate(std::numeric_limits<double>::infinity()), QString());
     }
 
+    void viewsGetTheSameTexts() {
+        const auto engine = testing_support::createQmlEngine();
+        QQmlComponent component(engine.get());
+        component.setData(R"(
+            import QtQml
+            import Orvanta.Utils
+            QtObject {
+                property string integral: Formatting.toDecimalSeparate(12000)
+                property string fraction: Formatting.toDecimalSeparate(1234.5)
+                property string big: Formatting.toDecimalSeparate(1e21)
+                property string absent: Formatting.toDecimalSeparate(null)
+                property string date: Formatting.toShamsi(new Date(2024, 2, 21, 12, 0))
+                property string old: Formatting.toShamsi(new Date(1949, 0, 1, 12, 0))
+                property string noDate: Formatting.toShamsi(undefined)
+                property string clock: Formatting.toShamsiAndClock(new Date(2024, 2, 21, 9, 5))
+                property string start: Formatting.toClockTime(545)
+                property string noStart: Formatting.toClockTime(null)
+            })",
+                          QUrl(QStringLiteral("qrc:/tests/Formatting.qml")));
+        std::unique_ptr<QObject> texts(component.create());
+        QVERIFY2(texts, qPrintable(component.errorString()));
+        QCOMPARE(texts->property("integral").toString(), QStringLiteral("12,000"));
+        QCOMPARE(texts->property("fraction").toString(), QStringLiteral("1,234.5"));
+        QCOMPARE(texts->property("big").toString(), QStringLiteral("1,000,000,000,000,000,000,000"));
+        QCOMPARE(texts->property("absent").toString(), QString());
+        QCOMPARE(texts->property("date").toString(), QStringLiteral("1403/01/02"));
+        QCOMPARE(texts->property("old").toString(), QString());
+        QCOMPARE(texts->property("noDate").toString(), QString());
+        QCOMPARE(texts->property("clock").toString(), QStringLiteral("9:5 1403/01/02"));
+        QCOMPARE(texts->property("start").toString(), QStringLiteral("9:5"));
+        QCOMPARE(texts->property("noStart").toString(), QString());
+    }
+
     void isNullOrEmpty() {
         QVERIFY(orvanta::isNullOrEmpty(std::vector<int>{}));
         QVERIFY(!orvanta::isNullOrEmpty(std::vector<int>{1}));
@@ -182,7 +210,7 @@ private slots:
         services.add<engine::UrlLauncherService>(&launcher);
         orvanta::setPlatformServices(&services);
         StdoutCapture out;
-        runToEnd(orvanta::openDefaultBrowser(address));
+        QVERIFY(runToEnd(orvanta::openDefaultBrowser(address)));
         orvanta::setPlatformServices(nullptr);
         QCOMPARE(launcher.launched.size(), handedOn ? 1 : 0);
         if (handedOn) {
@@ -199,25 +227,25 @@ private slots:
         {
             // Absent: nothing at all.
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(std::nullopt));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(std::nullopt)));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             // Declined without an exception: not reported.
             launcher.accept = false;
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com")));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             launcher.fail = true;
             StdoutCapture out;
-            runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com")));
+            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), failureLine);
         }
         orvanta::setPlatformServices(nullptr);
     }
 };
 
-QTEST_GUILESS_MAIN(TestFormatting)
+QTEST_MAIN(TestFormatting)
 #include "tst_formatting.moc"

@@ -410,6 +410,39 @@ private slots:
         QCOMPARE(fill->mapToItem(progress, QPointF(fill->width(), 0)).x(), 198.0);
     }
 
+    void responsiveValuesFollowTheWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("buttonHeight");
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("600") << 600 << 44.0 << 66.0 << true;
+        QTest::newRow("1000") << 1000 << 48.0 << 84.0 << false;
+        QTest::newRow("1280") << 1280 << 52.0 << 40.0 << false;
+    }
+    void responsiveValuesFollowTheWindow() {
+        QFETCH(int, width);
+        QFETCH(double, buttonHeight);
+        QFETCH(double, inset);
+        QFETCH(bool, small);
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ZentrelElevatedButton {
+            objectName: "button"
+            x: ResponsiveExtension.context.getMainScreenPaddingSize(0)
+            property bool small: ResponsiveExtension.context.isScreenSizeSmall
+            property real font: ResponsiveExtension.context.fontLarge4X
+            buttonHeight: ResponsiveExtension.context.getValueForScreenType(52, 48, 44)
+            text: "ورود" })",
+                         800, 300));
+        auto* button = kit.find("button");
+        QCOMPARE(button->property("buttonHeight").toDouble(), 48.0);
+        kit.resize(width, 300);
+        // The window reports its new width before it signals it.
+        QTRY_COMPARE(button->x(), inset);
+        QCOMPARE(button->property("buttonHeight").toDouble(), buttonHeight);
+        QCOMPARE(button->property("small").toBool(), small);
+        QCOMPARE(button->property("font").toDouble(), 22.0);
+    }
+
     void backButtonRunsTheBackHandler() {
         KitWindow kit;
         QVERIFY(kit.load(R"(BackPressButton { objectName: "back"; x: 10; y: 10 })", 200, 100));

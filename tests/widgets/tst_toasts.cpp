@@ -62,6 +62,16 @@ private slots:
         QCOMPARE(ToastCenter::app().count(), 0);
     }
 
+    void viewsShowToastsToo() {
+        KitWindow kit;
+        QVERIFY(kit.load(R"(ToastOverlay {}
+            Item { objectName: "view"; function fail() { Snackbar.showError("از نما") } })",
+                         900, 500));
+        QMetaObject::invokeMethod(kit.find("view"), "fail");
+        QTRY_COMPARE(toasts(kit).size(), 1);
+        QCOMPARE(toasts(kit).first()->property("text").toString(), QStringLiteral("از نما"));
+    }
+
     void placedPerScreenClass_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("small");

@@ -41,6 +41,20 @@ int exportIcon(const QString& svgFile, const QString& outFile, int size, const Q
     return image.save(outFile, "PNG") ? 0 : fail(QStringLiteral("cannot write %1").arg(outFile));
 }
 
+// One page of the open book, to the left (side -1) or the right (side +1) of the spine at x = 50.
+QPainterPath bookPage(int side) {
+    const auto x = [side](qreal offset) {
+        return 50 + side * offset;
+    };
+    QPainterPath page;
+    page.moveTo(x(1), 40);
+    page.cubicTo(x(10), 34, x(20), 33, x(28), 35);
+    page.lineTo(x(28), 70);
+    page.cubicTo(x(20), 68, x(10), 69, x(1), 75);
+    page.closeSubpath();
+    return page;
+}
+
 // The mark: a teal disc holding a white open book with a rising dot above it.
 int exportSplash(const QString& outFile, int size) {
     QImage image = blank(size);
@@ -53,20 +67,8 @@ int exportSplash(const QString& outFile, int size) {
     painter.drawEllipse(QRectF(2, 2, 96, 96));
 
     painter.setBrush(Qt::white);
-    QPainterPath left;
-    left.moveTo(49, 40);
-    left.cubicTo(40, 34, 30, 33, 22, 35);
-    left.lineTo(22, 70);
-    left.cubicTo(30, 68, 40, 69, 49, 75);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(51, 40);
-    right.cubicTo(60, 34, 70, 33, 78, 35);
-    right.lineTo(78, 70);
-    right.cubicTo(70, 68, 60, 69, 51, 75);
-    right.closeSubpath();
-    painter.drawPath(left);
-    painter.drawPath(right);
+    painter.drawPath(bookPage(-1));
+    painter.drawPath(bookPage(+1));
 
     painter.setBrush(QColor(0xFF9ED9DD));
     painter.drawEllipse(QRectF(44, 18, 12, 12));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "answer_envelope.h"
+#include "course_model.h"
+#include "json_text.h"
+
+#include "zentrel_network/wire/json.h"
+
+#include <vector>
+
+// The answer of UserCourses/1. Its "message" is taken unchanged whatever its JSON type.
+
+namespace completed_courses_model {
+
+struct Data : JsonText<Data> {
+    std::vector<course_model::Course> output; // the answer's order
+
+    static Data fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+} // namespace completed_courses_model
+
+struct CompletedCoursesModel
+    : AnswerEnvelope<CompletedCoursesModel, completed_courses_model::Data, qint64, wire::Json> {};

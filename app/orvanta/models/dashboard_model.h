@@ -1,0 +1,60 @@
+#pragma once
+
+#include "answer_envelope.h"
+#include "course_model.h"
+#include "json_text.h"
+
+#include "zentrel_network/wire/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The answer of UserAllCourseAndPackage: the learner's course counters, bought courses and packages.
+
+// A package card.
+struct Package : JsonText<Package> {
+    std::optional<qint64> id;
+    std::optional<QString> userId;
+    std::optional<QString> image;
+    std::optional<QString> title;
+    std::optional<QString> teacherNames;
+    std::optional<QDateTime> updateDate;
+    std::optional<QDateTime> startDate;
+    std::optional<QString> facultyName;
+    std::optional<QString> facultyIcon;
+    std::optional<QString> description;
+
+    static Package fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+namespace dashboard_model {
+
+struct Courses : JsonText<Courses> {
+    std::optional<qint64> numberOfRegisteredCourses;
+    std::optional<qint64> numberOfAllCourses;
+    std::optional<qint64> numberOfInprogressCourses;
+    std::optional<qint64> numberOfCompletedCourses;
+    std::optional<qint64> numberOfComments;
+    std::optional<qint64> numberOfCertificates;
+    std::optional<qint64> numerOfRejections;
+    std::vector<course_model::Course> courses; // the answer's order
+
+    static Courses fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+struct Data : JsonText<Data> {
+    std::optional<Courses> courses;
+    std::vector<Package> packages; // the answer's order
+
+    static Data fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+} // namespace dashboard_model
+
+struct DashboardModel : AnswerEnvelope<DashboardModel, dashboard_model::Data> {};

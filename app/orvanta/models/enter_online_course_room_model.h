@@ -1,0 +1,26 @@
+#pragma once
+
+#include "answer_envelope.h"
+#include "json_text.h"
+
+#include "zentrel_network/wire/json.h"
+
+#include <QString>
+
+#include <optional>
+
+// The answer of Home/LoginUrl: the address through which the learner enters an online class.
+
+namespace enter_online_course_room_model {
+
+struct Data : JsonText<Data> {
+    std::optional<QString> loginUrl;
+
+    static Data fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+} // namespace enter_online_course_room_model
+
+struct EnterOnlineCourseRoomModel
+    : AnswerEnvelope<EnterOnlineCourseRoomModel, enter_online_course_room_model::Data> {};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "zentrel_network/wire/json.h"
+
+#include <QString>
+
+// Gives a record whose `toMap()` writes its JSON object the JSON text of that object.
+template <class Self> struct JsonText {
+    [[nodiscard]] QString toJson() const {
+        return QString::fromUtf8(wire::encode(static_cast<const Self&>(*this).toMap()));
+    }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// Writing and ordering helpers shared by the answer models' sources.
+
+#include "zentrel_network/wire/json.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model_io {
+
+template <class T> wire::Json writeObject(const std::optional<T>& value) {
+    return wire::writeOptObject(value, [](const T& record) { return record.toMap(); });
+}
+
+template <class T> wire::Json writeList(const std::vector<T>& values) {
+    return wire::writeList(values, [](const T& record) { return record.toMap(); });
+}
+
+inline wire::Json writeAnyList(const std::vector<wire::Json>& values) {
+    wire::Json out = wire::Json::array();
+    for (const wire::Json& value : values) {
+        out.push_back(value);
+    }
+    return out;
+}
+
+// Sorts records by their integer "order", keeping the answer's order among equal ones. Every element of a
+// list of two or more needs an order; a single element is taken as it is.
+template <class T> void sortByOrder(std::vector<T>& records, std::string_view what) {
+    if (records.size() < 2) {
+        return;
+    }
+    for (const T& record : records) {
+        if (!record.order) {
+            throw wire::DecodeError("an element of \"" + std::string(what) + "\" has no \"order\"");
+        }
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const T& left, const T& right) { return *left.order < *right.order; });
+}
+
+} // namespace model_io

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "json_text.h"
+
+#include "zentrel_network/wire/json.h"
+
+#include <QString>
+
+#include <optional>
+
+// The answer of GetInteractiveTokenUrl: a bare object holding the address to open in the browser.
+struct OpenBrowserModel : JsonText<OpenBrowserModel> {
+    std::optional<QString> url;
+
+    static OpenBrowserModel fromMap(const wire::Json& map);
+    static OpenBrowserModel fromJson(const QString& text);
+    [[nodiscard]] wire::Json toMap() const;
+};

@@ -1,0 +1,33 @@
+#include "package_details_model.h"
+
+#include "course_counters_io.h"
+#include "model_io.h"
+
+using wire::Json;
+
+namespace package_details_model {
+
+Courses Courses::fromMap(const Json& map) {
+    return model_io::readCourseCounters<Courses>(map);
+}
+
+Json Courses::toMap() const {
+    return model_io::writeCourseCounters(*this);
+}
+
+Data Data::fromMap(const Json& map) {
+    wire::requireObject(map);
+    Data m;
+    m.courses = wire::optObject(map, "courses", &Courses::fromMap);
+    m.packageName = wire::optText(map, "packageName");
+    return m;
+}
+
+Json Data::toMap() const {
+    Json map = Json::object();
+    map["courses"] = model_io::writeObject(courses);
+    map["packageName"] = wire::write(packageName);
+    return map;
+}
+
+} // namespace package_details_model

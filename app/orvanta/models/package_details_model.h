@@ -1,0 +1,43 @@
+#pragma once
+
+#include "answer_envelope.h"
+#include "course_model.h"
+#include "json_text.h"
+
+#include "zentrel_network/wire/json.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The answer of UserPackageCoursesV2: the courses of one package, in the answer's order.
+
+namespace package_details_model {
+
+// The same keys as the dashboard's counters, in a class of its own.
+struct Courses : JsonText<Courses> {
+    std::optional<qint64> numberOfRegisteredCourses;
+    std::optional<qint64> numberOfAllCourses;
+    std::optional<qint64> numberOfInprogressCourses;
+    std::optional<qint64> numberOfCompletedCourses;
+    std::optional<qint64> numberOfComments;
+    std::optional<qint64> numberOfCertificates;
+    std::optional<qint64> numerOfRejections;
+    std::vector<course_model::Course> courses;
+
+    static Courses fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+struct Data : JsonText<Data> {
+    std::optional<Courses> courses;
+    std::optional<QString> packageName;
+
+    static Data fromMap(const wire::Json& map);
+    [[nodiscard]] wire::Json toMap() const;
+};
+
+} // namespace package_details_model
+
+struct PackageDetailsModel : AnswerEnvelope<PackageDetailsModel, package_details_model::Data> {};

@@ -1,0 +1,96 @@
+// Screenshots of every kit component in every state, with toasts, at the small and the large screen
+// class: build/test-artifacts/screenshots/kit_gallery_<class>.png.
+#include "image_server.h"
+#include "kit_window.h"
+#include "screenshot.h"
+
+#include "zentrel_snakebar/snackbar.h"
+#include "zentrel_snakebar/toast_center.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include "fake_clock.h"
+
+namespace {
+
+QByteArray bannerPng() {
+    QImage image(320, 180, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 320, 180);
+    gradient.setColorAt(0, QColor(0xFF004C52));
+    gradient.setColorAt(1, QColor(0xFF3275BB));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(160, 90), 40, 40);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestKitGallery : public QObject {
+    Q_OBJECT
+
+    testing_support::FakeClock m_clock;
+
+private slots:
+    void initTestCase() { zentrel::Clock::setApp(&m_clock); }
+    void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
+
+    void gallery_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("small") << 640 << 2000 << "kit_gallery_small";
+        QTest::newRow("large") << 1320 << 1700 << "kit_gallery_large";
+    }
+    void gallery() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, name);
+        ImageServer server;
+        server.route("/gallery/banner.png", 200, bannerPng());
+        KitWindow kit;
+        QVERIFY(kit.load(
+            "Loader { objectName: \"gallery\"; anchors.fill: parent; source: \"file://" LUMORA_TEST_DATA_DIR
+            "/KitGallery.qml\" }",
+            width, height));
+        auto* loader = kit.find("gallery");
+        QTRY_VERIFY(loader->property("item").value<QQuickItem*>());
+        auto* gallery = loader->property("item").value<QQuickItem*>();
+        QTRY_VERIFY(
+            kit.find("loadedImage")->property("failed").toBool() == false &&
+            kit.find("loadedImage")->findChild<QQuickItem*>("zentrelFadeInImageNetwork")->isVisible());
+        QTRY_VERIFY(kit.find("failedImage")->property("failed").toBool());
+
+        server.setHolding(true);
+        gallery->setProperty("loadingAddress", QStringLiteral("http://cdn.example.com/gallery/slow.png"));
+        QTRY_COMPARE(server.heldCount(), 1);
+        QVERIFY(kit.find("loadingImage")->property("loading").toBool());
+
+        auto* focused = kit.find("focusedField")->findChild<QQuickItem*>("zentrelTextFieldInput");
+        focused->forceActiveFocus();
+        Snackbar::showError(QStringLiteral("شماره موبایل وارد شده معتبر نیست"));
+        Snackbar::showSuccess(QStringLiteral("تمرین شما با موفقیت ارسال شد"));
+        QTest::qWait(700); // animations settle: floating label, fade-in, progress bars
+
+        const QString path = testing_support::saveScreenshot(kit.window(), name);
+        QVERIFY(!path.isEmpty());
+        qInfo().noquote() << "screenshot:" << path;
+        ToastCenter::app().clear();
+        server.setHolding(false);
+        server.release();
+    }
+};
+
+QTEST_MAIN(TestKitGallery)
+#include "tst_kit_gallery.moc"
