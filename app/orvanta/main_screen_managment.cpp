@@ -49,6 +49,7 @@ bool MainScreenManagement::run() {
         return false;
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParent(m_window->contentItem());
     root->setParentItem(m_window->contentItem());
     m_root = root;
     fitRoot();

@@ -1,17 +1,9 @@
 #include "zentrel_authentication_token.h"
 
 #include "jwt_payload.h"
+#include "stored_models.h"
 
 #include "zentrel_barbarian/barbarian.h"
-
-namespace zentrel {
-template <> struct StoredTypeName<AccessTokenModel> {
-    static constexpr const char* value = "AccessTokenModel";
-};
-template <> struct StoredTypeName<UserModel> {
-    static constexpr const char* value = "UserModel";
-};
-} // namespace zentrel
 
 namespace {
 
@@ -33,14 +25,16 @@ template <class Model> std::optional<Model> readModel(const QString& key) {
 
 } // namespace
 
-ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemoved, TokenChecked onTokenChecked)
+ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemoved,
+                                                       TokenChecked onTokenChecked)
     : m_onTokenRemoved(std::move(onTokenRemoved))
     , m_onTokenChecked(std::move(onTokenChecked)) {}
 
 QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>>
 ZentrelAuthenticationToken::createInstance(TokenChecked onTokenChecked, TokenRemoved onTokenRemoved) {
     co_await zentrel::Barbarian::init();
-    co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved), std::move(onTokenChecked));
+    co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved),
+                                                           std::move(onTokenChecked));
 }
 
 void ZentrelAuthenticationToken::saveToken(const AccessTokenModel& model) {

@@ -25,8 +25,8 @@ public:
     ZentrelAuthenticationToken(TokenRemoved onTokenRemoved, TokenChecked onTokenChecked);
 
     // Waits until the storage is open, then gives the store.
-    static QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>> createInstance(TokenChecked onTokenChecked,
-                                                                                 TokenRemoved onTokenRemoved);
+    static QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>>
+    createInstance(TokenChecked onTokenChecked, TokenRemoved onTokenRemoved);
 
     // Stores `model` and the claims of its access token, then runs the token-checked callback. A token
     // whose claims cannot be decoded writes nothing, runs nothing and throws wire::DecodeError.

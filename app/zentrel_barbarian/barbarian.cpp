@@ -63,7 +63,8 @@ State& state() {
 }
 
 QCoro::Task<std::shared_ptr<SettingsStore>> openCredentialStore() {
-    co_return co_await CredentialSettingsStore::open(std::make_shared<QtKeychainBackend>(QStringLiteral("Lumora")));
+    co_return co_await CredentialSettingsStore::open(
+        std::make_shared<QtKeychainBackend>(QStringLiteral("Lumora")));
 }
 
 std::optional<qint64> parseInt(const QString& text) {
@@ -224,34 +225,34 @@ QString Barbarian::doubleText(double value) {
     if (negative) {
         mantissa.erase(0, 1);
     }
-    std::string digits;
+    QString digits;
     for (char c : mantissa) {
         if (c != '.') {
-            digits += c;
+            digits += QLatin1Char(c);
         }
     }
     const int k = int(digits.size());
     const int n = exponent + 1; // value = 0.digits × 10^n
-    std::string out;
+    QString out;
     if (k <= n && n <= 21) {
-        out = digits + std::string(std::size_t(n - k), '0') + ".0";
+        out = digits + QString(n - k, QLatin1Char('0')) + QLatin1String(".0");
     } else if (0 < n && n <= 21) {
-        out = digits.substr(0, std::size_t(n)) + "." + digits.substr(std::size_t(n));
+        out = digits.left(n) + QLatin1Char('.') + digits.mid(n);
     } else if (-6 < n && n <= 0) {
-        out = "0." + std::string(std::size_t(-n), '0') + digits;
+        out = QLatin1String("0.") + QString(-n, QLatin1Char('0')) + digits;
     } else {
-        out = digits.substr(0, 1);
+        out = digits.left(1);
         if (k > 1) {
-            out += "." + digits.substr(1);
+            out += QLatin1Char('.') + digits.mid(1);
         }
-        out += "e";
-        out += (n - 1 >= 0) ? "+" : "-";
-        out += std::to_string(std::abs(n - 1));
+        out += QLatin1Char('e');
+        out += QLatin1Char(n - 1 >= 0 ? '+' : '-');
+        out += QString::number(std::abs(n - 1));
     }
     if (negative) {
-        out.insert(0, "-");
+        out.prepend(QLatin1Char('-'));
     }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return out;
 }
 
 void Barbarian::setStoreOpener(StoreOpener opener) {

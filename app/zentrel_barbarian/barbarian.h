@@ -47,10 +47,13 @@ public:
 
     // The value under `key` when it is a `T`. Models need `reader`.
     template <class T>
-    [[nodiscard]] static std::optional<T> read(const QString& key, std::function<T(const wire::Json&)> reader = {}) {
+    [[nodiscard]] static std::optional<T> read(const QString& key,
+                                               std::function<T(const wire::Json&)> reader = {}) {
         Reader erased;
         if (reader) {
-            erased = [&reader](const wire::Json& json) -> std::any { return reader(json); };
+            erased = [&reader](const wire::Json& json) -> std::any {
+                return reader(json);
+            };
         }
         const std::optional<Value> value = read(key, erased);
         if (!value) {
@@ -84,11 +87,14 @@ public:
             return join(QStringLiteral("int"), QString::number(qint64(value)));
         } else if constexpr (std::is_floating_point_v<T>) {
             return join(QStringLiteral("double"), doubleText(double(value)));
-        } else if constexpr (std::is_convertible_v<T, QString>) {
-            return join(QStringLiteral("String"), QString(value));
         } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::nullopt_t>) {
             return join(QStringLiteral("Null"), QStringLiteral("null"));
-        } else if constexpr (requires { typename T::value_type; requires std::is_same_v<T, std::optional<typename T::value_type>>; }) {
+        } else if constexpr (std::is_convertible_v<T, QString>) {
+            return join(QStringLiteral("String"), QString(value));
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 requires std::is_same_v<T, std::optional<typename T::value_type>>;
+                             }) {
             return value ? encode(*value) : encode(nullptr);
         } else {
             return join(QString::fromLatin1(StoredTypeName<T>::value), modelText(value.toJson()));
@@ -108,7 +114,9 @@ private:
     Barbarian() = default;
 
     static SettingsStore& store();
-    static QString join(const QString& typeName, const QString& valueText) { return typeName + kMarker + valueText; }
+    static QString join(const QString& typeName, const QString& valueText) {
+        return typeName + kMarker + valueText;
+    }
     // A model's JSON text as a JSON string literal.
     static QString modelText(const QString& json);
 };

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-#include <cstdio>
-
 namespace zentrel {
 
 namespace {
@@ -80,8 +78,7 @@ QByteArray headText(const Head& head) {
 
 std::shared_ptr<SettingsStore> memoryFallback() {
     // Names no key and no value: only that this run's sign-in will not be kept.
-    std::fputs("lumora: the system credential store is not available; the sign-in is kept for this run only\n",
-               stderr);
+    qWarning("lumora: the system credential store is not available; the sign-in is kept for this run only");
     return std::make_shared<MemorySettingsStore>();
 }
 
@@ -90,7 +87,8 @@ std::shared_ptr<SettingsStore> memoryFallback() {
 CredentialSettingsStore::CredentialSettingsStore(std::shared_ptr<CredentialBackend> backend)
     : m_backend(std::move(backend)) {}
 
-QCoro::Task<std::shared_ptr<SettingsStore>> CredentialSettingsStore::open(std::shared_ptr<CredentialBackend> backend) {
+QCoro::Task<std::shared_ptr<SettingsStore>>
+CredentialSettingsStore::open(std::shared_ptr<CredentialBackend> backend) {
     using Status = CredentialResult::Status;
     std::shared_ptr<CredentialSettingsStore> store(new CredentialSettingsStore(backend));
 
@@ -191,7 +189,8 @@ QCoro::Task<bool> CredentialSettingsStore::save(QByteArray text) {
     const QString previousSlot = m_slot;
     const int previousParts = m_parts;
 
-    Head head{previousSlot == QLatin1String("a") ? QStringLiteral("b") : QStringLiteral("a"), newGeneration(), 0};
+    Head head{previousSlot == QLatin1String("a") ? QStringLiteral("b") : QStringLiteral("a"), newGeneration(),
+              0};
     int index = 0;
     for (qsizetype at = 0; at < text.size() || index == 0; at += kPartBytes) {
         ++index;

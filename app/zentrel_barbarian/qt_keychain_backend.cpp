@@ -32,7 +32,8 @@ struct JobDeleter {
     void operator()(QKeychain::Job* job) const { job->deleteLater(); }
 };
 
-template <class JobType> std::unique_ptr<JobType, JobDeleter> makeJob(const QString& service, const QString& key) {
+template <class JobType>
+std::unique_ptr<JobType, JobDeleter> makeJob(const QString& service, const QString& key) {
     std::unique_ptr<JobType, JobDeleter> job(new JobType(service));
     job->setAutoDelete(false);
     // A plain-file fallback would put the token on disk in the clear.

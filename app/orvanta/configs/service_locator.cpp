@@ -14,7 +14,8 @@ void ServiceLocator::keepFor(QObject* borrower, std::shared_ptr<void> instance) 
     auto found = m_borrowed.find(borrower);
     if (found == m_borrowed.end()) {
         found = m_borrowed.insert(borrower, {});
-        QObject::connect(borrower, &QObject::destroyed, &m_context, [this, borrower] { m_borrowed.remove(borrower); });
+        QObject::connect(borrower, &QObject::destroyed, &m_context,
+                         [this, borrower] { m_borrowed.remove(borrower); });
     }
     found->push_back(std::move(instance));
 }

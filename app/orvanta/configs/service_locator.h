@@ -18,16 +18,17 @@ namespace orvanta {
 // A service locator of lazily created single instances, emptied and refilled on every sign-out.
 //
 // Instances are shared: a reset drops the locator's references without closing anything, and an instance
-// lives on while a page that borrowed it or a running operation still holds it. Holders are deleted on
-// the event loop once the last reference goes.
+// lives on while a page that borrowed it still shows it. Holders are deleted on the event loop once the
+// last reference goes; their running operations guard themselves and stop when the holder is gone.
 class ServiceLocator {
 public:
     template <class T> void registerLazySingleton(std::function<std::shared_ptr<T>()> factory) {
         if (m_entries.count(typeid(T))) {
             throw zentrel::RegistryError(std::string(typeid(T).name()) + " is already registered");
         }
-        m_entries.emplace(typeid(T), Entry{[factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); },
-                                           nullptr});
+        m_entries.emplace(
+            typeid(T),
+            Entry{[factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); }, nullptr});
     }
 
     // The single instance, created by the first lookup; RegistryError when `T` is not registered.

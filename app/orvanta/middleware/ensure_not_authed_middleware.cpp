@@ -3,7 +3,8 @@
 #include "token_available.h"
 
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(orvanta::storedTokenAvailable)) {}
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
+                                      : TokenAvailable(orvanta::storedTokenAvailable)) {}
 
 std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
     if (m_tokenAvailable()) {
@@ -13,5 +14,7 @@ std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route)
 }
 
 orvanta::RouteGuard EnsureNotAuthedMiddleware::guard() const {
-    return [self = *this](const QString& route) { return self.redirect(route); };
+    return [self = *this](const QString& route) {
+        return self.redirect(route);
+    };
 }

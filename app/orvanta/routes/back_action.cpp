@@ -78,7 +78,8 @@ bool backAction() {
             aa();
             return true;
         }
-        std::fputs(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n", stdout);
+        std::fputs(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n",
+                   stdout);
         if (const auto& exit = backActionSeams().exitApplication) {
             exit();
         }

@@ -20,9 +20,9 @@ struct RouteEntry {
     Q_PROPERTY(QString title MEMBER title CONSTANT)
 
 public:
-    quint64 id = 0;      // distinct for every opening
-    QString location;    // "/main/package_details/7"
-    QString pattern;     // "/main/package_details/:package_id"
+    quint64 id = 0;         // distinct for every opening
+    QString location;       // "/main/package_details/7"
+    QString pattern;        // "/main/package_details/:package_id"
     QVariantMap parameters; // {"package_id": "7"}
     QString title;
     // The pages from "/" down to the target.

@@ -133,7 +133,8 @@ void RouterOutlet::rebuild() {
     QString shown;
     if (top) {
         shown = top->key;
-        const bool exists = std::any_of(m_pages.begin(), m_pages.end(), [&](const Page& page) { return page.key == shown; });
+        const bool exists =
+            std::any_of(m_pages.begin(), m_pages.end(), [&](const Page& page) { return page.key == shown; });
         if (!exists) {
             if (QQuickItem* item = createPage(*top)) {
                 m_pages.push_back(Page{shown, item});
@@ -181,14 +182,17 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
-    const auto setIfDeclared = [item](const char* name, const QVariant& value) {
+    // Initial properties win over the page's own defaults of them.
+    QVariantMap route;
+    const auto setIfDeclared = [item, &route](const char* name, const QVariant& value) {
         if (item->metaObject()->indexOfProperty(name) >= 0) {
-            item->setProperty(name, value);
+            route.insert(QString::fromLatin1(name), value);
         }
     };
     setIfDeclared("routeParameters", page.entry.parameters);
     setIfDeclared("routeLocation", page.entry.location);
     setIfDeclared("routeTitle", page.node->title);
+    pageComponent->setInitialProperties(item, route);
     if (item->objectName().isEmpty()) {
         item->setObjectName(page.node->pageName);
     }

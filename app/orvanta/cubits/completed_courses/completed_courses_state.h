@@ -13,8 +13,8 @@ enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
 } // namespace completed_courses
 
-// The state of CompletedCoursesCubit. For now only its load status; the answer and the failure message join it
-// together with the load.
+// The state of CompletedCoursesCubit. For now only its load status; the answer and the failure message join
+// it together with the load.
 struct CompletedCoursesState {
     Q_GADGET
     QML_VALUE_TYPE(completedCoursesState)
@@ -23,7 +23,8 @@ struct CompletedCoursesState {
 public:
     completed_courses::Status status = completed_courses::Status::loading;
 
-    [[nodiscard]] CompletedCoursesState copyWith(std::optional<completed_courses::Status> newStatus = std::nullopt) const {
+    [[nodiscard]] CompletedCoursesState
+    copyWith(std::optional<completed_courses::Status> newStatus = std::nullopt) const {
         CompletedCoursesState copy = *this;
         if (newStatus) {
             copy.status = *newStatus;

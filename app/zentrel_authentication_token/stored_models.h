@@ -1,0 +1,14 @@
+#pragma once
+
+#include "access_token_model.h"
+#include "user_model.h"
+
+#include "zentrel_barbarian/stored_type_name.h"
+
+// The type names under which the typed storage keeps the token store's two models.
+namespace zentrel {
+template <> struct StoredTypeName<AccessTokenModel> {
+    static constexpr const char* value = "AccessTokenModel";
+};
+template <> struct StoredTypeName<UserModel> { static constexpr const char* value = "UserModel"; };
+} // namespace zentrel

@@ -1,0 +1,213 @@
+// The back navigation with a fake router, a fake clock and drawers attached to the two scaffold keys.
+#include "fake_clock.h"
+#include "fake_navigator.h"
+
+#include "orvanta/routes/back_action.h"
+#include "orvanta/routes/scaffold_key.h"
+
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using orvanta::backActionSeams;
+
+namespace {
+
+// A drawer that a page frame attaches while it exists.
+struct FakeDrawer {
+    QObject frame;
+    bool open = false;
+    int closes = 0;
+    void attachTo(orvanta::ScaffoldKey& key) {
+        key.attach(
+            &frame, [this] { return open; },
+            [this] {
+                ++closes;
+                open = false;
+            });
+    }
+};
+
+// Catches what is written to standard output while it lives.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        m_file.open();
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        ::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    QString text() {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore() {
+        if (m_saved >= 0) {
+            std::fflush(stdout);
+            ::dup2(m_saved, STDOUT_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+class TestBackAction : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing_support::ScopedFakeClock> m_time;
+    std::unique_ptr<testing_support::FakeNavigator> m_router;
+    std::unique_ptr<FakeDrawer> m_mainDrawer;
+    std::unique_ptr<FakeDrawer> m_courseDrawer;
+    QStringList m_seen; // toasts, dialogs and exits, in order
+
+    void press() { QVERIFY(backAction()); }
+
+private slots:
+    void init() {
+        m_time = std::make_unique<testing_support::ScopedFakeClock>();
+        m_router = std::make_unique<testing_support::FakeNavigator>();
+        m_mainDrawer = std::make_unique<FakeDrawer>();
+        m_courseDrawer = std::make_unique<FakeDrawer>();
+        m_mainDrawer->attachTo(orvanta::mainScaffoldKey());
+        m_courseDrawer->attachTo(orvanta::courseContentScaffoldKey());
+        m_seen.clear();
+        orvanta::resetBackPressForTesting();
+        backActionSeams().showExitToast = [this] {
+            m_seen.append(QStringLiteral("toast"));
+        };
+        backActionSeams().exitCourseContentDialog = [this] {
+            m_seen.append(QStringLiteral("leave course?"));
+        };
+        backActionSeams().exitApplication = [this] {
+            m_seen.append(QStringLiteral("exit"));
+        };
+    }
+    void cleanup() {
+        backActionSeams() = orvanta::BackActionSeams{};
+        m_mainDrawer.reset();
+        m_courseDrawer.reset();
+        m_router.reset();
+        m_time.reset();
+    }
+
+    void doublePressOnHomeEnds_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("root, 1.5 s") << "/" << 1500 << QStringList({"toast", "exit"});
+        QTest::newRow("dashboard, at once") << "/main/dashboard" << 0 << QStringList({"toast", "exit"});
+        QTest::newRow("wallet, 1.6 s") << "/main/wallet" << 1600 << QStringList({"toast", "toast"});
+        QTest::newRow("root, 1.501 s") << "/" << 1501 << QStringList({"toast", "toast"});
+    }
+    void doublePressOnHomeEnds() {
+        QFETCH(QString, location);
+        QFETCH(int, gap);
+        QFETCH(QStringList, seen);
+        m_router->currentLocation = location;
+        press();
+        m_time->clock.advance(std::chrono::milliseconds(gap));
+        press();
+        QCOMPARE(m_seen, seen);
+        QVERIFY(m_router->calls.isEmpty());
+    }
+
+    void thirdPressCountsFromTheSecond() {
+        m_router->currentLocation = QStringLiteral("/main/dashboard");
+        press();
+        m_time->clock.advance(1600ms);
+        press();
+        m_time->clock.advance(1500ms);
+        press();
+        QCOMPARE(m_seen, QStringList({"toast", "toast", "exit"}));
+    }
+
+    void exitWritesItsLine() {
+        m_router->currentLocation = QStringLiteral("/");
+        press();
+        StdoutCapture capture;
+        press();
+        QCOMPARE(capture.text(),
+                 QStringLiteral(
+                     " 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n"));
+    }
+
+    void openDialogsOnlyClose_data() {
+        QTest::addColumn<QString>("location");
+        for (const char* location : {"/", "/main/wallet", "/main/profile", "/course_content/5"}) {
+            QTest::newRow(location) << QString::fromLatin1(location);
+        }
+    }
+    void openDialogsOnlyClose() {
+        QFETCH(QString, location);
+        m_router->currentLocation = location;
+        m_router->dialogOpen = true;
+        m_mainDrawer->open = true;
+        m_courseDrawer->open = true;
+        press();
+        QCOMPARE(m_router->calls, QStringList({"closeAllDialogs"}));
+        QVERIFY(m_seen.isEmpty());
+        QCOMPARE(m_mainDrawer->closes + m_courseDrawer->closes, 0);
+    }
+
+    void openMainDrawerClosesAndRecordsNoPress() {
+        m_router->currentLocation = QStringLiteral("/main/wallet");
+        m_mainDrawer->open = true;
+        press();
+        QCOMPARE(m_mainDrawer->closes, 1);
+        QVERIFY(m_seen.isEmpty());
+        press(); // a first press again
+        QCOMPARE(m_seen, QStringList({"toast"}));
+    }
+
+    void otherPagesGoBack_data() {
+        QTest::addColumn<QString>("location");
+        for (const char* location :
+             {"/main/profile", "/main/my_courses", "/main/completed_courses", "/main/package_details/7",
+              "/main/proforma_invoice/12/true", "/purchase_invoice"}) {
+            QTest::newRow(location) << QString::fromLatin1(location);
+        }
+    }
+    void otherPagesGoBack() {
+        QFETCH(QString, location);
+        m_router->currentLocation = location;
+        m_mainDrawer->open = true;
+        press();
+        QCOMPARE(m_router->calls, QStringList({"back"}));
+        QVERIFY(m_seen.isEmpty());
+        QCOMPARE(m_mainDrawer->closes, 0);
+    }
+
+    void courseContentAsksOrClosesItsDrawer() {
+        m_router->currentLocation = QStringLiteral("/course_content/5");
+        press();
+        QCOMPARE(m_seen, QStringList({"leave course?"}));
+        m_courseDrawer->open = true;
+        press();
+        QCOMPARE(m_courseDrawer->closes, 1);
+        QCOMPARE(m_seen, QStringList({"leave course?"}));
+        QVERIFY(m_router->calls.isEmpty());
+    }
+
+    void detachedFrameHasNoOpenDrawer() {
+        m_router->currentLocation = QStringLiteral("/");
+        m_mainDrawer->open = true;
+        m_mainDrawer.reset(); // the main screen is gone
+        QVERIFY(!orvanta::mainScaffoldKey().isAttached());
+        press();
+        QCOMPARE(m_seen, QStringList({"toast"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackAction)
+#include "tst_back_action.moc"
