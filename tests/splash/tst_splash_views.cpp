@@ -17,6 +17,7 @@
 #include "screenshot.h"
 #include "zentrel_network/http_exception_advanced.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -194,6 +195,8 @@ private slots:
         QCOMPARE(text->mapToScene(QPointF()).y(), 32 * unit + 130);
         QCOMPARE(version->mapToScene(QPointF()).y() + version->height(), kHeight - 5 * unit);
         QVERIFY(!findItem(page, QStringLiteral("SplashFailureView")));
+        // The page took the given holder: the process's own was never created (it would start a real check).
+        QVERIFY(qApp->findChildren<SplashBloc*>().isEmpty());
 
         scene.time.clock.advance(1s);
         QVERIFY(scene.requests == 1);

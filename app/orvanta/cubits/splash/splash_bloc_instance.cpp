@@ -3,6 +3,7 @@
 
 #include "build_version_service.h"
 
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/splash/dialog_host_update_presenter.h"
 #include "orvanta/utils/open_default_browser.h"
@@ -13,17 +14,18 @@
 #include <QJSEngine>
 #include <QPointer>
 
-#include <stdexcept>
-
 namespace {
+
+// A repository for this one request, as every caller of the gateway makes one.
+QCoro::Task<std::shared_ptr<const AppVersionModel>> requestAppVersion() {
+    const orvanta::BlocRepository repository;
+    co_return co_await repository.appVersion();
+}
 
 SplashBloc::Collaborators applicationCollaborators() {
     SplashBloc::Collaborators c;
     c.versionService = std::make_shared<BuildVersionService>();
-    c.appVersion = []() -> QCoro::Task<std::shared_ptr<const AppVersionModel>> {
-        throw std::logic_error("the version request is not wired yet");
-        co_return std::shared_ptr<const AppVersionModel>();
-    };
+    c.appVersion = requestAppVersion;
     c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([]() -> orvanta::DialogHost* {
         orvanta::Router* router = orvanta::Router::appRouter();
         return router ? &router->dialogs() : nullptr;
