@@ -1,0 +1,13 @@
+#pragma once
+
+#include "package_info.h"
+
+#include <QCoroTask>
+
+// The platform's application-version service: where the running program's version comes from.
+class ApplicationVersionService {
+public:
+    virtual ~ApplicationVersionService() = default;
+
+    virtual QCoro::Task<PackageInfo> fromPlatform() = 0;
+};

@@ -1,0 +1,11 @@
+#include "build_version_service.h"
+
+#include <lumora/flavour_values.h>
+
+QCoro::Task<PackageInfo> BuildVersionService::fromPlatform() {
+    co_return PackageInfo::fromProductVersion(productVersion());
+}
+
+QString BuildVersionService::productVersion() {
+    return QStringLiteral(LUMORA_VERSION_TEXT);
+}

@@ -1,0 +1,9 @@
+#include "package_info.h"
+
+PackageInfo PackageInfo::fromProductVersion(const QString& text) {
+    const qsizetype plus = text.indexOf(QLatin1Char('+'));
+    if (plus < 0) {
+        return {text, QString()};
+    }
+    return {text.left(plus), text.mid(plus + 1)};
+}

@@ -1,0 +1,58 @@
+// The process's splash state holder and the application's collaborators it is made with.
+#include "splash_bloc.h"
+
+#include "build_version_service.h"
+
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/routes/router.h"
+#include "orvanta/screens/splash/dialog_host_update_presenter.h"
+#include "orvanta/utils/open_default_browser.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
+#include "zentrel_network/type_registry.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+
+namespace {
+
+// A repository for this one request, as every caller of the gateway makes one.
+QCoro::Task<std::shared_ptr<const AppVersionModel>> requestAppVersion() {
+    const orvanta::BlocRepository repository;
+    co_return co_await repository.appVersion();
+}
+
+SplashBloc::Collaborators applicationCollaborators() {
+    SplashBloc::Collaborators c;
+    c.versionService = std::make_shared<BuildVersionService>();
+    c.appVersion = requestAppVersion;
+    c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([]() -> orvanta::DialogHost* {
+        orvanta::Router* router = orvanta::Router::appRouter();
+        return router ? &router->dialogs() : nullptr;
+    });
+    // Started, not awaited: a failure to open is reported by the hand-off itself and the dialog stays.
+    c.openInBrowser = [](const QUrl& url) {
+        orvanta::openDefaultBrowser(url.toString());
+    };
+    c.checkedToken = [] {
+        zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->checkedToken();
+    };
+    return c;
+}
+
+} // namespace
+
+SplashBloc& SplashBloc::instance() {
+    static QPointer<SplashBloc> bloc;
+    if (!bloc) {
+        // Parented to the application so that it goes with it; it is never closed before.
+        bloc = new SplashBloc(applicationCollaborators(), QCoreApplication::instance());
+    }
+    return *bloc;
+}
+
+SplashBloc* SplashBloc::create(QQmlEngine*, QJSEngine*) {
+    SplashBloc* bloc = &instance();
+    QJSEngine::setObjectOwnership(bloc, QJSEngine::CppOwnership);
+    return bloc;
+}

@@ -1,0 +1,29 @@
+#include "dialog_host_update_presenter.h"
+
+#include "dialog_update_software.h"
+
+#include "orvanta/routes/dialog_host.h"
+
+#include <QVariantMap>
+
+DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::DialogHost*()> host)
+    : m_host(std::move(host)) {}
+
+QUrl DialogHostUpdatePresenter::viewUrl() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Splash/DialogUpdateSoftWareView.qml"));
+}
+
+void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> dialog) {
+    orvanta::DialogHost* host = m_host ? m_host() : nullptr;
+    QObject* view =
+        host ? host->open(viewUrl(), {{QStringLiteral("dialog"), QVariant::fromValue(dialog.get())}},
+                          /*dismissible=*/false)
+             : nullptr;
+    if (!view) {
+        // The splash always gives the dialog a window; without one the learner stays on the splash.
+        qWarning("splash: the update dialog could not be shown");
+        return;
+    }
+    // The view closes itself when the decisions ask it to; they go with it.
+    dialog.release()->setParent(view);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "orvanta/cubits/splash/update_dialog_presenter.h"
+
+#include <QUrl>
+
+#include <functional>
+
+namespace orvanta {
+class DialogHost;
+}
+
+// Shows the update dialog through the router's dialog host, not dismissible.
+class DialogHostUpdatePresenter final : public UpdateDialogPresenter {
+public:
+    // `host` gives the dialog host at the moment a dialog is shown (nothing while no window exists).
+    explicit DialogHostUpdatePresenter(std::function<orvanta::DialogHost*()> host);
+
+    void present(std::unique_ptr<DialogUpdateSoftWare> dialog) override;
+
+    // The dialog's view.
+    static QUrl viewUrl();
+
+private:
+    std::function<orvanta::DialogHost*()> m_host;
+};

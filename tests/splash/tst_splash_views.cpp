@@ -1,0 +1,342 @@
+// The splash's views under a real window of the medium screen class: what they show, their sizes, and
+// what their buttons reach.
+#include "orvanta/cubits/splash/splash_bloc.h"
+#include "orvanta/routes/dialog_host.h"
+#include "orvanta/screens/splash/dialog_host_update_presenter.h"
+#include "orvanta/screens/splash/dialog_update_software.h"
+#include "orvanta/utils/open_default_browser.h"
+#include "orvanta/utils/platform_services.h"
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/flavors_config.h"
+
+#include "engine/service_registry.h"
+#include "engine/services/url_launcher_service.h"
+
+#include "fake_clock.h"
+#include "qml_test_support.h"
+#include "screenshot.h"
+#include "zentrel_network/http_exception_advanced.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <chrono>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Medium: wider than 700 and narrower than 1280.
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+class FakeUrlLauncher final : public engine::UrlLauncherService {
+public:
+    QCoro::Task<bool> launch(QUrl url) override {
+        launched.push_back(url);
+        co_return true;
+    }
+    std::vector<QUrl> launched;
+};
+
+class FixedVersionService final : public ApplicationVersionService {
+public:
+    QCoro::Task<PackageInfo> fromPlatform() override {
+        co_return PackageInfo::fromProductVersion(QStringLiteral("1.2.2+122"));
+    }
+};
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void click(QQuickItem* item) {
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+QString answerJson(const char* versionNumber, const char* isForceUpdate, const char* downloadLink) {
+    return QStringLiteral(
+               "{\"versionNumber\":\"%1\",\"downloadLink\":%2,"
+               "\"description\":\"نسخه ۱.۲.۳ با بهبودهای پخش ویدیو آماده است.\",\"isForceUpdate\":%3}")
+        .arg(QLatin1String(versionNumber), QLatin1String(downloadLink), QLatin1String(isForceUpdate));
+}
+
+constexpr const char* kLink = "\"https://download.example.com/lumora-setup.exe\"";
+
+// A window, a splash holder on fakes and the dialog host over the window.
+struct Scene {
+    testing_support::ScopedFakeClock time;
+    QQuickWindow window;
+    orvanta::DialogHost dialogs;
+    QString answerBody = answerJson("122", "false", kLink);
+    bool failRequest = false;
+    int requests = 0;
+    int tokenChecks = 0;
+    std::unique_ptr<SplashBloc> bloc;
+    std::unique_ptr<QObject> page;
+
+    QCoro::Task<std::shared_ptr<const AppVersionModel>> answer() {
+        ++requests;
+        co_await time.clock.sleep(200ms);
+        if (failRequest) {
+            HttpReply reply;
+            reply.status = 500;
+            reply.body = QStringLiteral("{\"message\":\"سرور موقتا در دسترس نیست\"}").toUtf8();
+            throw ServerErrorException(reply);
+        }
+        co_return std::make_shared<const AppVersionModel>(AppVersionModel::fromJson(answerBody));
+    }
+
+    Scene() {
+        window.resize(kWidth, kHeight);
+        window.setColor(Qt::white);
+    }
+
+    void startBloc() {
+        SplashBloc::Collaborators c;
+        c.versionService = std::make_shared<FixedVersionService>();
+        c.appVersion = [this] {
+            return answer();
+        };
+        c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([this] { return &dialogs; });
+        c.openInBrowser = [](const QUrl& url) {
+            orvanta::openDefaultBrowser(url.toString());
+        };
+        c.checkedToken = [this] {
+            ++tokenChecks;
+        };
+        bloc = std::make_unique<SplashBloc>(std::move(c));
+    }
+
+    // Shows the splash screen with the holder, as the route table would, in the window.
+    QQuickItem* showSplash(QQmlEngine& engine) {
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Splash/SplashScreen.qml")));
+        page.reset(component.createWithInitialProperties(
+            {{QStringLiteral("bloc"), QVariant::fromValue(bloc.get())}}));
+        auto* item = qobject_cast<QQuickItem*>(page.get());
+        if (!item) {
+            qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(kWidth, kHeight));
+        // As the root element does for the router's host: dialogs open over the page's window.
+        dialogs.setParentItem(item);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? item : nullptr;
+    }
+
+    // Runs the check up to the answer.
+    void answerArrives() { time.clock.advance(1s + 200ms); }
+
+    // The update dialog the host opened over the page.
+    [[nodiscard]] QObject* popup() const {
+        return page ? page->findChild<QObject*>(QStringLiteral("DialogUpdateSoftWare")) : nullptr;
+    }
+    [[nodiscard]] QQuickItem* dialogItem(const QString& name) const {
+        QObject* shown = popup();
+        return shown ? findItem(shown->property("contentItem").value<QQuickItem*>(), name) : nullptr;
+    }
+};
+
+} // namespace
+
+class TestSplashViews : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        m_services.add<engine::UrlLauncherService>(&m_launcher);
+        orvanta::setPlatformServices(&m_services);
+        m_engine = testing_support::createQmlEngine();
+    }
+    void init() { m_launcher.launched.clear(); }
+
+    // The splash while the check runs: picture, splash text and the version name, spread by the weights.
+    void splashScreen() {
+        Scene scene;
+        scene.startBloc();
+        QQuickItem* page = scene.showSplash(*m_engine);
+        QVERIFY(page);
+        QQuickItem* version = findItem(page, QStringLiteral("SplashVersionName"));
+        QQuickItem* text = findItem(page, QStringLiteral("SplashText"));
+        QQuickItem* picture = findItem(page, QStringLiteral("SplashPicture"));
+        QVERIFY(version && text && picture);
+        QCOMPARE(version->property("text").toString(), QStringLiteral("1.2.2"));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("لومورا"));
+        QCOMPARE(version->property("font").value<QFont>().pixelSize(), 18);
+        QCOMPARE(version->property("font").value<QFont>().weight(), QFont::Light);
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 18);
+        QCOMPARE(picture->size(), QSizeF(130, 130));
+        QCOMPARE(picture->mapToScene(QPointF(65, 0)).x(), kWidth / 2.0);
+        // The free height is shared 30 : 2 : 10 : 20 : 2 : 5 above, between and below the three elements.
+        const qreal unit = (kHeight - 130 - text->height() - version->height()) / 69;
+        QCOMPARE(picture->mapToScene(QPointF()).y(), 30 * unit);
+        QCOMPARE(text->mapToScene(QPointF()).y(), 32 * unit + 130);
+        QCOMPARE(version->mapToScene(QPointF()).y() + version->height(), kHeight - 5 * unit);
+        QVERIFY(!findItem(page, QStringLiteral("SplashFailureView")));
+        // The page took the given holder: the process's own was never created (it would start a real check).
+        QVERIFY(qApp->findChildren<SplashBloc*>().isEmpty());
+
+        scene.time.clock.advance(1s);
+        QVERIFY(scene.requests == 1);
+        QVERIFY(!testing_support::saveScreenshot(&scene.window, QStringLiteral("splash_medium")).isEmpty());
+    }
+
+    // A failed check shows its message and the retry button, which runs the check again.
+    void failureViewRetries() {
+        Scene scene;
+        scene.failRequest = true;
+        scene.startBloc();
+        QQuickItem* page = scene.showSplash(*m_engine);
+        QVERIFY(page);
+        scene.answerArrives();
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::failure);
+        QQuickItem* view = findItem(page, QStringLiteral("SplashFailureView"));
+        QVERIFY(view);
+        QQuickItem* message = findItem(view, QStringLiteral("SplashFailureMessage"));
+        QQuickItem* retry = findItem(view, QStringLiteral("SplashRetryButton"));
+        QVERIFY(message && retry);
+        QCOMPARE(message->property("text").toString(), QStringLiteral("سرور موقتا در دسترس نیست"));
+        QCOMPARE(message->mapToItem(view, QPointF()).y(), 5.0);
+        QCOMPARE(retry->width(), 200.0);
+        QCOMPARE(retry->mapToItem(view, QPointF()).y(), 5.0 + message->height() + 32);
+        QCOMPARE(retry->mapToScene(QPointF(100, 0)).x(), kWidth / 2.0);
+        QVERIFY(!testing_support::saveScreenshot(&scene.window, QStringLiteral("splash_failure_medium"))
+                     .isEmpty());
+
+        scene.failRequest = false;
+        click(retry);
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::loading);
+        QVERIFY(scene.bloc->state().failureMessage == std::nullopt);
+        QTRY_VERIFY(!findItem(page, QStringLiteral("SplashFailureView")));
+        scene.answerArrives();
+        QCOMPARE(scene.requests, 2);
+        scene.time.clock.advance(1s);
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::completed);
+        QCOMPARE(scene.tokenChecks, 1);
+    }
+
+    // The optional dialog: both buttons; "بروزرسانی" reaches the browser and keeps it, "انصراف" closes it and
+    // the splash completes a second later.
+    void optionalUpdateDialog() {
+        Scene scene;
+        scene.answerBody = answerJson("123", "false", kLink);
+        scene.startBloc();
+        QVERIFY(scene.showSplash(*m_engine));
+        scene.answerArrives();
+        QObject* popup = scene.popup();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(popup->property("width").toReal(), 340.0);
+        QCOMPARE(popup->property("closePolicy").toInt(), 0);
+        QQuickItem* update = scene.dialogItem(QStringLiteral("UpdateDialogUpdate"));
+        QQuickItem* cancel = scene.dialogItem(QStringLiteral("UpdateDialogCancel"));
+        QVERIFY(update && cancel);
+        QVERIFY(update->isVisible() && cancel->isVisible());
+        QCOMPARE(update->width(), cancel->width());
+        QCOMPARE(scene.dialogItem(QStringLiteral("UpdateDialogTitle"))->property("text").toString(),
+                 QStringLiteral("بروزرسانی"));
+        // Right to left: "انصراف" takes the right half.
+        QVERIFY(cancel->mapToScene(QPointF()).x() > update->mapToScene(QPointF()).x());
+        QVERIFY(
+            !testing_support::saveScreenshot(&scene.window, QStringLiteral("update_dialog_optional_medium"))
+                 .isEmpty());
+
+        click(update);
+        QTRY_COMPARE(
+            m_launcher.launched,
+            std::vector<QUrl>{QUrl(QStringLiteral("https://download.example.com/lumora-setup.exe"))});
+        QVERIFY(popup->property("visible").toBool());
+        QCOMPARE(scene.tokenChecks, 0);
+
+        // Pressing outside does nothing.
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(popup->property("visible").toBool());
+
+        QPointer<QObject> guard(popup);
+        click(cancel);
+        QTRY_VERIFY(!guard || !guard->property("visible").toBool());
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::startAnimation);
+        scene.time.clock.advance(1s);
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::completed);
+        QCOMPARE(scene.tokenChecks, 1);
+    }
+
+    // The forced dialog offers only "بروزرسانی", which opens the browser and keeps the learner there.
+    void forcedUpdateDialog() {
+        Scene scene;
+        scene.answerBody = answerJson("123", "true", kLink);
+        scene.startBloc();
+        QVERIFY(scene.showSplash(*m_engine));
+        scene.answerArrives();
+        QObject* popup = scene.popup();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QQuickItem* update = scene.dialogItem(QStringLiteral("UpdateDialogUpdate"));
+        QQuickItem* cancel = scene.dialogItem(QStringLiteral("UpdateDialogCancel"));
+        QVERIFY(update && cancel);
+        QVERIFY(update->isVisible());
+        QVERIFY(!cancel->isVisible());
+        // It fills the row.
+        QCOMPARE(update->width(), 340.0 - 48);
+
+        click(update);
+        click(update);
+        QTRY_COMPARE(m_launcher.launched.size(), size_t(2));
+        scene.time.clock.advance(10s);
+        QVERIFY(popup->property("visible").toBool());
+        QCOMPARE(scene.bloc->state().status, SplashStateStatus::startAnimation);
+        QCOMPARE(scene.tokenChecks, 0);
+        QVERIFY(!testing_support::saveScreenshot(&scene.window, QStringLiteral("update_dialog_forced_medium"))
+                     .isEmpty());
+    }
+
+    // Without an http(s) address the update button is the kit's grey, inert one: nothing reaches the OS.
+    void unsafeLinkLeavesTheButtonInert() {
+        Scene scene;
+        scene.answerBody = answerJson("123", "true", "\"file:///C:/Windows/System32/cmd.exe\"");
+        scene.startBloc();
+        QVERIFY(scene.showSplash(*m_engine));
+        scene.answerArrives();
+        QObject* popup = scene.popup();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QQuickItem* update = scene.dialogItem(QStringLiteral("UpdateDialogUpdate"));
+        QVERIFY(update);
+        QCOMPARE(findItem(update, QStringLiteral("zentrelButtonFill"))->property("color").value<QColor>(),
+                 QColor::fromRgba(0xFFB7B6B8));
+        click(update);
+        QTest::qWait(50);
+        QVERIFY(m_launcher.launched.empty());
+        QVERIFY(popup->property("visible").toBool());
+    }
+
+private:
+    FakeUrlLauncher m_launcher;
+    engine::ServiceRegistry m_services;
+    std::unique_ptr<QQmlEngine> m_engine;
+};
+
+QTEST_MAIN(TestSplashViews)
+#include "tst_splash_views.moc"
