@@ -7,9 +7,11 @@
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/routes/back_action.h"
+#include "orvanta/screens/root/root_view.h"
 #include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_network/api_base_helper.h"
@@ -92,6 +94,11 @@ bool orvantaMain(const engine::AppContext& context) {
             zentrel::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
         images->setMaxConcurrentDownloads(100);
     }
+
+    // The root view leaves the splash once its holder has completed; the first read creates the holder,
+    // which starts the version check.
+    setSplashCompleted(
+        [] { return SplashBloc::instance().state().status == splash::SplashStateStatus::completed; });
 
     // Step 7: the root element, for as long as the window lives.
     auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window);

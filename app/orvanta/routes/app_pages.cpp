@@ -77,7 +77,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
     root.children = {
         {ResponsiveExtension::paths(Routes::splash),
          QStringLiteral("SplashScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Splash/SplashScreen.qml")),
          QString(),
          {},
          {}},

@@ -3,12 +3,11 @@
 
 #include "build_version_service.h"
 
+#include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/splash/dialog_host_update_presenter.h"
 #include "orvanta/utils/open_default_browser.h"
-#include "zentrel_authentication_token/zentrel_authentication_token.h"
-#include "zentrel_network/type_registry.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -34,8 +33,9 @@ SplashBloc::Collaborators applicationCollaborators() {
     c.openInBrowser = [](const QUrl& url) {
         orvanta::openDefaultBrowser(url.toString());
     };
+    // The token store is consulted only once its storage is open.
     c.checkedToken = [] {
-        zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->checkedToken();
+        orvanta::checkedTokenWhenReady();
     };
     return c;
 }
