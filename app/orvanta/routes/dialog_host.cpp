@@ -42,6 +42,11 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
         return nullptr;
     }
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
+    // A component that failed to load cannot create anything; creating from it would crash.
+    if (!component.isReady()) {
+        qWarning().noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
+        return nullptr;
+    }
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("parent"), QVariant::fromValue(m_parent.data()));
     initial.insert(QStringLiteral("modal"), true);
