@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Routes
+import Zentrel.Snakebar
 
 // The application shell: one light theme, right to left everywhere, the area behind the pages, the root
-// view of "/", and the layer above the pages that toasts use.
+// view of "/", and the toasts above every page and dialog.
 Item {
     id: shell
     objectName: "MainScreenManagement"
@@ -25,11 +26,6 @@ Item {
         anchors.fill: parent
     }
 
-    // Toasts show here, above the pages; dialogs sit in the window's overlay at a low z, so toasts shown
-    // as popups with a higher z stay above them too.
-    Item {
-        objectName: "RootOverlay"
-        anchors.fill: parent
-        z: 100
-    }
+    // In the window's overlay above the dialogs, which sit there at a low z.
+    ToastOverlay {}
 }
