@@ -10,14 +10,11 @@
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
-#include "orvanta/routes/back_action.h"
 #include "orvanta/screens/root/root_view.h"
 #include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
-#include "zentrel_snakebar/toast_center.h"
-#include "zentrel_widgets/back_press_action.h"
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/network_image_cache.h"
 #include "zentrel_widgets/widget_kit.h"
@@ -41,21 +38,6 @@ QString documentsFolder() {
     return folder;
 }
 
-// The exit toast of the back navigation: flat, 1.5 s, no progress bar.
-void showExitToast() {
-    ToastRequest request;
-    request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
-    request.kind = ToastRequest::Kind::info;
-    request.look = ToastRequest::Look::flat;
-    request.accent = QColor(0xFF004C52);
-    request.life = std::chrono::milliseconds(1500);
-    request.progressBar = false;
-    request.textPixelSize = 14;
-    request.smallMargins = QMarginsF(16, 0, 16, 16);
-    request.wideMargins = QMarginsF(0, 0, 64, 24);
-    ToastCenter::app().show(request);
-}
-
 } // namespace
 
 bool orvantaMain(const engine::AppContext& context) {
@@ -76,8 +58,6 @@ bool orvantaMain(const engine::AppContext& context) {
     BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
     setCaptchaDialogOpener([] { CaptchaDialog::show(); });
     setPlatformServices(context.services);
-    backActionSeams().showExitToast = showExitToast;
-    BackPressAction::setHandler([](QQuickItem*) { backAction(); });
 
     // Step 3: the four long-lived state holders; registered at once.
     initializeGetIt();

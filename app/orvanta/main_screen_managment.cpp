@@ -5,6 +5,8 @@
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/root/root_view.h"
 
+#include "zentrel_widgets/back_press_action.h"
+
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -60,6 +62,8 @@ bool MainScreenManagement::run() {
     connect(m_window, &QQuickWindow::heightChanged, this, &MainScreenManagement::fitRoot);
     // The window offers every key to the interceptor first: a platform back request goes only there.
     m_window->installEventFilter(this);
+    // Every back button of the app bars runs the same routine.
+    BackPressAction::setHandler([](QQuickItem*) { backAction(); });
     return true;
 }
 

@@ -70,10 +70,12 @@ private:
     std::unique_ptr<FakeDrawer> m_mainDrawer;
     std::unique_ptr<FakeDrawer> m_courseDrawer;
     QStringList m_seen; // toasts, dialogs and exits, in order
+    orvanta::BackActionSeams m_defaults;
 
     void press() { QVERIFY(backAction()); }
 
 private slots:
+    void initTestCase() { m_defaults = backActionSeams(); }
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
@@ -94,7 +96,7 @@ private slots:
         };
     }
     void cleanup() {
-        backActionSeams() = orvanta::BackActionSeams{};
+        backActionSeams() = m_defaults;
         m_mainDrawer.reset();
         m_courseDrawer.reset();
         m_router.reset();

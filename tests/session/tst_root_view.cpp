@@ -17,6 +17,8 @@
 #include "zentrel_barbarian/barbarian.h"
 #include "zentrel_barbarian/memory_settings_store.h"
 #include "zentrel_network/type_registry.h"
+#include "zentrel_snakebar/toast_center.h"
+#include "zentrel_widgets/back_press_action.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -100,7 +102,7 @@ private slots:
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         QVERIFY(find("MainScreenManagement"));
-        QVERIFY(find("ToastOverlay"));
+        QVERIFY(ToastCenter::app().overlay());
         const QString splashShot =
             testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
         QVERIFY(!splashShot.isEmpty());
@@ -127,15 +129,23 @@ private slots:
         qInfo().noquote() << "screenshot:" << mainShot;
 
         // A platform back request reaches only the root's interceptor, which runs the back navigation:
-        // on the dashboard a first press shows the exit toast.
-        int toasts = 0;
-        orvanta::backActionSeams().showExitToast = [&toasts] {
-            ++toasts;
-        };
+        // on the dashboard a first press shows the exit toast for 1.5 s.
         orvanta::resetBackPressForTesting();
         QTest::keyClick(m_window.get(), Qt::Key_Back);
-        QCOMPARE(toasts, 1);
-        orvanta::backActionSeams().showExitToast = nullptr;
+        QCOMPARE(ToastCenter::app().count(), 1);
+        QCOMPARE(ToastCenter::app().data(ToastCenter::app().index(0), ToastCenter::MessageRole).toString(),
+                 QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        qInfo().noquote() << "screenshot:"
+                          << testing_support::saveScreenshot(m_window.get(),
+                                                             QStringLiteral("root_exit_toast"));
+        m_time->clock.advance(1500ms);
+        QCOMPARE(ToastCenter::app().count(), 0);
+        // The kit's back buttons run the same routine.
+        orvanta::resetBackPressForTesting();
+        BackPressAction::onBackPressAction(nullptr);
+        QCOMPARE(ToastCenter::app().count(), 1);
+        ToastCenter::app().clear();
 
         // Sign-out: the dialog navigates to "/" after 50 ms, the token-removed callback again 1 s later;
         // the second rebuild keeps the sign-in page that is already showing.

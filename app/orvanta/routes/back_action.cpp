@@ -1,7 +1,10 @@
 #include "back_action.h"
 
+#include "orvanta/routes/app_theme.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/scaffold_key.h"
+
+#include "zentrel_snakebar/toast_center.h"
 
 #include "zentrel_network/clock.h"
 
@@ -25,6 +28,20 @@ bool isHomeLocation(const QString& location) {
            location == QLatin1String("/main/wallet");
 }
 
+void showExitToast() {
+    ToastRequest request;
+    request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
+    request.kind = ToastRequest::Kind::info;
+    request.look = ToastRequest::Look::flat;
+    request.accent = AppTheme::primary();
+    request.life = std::chrono::milliseconds(1500);
+    request.progressBar = false;
+    request.textPixelSize = 14;
+    request.smallMargins = {16, 0, 16, 16};
+    request.wideMargins = {0, 0, 64, 24};
+    ToastCenter::app().show(request);
+}
+
 void exitNow() {
     std::fflush(stdout);
     // At once: the host's own shutdown steps do not run.
@@ -34,16 +51,12 @@ void exitNow() {
 } // namespace
 
 BackActionSeams& backActionSeams() {
-    static BackActionSeams seams{nullptr, nullptr, exitNow};
+    static BackActionSeams seams{showExitToast, nullptr, exitNow};
     return seams;
 }
 
 void resetBackPressForTesting() {
     firstPress().reset();
-}
-
-bool BackAction::onBackPressAction(QObject*) {
-    return backAction();
 }
 
 } // namespace orvanta

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
-
 #include <functional>
 
 // Every back request of the application: from the root's back-request interceptor and from every back
@@ -17,9 +14,10 @@ void aa();
 
 namespace orvanta {
 
-// What the back navigation reaches outside the router; the screens and the toasts plug in.
+// What the back navigation reaches outside the router; the course content screen plugs in, tests put
+// recorders in place.
 struct BackActionSeams {
-    // The exit toast: "جهت خروج از برنامه دوباره بازگشت را بزنید" for 1.5 s.
+    // The exit toast: "جهت خروج از برنامه دوباره بازگشت را بزنید", flat, for 1.5 s.
     std::function<void()> showExitToast;
     // The leave-course dialog of the course content screen.
     std::function<void()> exitCourseContentDialog;
@@ -30,16 +28,5 @@ struct BackActionSeams {
 BackActionSeams& backActionSeams();
 // Forgets the first press, so each test starts as the process does.
 void resetBackPressForTesting();
-
-// The action of every back button, for QML: BackAction.onBackPressAction(button).
-class BackAction : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-    Q_INVOKABLE bool onBackPressAction(QObject* context = nullptr);
-};
 
 } // namespace orvanta

@@ -4,7 +4,7 @@ import Orvanta.Routes
 import Zentrel.Snakebar
 
 // The application shell: one light theme, right to left everywhere, the area behind the pages, the root
-// view of "/", and the layer above the pages that toasts use.
+// view of "/", and the toasts above every page and dialog.
 Item {
     id: shell
     objectName: "MainScreenManagement"
@@ -26,8 +26,6 @@ Item {
         anchors.fill: parent
     }
 
-    // Toasts: the overlay moves itself into the window's Overlay, above the pages and every dialog.
-    ToastOverlay {
-        objectName: "ToastOverlay"
-    }
+    // In the window's overlay above the dialogs, which sit there at a low z.
+    ToastOverlay {}
 }
