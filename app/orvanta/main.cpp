@@ -52,9 +52,10 @@ bool orvantaMain(const engine::AppContext& context) {
     const QString baseUrl = flavour.getString(Keys::baseUrl).value_or(QString());
 
     // Step 2: the HTTP client, reaching the token store through the session callbacks.
-    ApiBaseHelper::initialize(baseUrl, onCaptchaRequired, onCustomBehavior, *clientId,
-                              {storedTokenAvailable, storedAccessToken, removeStoredToken},
-                              zentrel::TypeRegistry::app());
+    ApiBaseHelper::initialize(
+        baseUrl, onCaptchaRequired, onCustomBehavior, *clientId,
+        {storedTokenAvailable, storedAccessToken, removeStoredToken, removeStoredTokenIfCurrent},
+        zentrel::TypeRegistry::app());
     BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
     setCaptchaDialogOpener([] { CaptchaDialog::show(); });
     setPlatformServices(context.services);

@@ -423,7 +423,11 @@ void ApiBaseHelper::Private::finished(std::shared_ptr<Exchange> exchange) {
     std::exception_ptr ownFault;
     QPointer<ApiBaseHelper> alive(q);
     try {
-        if (statusReceived && answer.status == 401 && tokens.removeToken) {
+        const QByteArray sent = reply->request().rawHeader("Authorization");
+        if (statusReceived && answer.status == 401 && sent.startsWith("Bearer ") &&
+            tokens.removeTokenIfCurrent) {
+            tokens.removeTokenIfCurrent(QString::fromUtf8(sent.mid(7)));
+        } else if (statusReceived && answer.status == 401 && tokens.removeToken) {
             tokens.removeToken();
         } else if (statusReceived && answer.status == 499 && onCaptchaRequired) {
             onCaptchaRequired();

@@ -49,6 +49,10 @@ public:
         std::function<std::optional<QString>()> accessToken;
         // Signs the learner out (HTTP 401).
         std::function<void()> removeToken;
+        // Signs out only when `sentAccessToken` is still the stored token, so a 401 to a request of an
+        // earlier sign-in cannot end a newer one. Used in place of removeToken for requests that carried
+        // a bearer token, when set.
+        std::function<void(const QString& sentAccessToken)> removeTokenIfCurrent;
     };
 
     ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,

@@ -156,11 +156,13 @@ struct Harness {
     std::shared_ptr<ApiBaseHelper> api;
 
     Harness() {
-        ApiBaseHelper::TokenSource tokens{[this] { return token.has_value(); }, [this] { return token; },
+        ApiBaseHelper::TokenSource tokens{[this] { return token.has_value(); },
+                                          [this] { return token; },
                                           [this] {
                                               ++removed;
                                               token.reset();
-                                          }};
+                                          },
+                                          {}};
         api = std::make_shared<ApiBaseHelper>(
             gateway.baseUrl(), [this] { ++captchas; }, [](const CustomBehaviorModel&) {}, kClientId, tokens);
     }

@@ -125,11 +125,13 @@ private slots:
             waitForLine(QRegularExpression(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+)\n)")), 0, 20000);
         QVERIFY2(!port.isEmpty(), m_output.constData());
         m_port = quint16(port.toUInt());
-        ApiBaseHelper::TokenSource tokens{[this] { return m_token.has_value(); }, [this] { return m_token; },
+        ApiBaseHelper::TokenSource tokens{[this] { return m_token.has_value(); },
+                                          [this] { return m_token; },
                                           [this] {
                                               ++m_removed;
                                               m_token.reset();
-                                          }};
+                                          },
+                                          {}};
         m_api = std::make_shared<ApiBaseHelper>(
             baseUrl(), [this] { ++m_captchas; }, [](const CustomBehaviorModel&) {},
             QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);

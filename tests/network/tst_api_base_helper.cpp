@@ -182,6 +182,7 @@ private slots:
     void statuses();
     void lateAnswers_data();
     void lateAnswers();
+    void signOutNamesTheTokenItWasSentWith();
     void uploadWaitsPastTheCap();
     void uploadEndsAfterInactivity();
     void answerInTimeIsNotCutOff();
@@ -410,6 +411,42 @@ void TestApiBaseHelper::lateAnswers() {
     QCOMPARE(out->completions, 1);
     QCOMPARE(h.customBehaviours, 0);
     QCOMPARE(h.gateway.requestCount(), 1);
+}
+
+// A 401 to a request of an earlier sign-in must not end a newer one: the client names the token the
+// request carried, and only requests without a bearer token sign out unconditionally.
+void TestApiBaseHelper::signOutNamesTheTokenItWasSentWith() {
+    FakeGateway gateway;
+    auto held = FakeResponse::json(401, "{}");
+    held.hold = true;
+    gateway.on("GET", "/orvanta/api/Basket/Wallet", held);
+    gateway.on("POST", "/Idp/Account/Login/PasswordLess", FakeResponse::json(401, "{}"));
+    QString stored = QStringLiteral("token-of-the-first-sign-in");
+    QStringList signOutsIfCurrent;
+    int signOuts = 0;
+    ApiBaseHelper::TokenSource tokens{[] { return true; },
+                                      [&stored] { return std::optional<QString>(stored); },
+                                      [&signOuts] { ++signOuts; },
+                                      [&signOutsIfCurrent](const QString& sent) {
+                                          signOutsIfCurrent << sent;
+                                      }};
+    ApiBaseHelper helper(gateway.baseUrl(), nullptr, nullptr, kClientId, tokens);
+
+    QStringList events;
+    auto wallet = std::make_shared<Outcome>();
+    capture(helper.get(QStringLiteral("/orvanta/api/Basket/Wallet"), true), wallet, &events);
+    QVERIFY(gateway.waitForRequests(1));
+    stored = QStringLiteral("token-of-the-second-sign-in");
+    gateway.release();
+    QVERIFY(finishes(wallet));
+    QCOMPARE(signOutsIfCurrent, QStringList{QStringLiteral("token-of-the-first-sign-in")});
+    QCOMPARE(signOuts, 0);
+
+    auto signIn = std::make_shared<Outcome>();
+    capture(helper.post(QStringLiteral("/Idp/Account/Login/PasswordLess"), "{}"), signIn, &events);
+    QVERIFY(finishes(signIn));
+    QCOMPARE(signOuts, 1);
+    QCOMPARE(signOutsIfCurrent.size(), 1);
 }
 
 void TestApiBaseHelper::uploadWaitsPastTheCap() {

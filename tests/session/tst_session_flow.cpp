@@ -164,10 +164,10 @@ private slots:
         auto unauthorised = testing_support::FakeResponse::json(401, "{}");
         unauthorised.hold = true;
         gateway.on("GET", "/orvanta/api/Basket/Wallet", unauthorised);
-        ApiBaseHelper client(
-            gateway.baseUrl(), onCaptchaRequired, onCustomBehavior,
-            QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
-            {orvanta::storedTokenAvailable, orvanta::storedAccessToken, orvanta::removeStoredToken});
+        ApiBaseHelper client(gateway.baseUrl(), onCaptchaRequired, onCustomBehavior,
+                             QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+                             {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
+                              orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent});
         const AccessTokenModel model = signIn(R"({"sub":"7"})");
         store()->saveToken(model);
         m_router->calls.clear();

@@ -58,8 +58,8 @@ private slots:
         ApiBaseHelper::TokenSource tokens{
             [this] { return tokenStored; },
             [] { return std::optional<QString>(QStringLiteral("stored.jwt.token")); },
-            [] {
-            }};
+            [] {},
+            {}};
         ApiBaseHelper::initialize(
             gateway->baseUrl(), [this] { ++captchaRequired; }, [](const CustomBehaviorModel&) {},
             QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens, *registry);

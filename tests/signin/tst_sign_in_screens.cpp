@@ -79,9 +79,8 @@ private slots:
         gateway = std::make_unique<FakeGateway>();
         time = std::make_unique<testing_support::ScopedFakeClock>();
         zentrel::TypeRegistry::app().clear();
-        ApiBaseHelper::TokenSource tokens{[] { return false; }, [] { return std::optional<QString>(); },
-                                          [] {
-                                          }};
+        ApiBaseHelper::TokenSource tokens{
+            [] { return false; }, [] { return std::optional<QString>(); }, [] {}, {}};
         ApiBaseHelper::initialize(
             gateway->baseUrl(), [] { CaptchaDialog::show(); }, [](const CustomBehaviorModel&) {},
             QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens, zentrel::TypeRegistry::app());

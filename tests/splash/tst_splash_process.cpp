@@ -28,7 +28,8 @@ private slots:
             m_gateway.baseUrl(), nullptr, nullptr, QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
             {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
              [] {
-             }},
+             },
+             {}},
             zentrel::TypeRegistry::app());
         zentrel::TypeRegistry::app().registerValue(std::make_shared<ZentrelAuthenticationToken>(
             []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));

@@ -90,4 +90,10 @@ void removeStoredToken() {
     }
 }
 
+void removeStoredTokenIfCurrent(const QString& sentAccessToken) {
+    if (auto store = readyTokenStore()) {
+        store->removeTokenIfCurrent(sentAccessToken);
+    }
+}
+
 } // namespace orvanta

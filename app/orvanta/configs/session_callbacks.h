@@ -35,5 +35,7 @@ void checkedTokenWhenReady();
 // The token store as the HTTP client reaches it.
 std::optional<QString> storedAccessToken();
 void removeStoredToken();
+// Signs out only when `sentAccessToken` is still the stored access token.
+void removeStoredTokenIfCurrent(const QString& sentAccessToken);
 
 } // namespace orvanta
