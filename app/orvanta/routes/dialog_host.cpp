@@ -66,10 +66,13 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
 
 QCoro::Task<QVariant> DialogHost::exec(QUrl component, QVariantMap properties, bool dismissible) {
     QPointer<QObject> dialog = open(component, properties, dismissible);
+    // The dialog is deleted right after it reports its result, possibly before this resumes: it is
+    // recognised by the address it had while open, not through the guard.
+    const QObject* const identity = dialog.data();
     QPointer<DialogHost> self(this);
     while (dialog && self) {
         const auto closed = co_await qCoro(this, &DialogHost::dialogClosed);
-        if (std::get<0>(closed) == dialog.data()) {
+        if (std::get<0>(closed) == identity) {
             co_return std::get<1>(closed);
         }
     }
