@@ -231,6 +231,64 @@ private slots:
         Router::setAppRouter(nullptr);
     }
 
+    // Every scroll area of a page stops hard at its ends, also those the page makes after it was
+    // created.
+    void scrollAreasMadeLaterStopAtTheirEnds() {
+        Router router({{QStringLiteral("/"),
+                        QStringLiteral("Root"),
+                        QUrl(),
+                        QString(),
+                        {},
+                        {{QStringLiteral("/scroll"),
+                          QStringLiteral("Scroll"),
+                          dataFile("ScrollPage.qml"),
+                          QString(),
+                          {},
+                          {}}}}});
+        router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/scroll"); });
+        Router::setAppRouter(&router);
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
+                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
+                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
+        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(scene, qPrintable(component.errorString()));
+        scene->setParentItem(m_window->contentItem());
+        showWindow();
+        QPointer<QQuickItem> page = scene->findChild<RouterOutlet*>(QStringLiteral("Outlet"))->currentPage();
+        QVERIFY(page);
+
+        // Every flickable in the window's item tree, the popup's overlay included, by name.
+        const auto flickables = [this] {
+            QMultiMap<QString, int> found;
+            QList<QQuickItem*> items{m_window->contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeLast();
+                if (item->inherits("QQuickFlickable")) {
+                    found.insert(item->objectName(), item->property("boundsBehavior").toInt());
+                }
+                items << item->childItems();
+            }
+            return found;
+        };
+        const int stopAtBounds = 0; // Flickable.StopAtBounds
+        QCOMPARE(flickables().values(QStringLiteral("FirstList")), QList<int>{stopAtBounds});
+
+        page->setProperty("late", true);
+        QTRY_VERIFY(page->findChild<QObject*>(QStringLiteral("ListPopup"))->property("opened").toBool());
+        const auto late = flickables();
+        QCOMPARE(late.count(QStringLiteral("RowList")), 3);
+        for (const char* name : {"FirstList", "LoadedList", "RowList", "RepeatedFlickable", "PopupList"}) {
+            QVERIFY2(late.contains(QString::fromLatin1(name)), name);
+        }
+        QVERIFY2(late.size() >= 8, "the scroll view's own flickable"); // 1 + 1 + 3 + 1 + 1 + 1
+        for (auto it = late.cbegin(); it != late.cend(); ++it) {
+            QVERIFY2(it.value() == stopAtBounds, qPrintable(it.key()));
+        }
+        scene.reset();
+        Router::setAppRouter(nullptr);
+    }
+
     void dialogsAreTrackedAndModal() {
         Router router({{QStringLiteral("/"), QStringLiteral("Root"), QUrl(), QString(), {}, {}}});
         QQmlComponent component(m_engine.get());
