@@ -57,6 +57,21 @@ private:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+    // A right-to-left scene in the window with one outlet, "Outlet", on the application's router.
+    std::unique_ptr<QQuickItem> outletScene() {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
+                          "LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; "
+                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
+                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
+        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+        if (!scene) {
+            qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
+        scene->setParentItem(m_window->contentItem());
+        return scene;
+    }
     template <class T = QQuickItem> T* find(const char* name) {
         return m_window->contentItem()->findChild<T*>(QString::fromLatin1(name));
     }
@@ -172,14 +187,8 @@ private slots:
                          {QStringLiteral("/item/:id"), QStringLiteral("Item"), page, QString(), {}, {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/form"); });
         Router::setAppRouter(&router);
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
-                          "LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; "
-                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
-                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
-        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(scene, qPrintable(component.errorString()));
-        scene->setParentItem(m_window->contentItem());
+        std::unique_ptr<QQuickItem> scene = outletScene();
+        QVERIFY(scene);
         showWindow();
         auto* outlet = scene->findChild<RouterOutlet*>(QStringLiteral("Outlet"));
         QVERIFY(outlet);
@@ -247,13 +256,8 @@ private slots:
                           {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/scroll"); });
         Router::setAppRouter(&router);
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
-                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
-                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
-        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(scene, qPrintable(component.errorString()));
-        scene->setParentItem(m_window->contentItem());
+        std::unique_ptr<QQuickItem> scene = outletScene();
+        QVERIFY(scene);
         showWindow();
         QPointer<QQuickItem> page = scene->findChild<RouterOutlet*>(QStringLiteral("Outlet"))->currentPage();
         QVERIFY(page);
