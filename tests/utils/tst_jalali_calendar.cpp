@@ -84,13 +84,14 @@ private slots:
     // Every day of the range, with month lengths 31 (months 1 to 6), 30 (7 to 11) and the rest for 12,
     // counted from the reference's new year; and back again.
     void everyDayOfTheRange() {
-        int checked = 0;
         for (int year = firstYear; year <= lastYear; ++year) {
             QDate day = referenceNowruz(year);
             const QDate next = referenceNowruz(year + 1);
             for (int month = 1; month <= 12; ++month) {
                 const int length = month <= 6 ? 31 : month <= 11 ? 30 : int(day.daysTo(next));
-                for (int d = 1; d <= length; ++d, day = day.addDays(1), ++checked) {
+                // The reference's years are 365 or 366 days long.
+                QVERIFY2(month < 12 || length == 29 || length == 30, qPrintable(QString::number(year)));
+                for (int d = 1; d <= length; ++d, day = day.addDays(1)) {
                     const JalaliDate expected{year, month, d};
                     if (orvanta::dateToJalali(day) != expected ||
                         orvanta::jalaliToDate(year, month, d) != day) {
@@ -102,9 +103,7 @@ private slots:
                     }
                 }
             }
-            QCOMPARE(day, next);
         }
-        QCOMPARE(checked, int(referenceNowruz(firstYear).daysTo(referenceNowruz(lastYear + 1))));
     }
 
     // Days known from the record, and the picker's ends.
