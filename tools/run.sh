@@ -41,7 +41,7 @@ if [[ "$base_url" =~ ^http://(127\.0\.0\.1|localhost):([0-9]+)$ ]]; then
     "$bin/sample_gateway" --port "$port" --media "$build/sample-media" > >(tee "$log") &
     gateway=$!
     pids+=("$gateway")
-    # The first start makes the media cache first (a few seconds).
+    # On its first start it draws the sample pictures before it listens (a few seconds).
     until grep -q '^listening on ' "$log"; do
         if ! kill -0 "$gateway" 2>/dev/null; then
             status=0
