@@ -42,6 +42,8 @@ class TestSessionFlow : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
+    // Where the holders' loads go; they stay in flight while a test looks at the states.
+    std::unique_ptr<testing_support::FakeGateway> m_gateway;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -60,6 +62,11 @@ private:
         });
         TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
             ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
+        ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
+                                  QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+                                  {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
+                                   orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
+                                  TypeRegistry::app());
         auto reset = getIt().reset();
         testing_support::finish(reset);
         initializeGetIt();
@@ -67,7 +74,7 @@ private:
 
     template <class Holder> bool created() const { return getIt().hasInstance<Holder>(); }
     int createdHolders() const {
-        return int(created<ProfileCubit>()) + int(created<DashboardCubit>()) +
+        return int(created<orvanta::cubits::profile::ProfileCubit>()) + int(created<DashboardCubit>()) +
                int(created<CompletedCoursesCubit>()) + int(created<WalletCubit>());
     }
 
@@ -75,6 +82,7 @@ private slots:
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
+        m_gateway = std::make_unique<testing_support::FakeGateway>();
         m_splashCompleted = false;
         orvanta::setSplashCompleted([this] { return m_splashCompleted; });
         start();
@@ -85,6 +93,7 @@ private slots:
         orvanta::setSplashCompleted(nullptr);
         TypeRegistry::app().clear();
         Barbarian::resetForTesting();
+        m_gateway.reset();
         m_router.reset();
         m_time.reset();
     }
@@ -98,7 +107,7 @@ private slots:
     void withTokenThreeLoadsStart() {
         store()->saveToken(signIn(R"({"sub":"7"})"));
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
-        QVERIFY(created<ProfileCubit>());
+        QVERIFY(created<orvanta::cubits::profile::ProfileCubit>());
         QVERIFY(created<DashboardCubit>());
         QVERIFY(created<WalletCubit>());
         // Only its own page's retry link loads it.
@@ -107,7 +116,8 @@ private slots:
 
     void signOutThenSignInGivesNewHolders() {
         store()->saveToken(signIn(R"({"sub":"7"})"));
-        QPointer<ProfileCubit> before = getIt().get<ProfileCubit>().get();
+        QPointer<orvanta::cubits::profile::ProfileCubit> before =
+            getIt().get<orvanta::cubits::profile::ProfileCubit>().get();
         QPointer<WalletCubit> borrowed;
         auto page = std::make_unique<QObject>();
         borrowed = GetItHolders().walletCubit(page.get());
@@ -116,7 +126,7 @@ private slots:
         store()->removeToken();
         // The locator is renewed at once; the navigation waits a second.
         QCOMPARE(createdHolders(), 0);
-        QVERIFY(getIt().isRegistered<ProfileCubit>());
+        QVERIFY(getIt().isRegistered<orvanta::cubits::profile::ProfileCubit>());
         m_time->clock.advance(999ms);
         QVERIFY(m_router->calls.isEmpty());
         m_time->clock.advance(1ms);
@@ -129,9 +139,10 @@ private slots:
         QCOMPARE(borrowed->state().status, wallet::Status::loading);
 
         store()->saveToken(signIn(R"({"sub":"8"})"));
-        std::shared_ptr<ProfileCubit> after = getIt().get<ProfileCubit>();
+        std::shared_ptr<orvanta::cubits::profile::ProfileCubit> after =
+            getIt().get<orvanta::cubits::profile::ProfileCubit>();
         QVERIFY(after.get() != before.data());
-        QCOMPARE(after->state().status, profile::Status::loading);
+        QVERIFY(after->state().status == orvanta::cubits::profile::Status::loading);
         QVERIFY(getIt().get<WalletCubit>().get() != borrowed.data());
         QCOMPARE(getIt().get<WalletCubit>()->state().status, wallet::Status::loading);
 
@@ -183,7 +194,7 @@ private slots:
         QVERIFY(!store()->isTokenAvailable());
         m_time->clock.advance(1s);
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
-        QVERIFY(getIt().isRegistered<ProfileCubit>());
+        QVERIFY(getIt().isRegistered<orvanta::cubits::profile::ProfileCubit>());
     }
 
     void captchaOpensThroughTheStartUpsOpener() {

@@ -29,7 +29,7 @@ class GetItHolders : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::profile::ProfileCubit* profileCubit(QObject* borrower);
     Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
     Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
     Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);

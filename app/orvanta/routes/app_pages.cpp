@@ -66,7 +66,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
         {ResponsiveExtension::paths(Routes::profile),
          QStringLiteral("ProfileScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Profile/ProfileScreen.qml")),
          QString(),
          {},
          {}},

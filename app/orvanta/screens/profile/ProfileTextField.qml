@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zentrel.Widgets
+import Responsive.Tools
+import Orvanta.Screens.Profile
+
+// A labelled field of the profile form: the grey label box at the start, then the kit's field with the
+// label as hint. Its width follows the row it sits in.
+Item {
+    id: root
+
+    required property string label
+    // The text the field starts with.
+    property string initialText
+    property string message
+    property bool readOnly: false
+    property int textDirection: Qt.RightToLeft
+    property int maxLength: 0
+    property int keyboardType: Qt.ImhNone
+    property list<InputFormatter> inputFormatters
+    readonly property ZentrelTextField field: input
+
+    // The whole text after each accepted edit.
+    signal edited(string text)
+    signal tapped
+    // Enter or Return in the field.
+    signal submitted
+
+    implicitHeight: input.implicitHeight
+
+    Row {
+        anchors.fill: parent
+
+        ZentrelText {
+            objectName: "ProfileTextFieldLabel"
+            width: ProfilePresentation.labelWidth(root.ResponsiveExtension.context.width)
+            height: ProfilePresentation.textFieldHeight
+            text: root.label
+            color: ProfilePresentation.labelColor
+            font.pixelSize: 14
+            verticalAlignment: Text.AlignVCenter
+            // The start edge: right in the mirrored layout.
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+        }
+
+        ZentrelTextField {
+            id: input
+            width: parent.width - ProfilePresentation.labelWidth(root.ResponsiveExtension.context.width)
+            fieldHeight: ProfilePresentation.textFieldHeight
+            initialValue: root.initialText
+            readOnly: root.readOnly
+            textDirection: root.textDirection
+            maxLength: root.maxLength
+            keyboardType: root.keyboardType
+            inputFormatters: root.inputFormatters
+            errorText: root.message
+            decoration: InputDecoration {
+                hintText: root.label
+                filled: true
+                fillColor: "white"
+            }
+            onChanged: text => root.edited(text)
+            onTap: root.tapped()
+            onSubmitted: root.submitted()
+        }
+    }
+}
