@@ -1,0 +1,86 @@
+#include "profile_fixture.h"
+
+#include "zentrel_network/api_base_helper.h"
+
+namespace profile_test {
+
+Json validPeopleInfo() {
+    return Json{
+        {"firstName", "سارا"},
+        {"lastName", "محمدی"},
+        {"fullName", "سارا محمدی"},
+        {"email", "sara.mohammadi@example.com"},
+        {"mobile", "09121234567"},
+        {"telephone", "02188776655"},
+        {"nationalCode", "0012345679"},
+        {"fatherName", "رضا"},
+        {"enFirstName", "Sara"},
+        {"enLastName", "Mohammadi"},
+        {"nationalCodeImage", "http://127.0.0.1:9/files/card.png"},
+        {"job", "دانشجو"},
+        {"fieldOfStudy", "علوم تجربی"},
+        {"province", "تهران"},
+        {"city", "تهران"},
+        {"birthDate", "1990-05-20T00:00:00"},
+        {"address", {{"addressText", "تهران، خیابان انقلاب، پلاک ۱۲"}, {"postalCode", "1314567890"}}}};
+}
+
+QByteArray profileAnswer(const Json& peopleInfo) {
+    return QByteArray::fromStdString(Json{{"data", {{"peopleInfo", peopleInfo}}}}.dump());
+}
+
+ProfileFixture::ProfileFixture() {
+    ApiBaseHelper::TokenSource tokens;
+    tokens.isTokenAvailable = [] {
+        return true;
+    };
+    tokens.accessToken = [] {
+        return std::optional<QString>(QStringLiteral("token"));
+    };
+    tokens.removeToken = [] {
+    };
+    api = std::make_shared<ApiBaseHelper>(
+        gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {},
+        QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
+}
+
+ProfileFixture::~ProfileFixture() = default;
+
+std::unique_ptr<ProfileCubit> ProfileFixture::makeCubit() {
+    ProfileCubit::Collaborators c;
+    c.clock = &time.clock;
+    c.repository = orvanta::BlocRepository(api);
+    c.userModelSub = [] {
+        return kPeopleId;
+    };
+    c.fileDialogs = [this]() -> engine::FileDialogService* {
+        return &dialogs;
+    };
+    c.confirmUpdateProfileDialog = [this](ProfileCubit&) {
+        ++confirmDialogs;
+    };
+    c.showError = [this](const QString& message) {
+        errors.append(message);
+    };
+    c.showSuccess = [this](const QString& message) {
+        successes.append(message);
+    };
+    return std::make_unique<ProfileCubit>(std::move(c));
+}
+
+void ProfileFixture::serveRecord(const Json& peopleInfo) {
+    gateway.on("GET", kProfileTarget, testing_support::FakeResponse::json(200, profileAnswer(peopleInfo)));
+}
+
+std::unique_ptr<ProfileCubit> ProfileFixture::loadedCubit(const Json& peopleInfo) {
+    serveRecord(peopleInfo);
+    auto cubit = makeCubit();
+    auto load = cubit->runGetData();
+    if (!waitUntilDone(load) || cubit->state().status != Status::loaded) {
+        qWarning("the record did not load");
+        return nullptr;
+    }
+    return cubit;
+}
+
+} // namespace profile_test
