@@ -56,8 +56,11 @@ std::unique_ptr<ProfileCubit> ProfileFixture::makeCubit() {
     c.fileDialogs = [this]() -> engine::FileDialogService* {
         return &dialogs;
     };
-    c.confirmUpdateProfileDialog = [this](ProfileCubit&) {
+    c.confirmUpdateProfileDialog = [this](ProfileCubit& cubit) {
         ++confirmDialogs;
+        if (openConfirmDialog) {
+            openConfirmDialog(cubit);
+        }
     };
     c.showError = [this](const QString& message) {
         errors.append(message);

@@ -71,6 +71,8 @@ public:
     QStringList errors;
     QStringList successes;
     int confirmDialogs = 0;
+    // Run after counting a confirmation dialog (the page tests open the real one).
+    std::function<void(ProfileCubit&)> openConfirmDialog;
 };
 
 // Waits (on the event loop, for the loopback answers) until `task` has finished; false after 5 s.

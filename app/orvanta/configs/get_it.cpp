@@ -33,13 +33,7 @@ ProfileCubit::Collaborators profileCollaborators() {
         engine::ServiceRegistry* services = orvanta::platformServices();
         return services ? services->get<engine::FileDialogService>() : nullptr;
     };
-    c.confirmUpdateProfileDialog = [](ProfileCubit& cubit) {
-        if (orvanta::Router* router = orvanta::Router::appRouter()) {
-            router->dialogs().open(
-                QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Profile/ConfirmUpdateProfileDialog.qml")),
-                {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}, /*dismissible=*/false);
-        }
-    };
+    c.confirmUpdateProfileDialog = confirmUpdateProfileDialog;
     c.showError = [](const QString& message) {
         Snackbar::showError(message);
     };
@@ -50,6 +44,14 @@ ProfileCubit::Collaborators profileCollaborators() {
 }
 
 } // namespace
+
+void confirmUpdateProfileDialog(ProfileCubit& cubit) {
+    if (orvanta::Router* router = orvanta::Router::appRouter()) {
+        router->dialogs().open(
+            QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Profile/ConfirmUpdateProfileDialog.qml")),
+            {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}, /*dismissible=*/false);
+    }
+}
 
 orvanta::ServiceLocator& getIt() {
     static orvanta::ServiceLocator* locator = new orvanta::ServiceLocator;

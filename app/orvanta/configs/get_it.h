@@ -18,6 +18,10 @@ orvanta::ServiceLocator& getIt();
 // created single instances, each new one in the loading state.
 void initializeGetIt();
 
+// Opens the profile's confirmation dialog for `cubit` over the current page, through the router's
+// dialogs; a tap outside does not close it.
+void confirmUpdateProfileDialog(orvanta::cubits::profile::ProfileCubit& cubit);
+
 // Empties the locator (the holders are dropped, not closed), then registers fresh factories.
 QCoro::Task<> unRegister();
 

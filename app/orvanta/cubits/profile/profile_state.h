@@ -111,6 +111,9 @@ struct ProfileState : ProfileStateFields {
     Q_GADGET
     QML_VALUE_TYPE(profileState)
     Q_PROPERTY(orvanta::cubits::profile::Status status READ statusValue CONSTANT)
+    Q_PROPERTY(bool showsForm READ showsForm CONSTANT)
+    Q_PROPERTY(bool showsFailure READ showsFailure CONSTANT)
+    Q_PROPERTY(bool showsProgress READ showsProgress CONSTANT)
     Q_PROPERTY(bool updating READ updating CONSTANT)
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
@@ -177,6 +180,10 @@ public:
 
     // What the views draw.
     [[nodiscard]] Status statusValue() const { return status.value_or(Status::loading); }
+    // The page shows the form once loaded, the failure view after a failed load, the spinner otherwise.
+    [[nodiscard]] bool showsForm() const { return status == Status::loaded; }
+    [[nodiscard]] bool showsFailure() const { return status == Status::failure; }
+    [[nodiscard]] bool showsProgress() const { return !showsForm() && !showsFailure(); }
     [[nodiscard]] bool updating() const { return updateProfileStatus == Status::loading; }
     // The birth date as a Jalali year/month/day, early years included (a learner born before 1950 sees
     // the date picked); empty when absent.

@@ -44,10 +44,12 @@ Flickable {
             title: ProfilePresentation.personalSection
         }
 
-        Flow {
+        Grid {
             objectName: "PersonalDetailsRow"
             width: column.width
-            spacing: ProfilePresentation.rowSpacing(root.windowWidth, root.available)
+            columns: ProfilePresentation.fieldsPerRow(root.windowWidth)
+            columnSpacing: ProfilePresentation.rowSpacing(root.windowWidth, root.available)
+            rowSpacing: 0
 
             NamePersianTextField {
                 cubit: root.cubit
@@ -100,10 +102,12 @@ Flickable {
             title: ProfilePresentation.postalSection
         }
 
-        Flow {
+        Grid {
             objectName: "PostalDetailsRow"
             width: column.width
-            spacing: ProfilePresentation.rowSpacing(root.windowWidth, root.available)
+            columns: ProfilePresentation.fieldsPerRow(root.windowWidth)
+            columnSpacing: ProfilePresentation.rowSpacing(root.windowWidth, root.available)
+            rowSpacing: 0
 
             ProvinceTextField {
                 cubit: root.cubit

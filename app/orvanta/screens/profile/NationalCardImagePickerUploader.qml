@@ -14,7 +14,7 @@ Column {
     id: root
 
     required property ProfileCubit cubit
-    readonly property ProfileState current: root.cubit.state
+    readonly property profileState current: root.cubit.state
 
     objectName: "NationalCardImagePickerUploader"
     spacing: 0

@@ -13,6 +13,8 @@ Item {
     id: screen
 
     readonly property ProfileCubit cubit: GetIt.profileCubit(screen)
+    readonly property profileState current: screen.cubit.state
+    // The refill comes first, so the form's fields start from the loaded record.
     property bool refilled: false
 
     objectName: "ProfileScreen"
@@ -22,28 +24,28 @@ Item {
         screen.refilled = true;
     }
 
-    Loader {
-        objectName: "ProfileScreenBody"
-        anchors.fill: parent
-        active: screen.refilled
-        sourceComponent: screen.cubit.state.status === ProfileStatus.loaded ? loaded
-                         : screen.cubit.state.status === ProfileStatus.failure ? failure : progress
-    }
-
-    Component {
-        id: loaded
-        LoadedView {
+    // One view or none of each kind, made afresh whenever it shows.
+    Repeater {
+        model: screen.refilled && screen.current.showsForm ? 1 : 0
+        delegate: LoadedView {
+            width: screen.width
+            height: screen.height
             cubit: screen.cubit
         }
     }
-    Component {
-        id: progress
-        ZentrelCircularProgress {}
+    Repeater {
+        model: screen.refilled && screen.current.showsProgress ? 1 : 0
+        delegate: ZentrelCircularProgress {
+            width: screen.width
+            height: screen.height
+        }
     }
-    Component {
-        id: failure
-        ZentrelFailureWidget {
-            message: screen.cubit.state.failureMessage
+    Repeater {
+        model: screen.refilled && screen.current.showsFailure ? 1 : 0
+        delegate: ZentrelFailureWidget {
+            width: screen.width
+            height: screen.height
+            message: screen.current.failureMessage
             onRetry: screen.cubit.getData()
         }
     }

@@ -42,7 +42,9 @@ Item {
             verticalAlignment: Text.AlignVCenter
             // The start edge: right in the mirrored layout.
             horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
+            // A label longer than its box is drawn a little smaller rather than losing its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
         }
 
         ZentrelTextField {

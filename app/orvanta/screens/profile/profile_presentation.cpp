@@ -56,6 +56,10 @@ qreal ProfilePresentation::fieldWidth(qreal windowWidth, qreal available) {
     return ResponsiveExtension::isScreenSizeSmall(windowWidth) ? available : available / 2.1;
 }
 
+int ProfilePresentation::fieldsPerRow(qreal windowWidth) {
+    return ResponsiveExtension::isScreenSizeSmall(windowWidth) ? 1 : 2;
+}
+
 qreal ProfilePresentation::rowSpacing(qreal windowWidth, qreal available) {
     return ResponsiveExtension::isScreenSizeSmall(windowWidth)
                ? 0

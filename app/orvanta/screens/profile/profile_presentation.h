@@ -93,6 +93,8 @@ public:
     // A field takes the whole width on small windows and a little under half of it otherwise, so the
     // wrapping rows hold one or two.
     Q_INVOKABLE static qreal fieldWidth(qreal windowWidth, qreal available);
+    // One field a row on small windows, two otherwise.
+    Q_INVOKABLE static int fieldsPerRow(qreal windowWidth);
     // The gap between the two fields of a row, which puts them at its two ends.
     Q_INVOKABLE static qreal rowSpacing(qreal windowWidth, qreal available);
     Q_INVOKABLE static qreal labelWidth(qreal windowWidth);

@@ -29,6 +29,8 @@ Popup {
     anchors.centerIn: Overlay.overlay
     padding: 0
     focus: true
+    // The keys go to the picker, not to the field that opened it.
+    onOpened: content.forceActiveFocus()
 
     background: Rectangle {
         color: "white"
@@ -53,6 +55,12 @@ Popup {
         Keys.onPressed: event => {
             if (!picker.yearMode && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
                 popup.accept();
+                event.accepted = true;
+                return;
+            }
+            // Escape leaves the years first, then the picker.
+            if (!picker.yearMode && event.key === Qt.Key_Escape) {
+                popup.close();
                 event.accepted = true;
                 return;
             }
@@ -110,8 +118,10 @@ Popup {
                 focusPolicy: Qt.NoFocus
                 enabled: picker.canGoPrevious
                 // Right to left: the earlier month lies towards the start, to the right.
-                text: "›"
-                font.pixelSize: 22
+                icon.source: AppAssets.image("back_icon.png")
+                icon.color: Kit.textColor
+                icon.width: 20
+                icon.height: 20
                 onClicked: picker.previousMonth()
             }
             RoundButton {
@@ -120,8 +130,10 @@ Popup {
                 flat: true
                 focusPolicy: Qt.NoFocus
                 enabled: picker.canGoNext
-                text: "‹"
-                font.pixelSize: 22
+                icon.source: AppAssets.image("left-arrow.png")
+                icon.color: Kit.textColor
+                icon.width: 20
+                icon.height: 20
                 onClicked: picker.nextMonth()
             }
         }
