@@ -89,13 +89,21 @@ auto objectList(const Json& object, std::string_view key, Read read) -> std::vec
 }
 
 // Writers: absent values become null.
-inline Json write(const std::optional<qint64>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<bool>& value) { return value ? Json(*value) : Json(nullptr); }
+inline Json write(const std::optional<qint64>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json write(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json write(const std::optional<bool>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 inline Json write(const std::optional<QString>& value) {
     return value ? Json(value->toStdString()) : Json(nullptr);
 }
-inline Json write(const QString& value) { return Json(value.toStdString()); }
+inline Json write(const QString& value) {
+    return Json(value.toStdString());
+}
 inline Json write(const std::optional<QDateTime>& value) {
     return value ? Json(formatIsoDate(*value).toStdString()) : Json(nullptr);
 }
