@@ -171,6 +171,30 @@ bool finishes(const std::shared_ptr<Outcome>& out) {
     return QTest::qWaitFor([&] { return out->completions > 0; }, 10000);
 }
 
+const QByteArray kSentinel = "/sentinel";
+
+// Waits until the gateway has sent everything it had to send, then sends one more request through the
+// same client and waits for its answer, so whatever the client still had to send or to hear from the
+// earlier exchanges has had its turn. The number of requests the gateway read besides the sentinel; -1
+// when the sentinel itself does not come through.
+int requestsAfterSentinel(Harness& h) {
+    if (!h.gateway.waitUntilIdle()) {
+        return -1;
+    }
+    h.gateway.on("GET", kSentinel, FakeResponse::json(200, "{}"));
+    QStringList sentinelEvents;
+    auto out = std::make_shared<Outcome>();
+    capture(h.helper->get(QString::fromLatin1(kSentinel)), out, &sentinelEvents);
+    if (!finishes(out) || out->kind != QLatin1String("reply")) {
+        return -1;
+    }
+    int others = 0;
+    for (const auto& request : h.gateway.requests()) {
+        others += request.target == kSentinel ? 0 : 1;
+    }
+    return others;
+}
+
 } // namespace
 
 class TestApiBaseHelper : public QObject {
@@ -361,9 +385,9 @@ void TestApiBaseHelper::statuses() {
     if (!body.isEmpty()) {
         QVERIFY(!out->what.contains(QString::fromUtf8(body)));
     }
-    QTest::qWait(50); // nothing else arrives later
+    QCOMPARE(requestsAfterSentinel(h), 1); // nothing else arrives later
     QCOMPARE(out->completions, 1);
-    QCOMPARE(h.gateway.requestCount(), 1);
+    QCOMPARE(h.events.size(), signOuts + captchas + customBehaviours + 1);
 }
 
 void TestApiBaseHelper::lateAnswers_data() {
@@ -404,13 +428,11 @@ void TestApiBaseHelper::lateAnswers() {
     if (!effect.isEmpty()) {
         expected << effect;
         QTRY_COMPARE(h.events, expected);
-    } else {
-        QTest::qWait(100);
     }
+    QCOMPARE(requestsAfterSentinel(h), 1);
     QCOMPARE(h.events, expected);
     QCOMPARE(out->completions, 1);
     QCOMPARE(h.customBehaviours, 0);
-    QCOMPARE(h.gateway.requestCount(), 1);
 }
 
 // A 401 to a request of an earlier sign-in must not end a newer one: the client names the token the
@@ -483,7 +505,7 @@ void TestApiBaseHelper::uploadEndsAfterInactivity() {
     QCOMPARE(out->kind, QStringLiteral("TimeOutException"));
     // The dead exchange was ended: an answer that still comes reaches nobody.
     h.gateway.release();
-    QTest::qWait(100);
+    QCOMPARE(requestsAfterSentinel(h), 1);
     QCOMPARE(h.signOuts, 0);
     QCOMPARE(out->completions, 1);
 }
@@ -613,11 +635,12 @@ void TestApiBaseHelper::neverSentTwice() {
     const auto out = h.request(operation, "/orvanta/api/Home/CourseSessionFileRead");
     QVERIFY(finishes(out));
     QCOMPARE(out->kind, QStringLiteral("NoInternetConnectionException"));
-    QTest::qWait(200); // a re-send would come now
-    QCOMPARE(h.gateway.requestCount(), before + 1);
-    QCOMPARE(h.gateway.requests().last().target, QByteArray("/orvanta/api/Home/CourseSessionFileRead"));
+    QCOMPARE(requestsAfterSentinel(h), before + 1); // a re-send would have come by now
+    const auto& requests = h.gateway.requests();
+    const auto& failed = requests.at(requests.size() - 2); // the sentinel came last
+    QCOMPARE(failed.target, QByteArray("/orvanta/api/Home/CourseSessionFileRead"));
     if (reusedConnection) {
-        QCOMPARE(h.gateway.requests().last().connection, h.gateway.requests().first().connection);
+        QCOMPARE(failed.connection, requests.first().connection);
     }
 }
 
@@ -681,8 +704,20 @@ void TestApiBaseHelper::setUpFaults() {
         QVERIFY(finishes(out));
         QCOMPARE(out->kind, QStringLiteral("logic_error"));
     }
-    QTest::qWait(50);
-    QCOMPARE(h.gateway.requestCount() + other.requestCount(), 0);
+    // Only a client set up against a fake gateway could reach one; its sentinel shows nothing went first.
+    if (baseUrl == QLatin1String("<gateway>")) {
+        QVERIFY(h.gateway.waitUntilIdle());
+        other.on("GET", kSentinel, FakeResponse::json(200, "{}"));
+        const auto sentinel = h.start(h.helper->get(QString::fromLatin1(kSentinel)));
+        QVERIFY(finishes(sentinel));
+        QCOMPARE(sentinel->kind, QStringLiteral("reply"));
+        QCOMPARE(other.requestCount(), 1);
+        QCOMPARE(other.requests().at(0).target, kSentinel);
+    } else {
+        QVERIFY(h.gateway.waitUntilIdle() && other.waitUntilIdle());
+        QCOMPARE(other.requestCount(), 0);
+    }
+    QCOMPARE(h.gateway.requestCount(), 0);
 }
 
 void TestApiBaseHelper::unreadableToken_data() {
@@ -707,8 +742,8 @@ void TestApiBaseHelper::unreadableToken() {
     const auto out = h.request(operation, "/orvanta/api/Basket/Bill");
     QVERIFY(finishes(out));
     QCOMPARE(out->kind, expected);
-    QTest::qWait(50);
-    QCOMPARE(h.gateway.requestCount(), 0);
+    h.tokenUnreadable = false; // the sentinel goes without a token
+    QCOMPARE(requestsAfterSentinel(h), 0);
 }
 
 void TestApiBaseHelper::nothingLogged() {
@@ -752,7 +787,9 @@ void TestApiBaseHelper::closedClientReachesNoCaller() {
     QCOMPARE(out->kind, QStringLiteral("TransportFailure"));
     h.gateway.release();
     h.time.clock.advance(31s);
-    QTest::qWait(100);
+    // No client is left to send a sentinel: the gateway sending its answer and seeing the connection
+    // ended is the last thing that can happen.
+    QVERIFY(h.gateway.waitUntilIdle());
     QCOMPARE(h.signOuts, 0);
     QCOMPARE(out->completions, 1);
 }

@@ -15,6 +15,7 @@
 #include "fake_clock.h"
 #include "qml_test_support.h"
 #include "screenshot.h"
+#include "test_window.h"
 #include "zentrel_network/http_exception_advanced.h"
 
 #include <QGuiApplication>
@@ -164,6 +165,7 @@ class TestSplashViews : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        testing_support::turnAnimationsOff();
         FlavorsConfig::setInstance(lumoraFlavorsConfig());
         AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_services.add<engine::UrlLauncherService>(&m_launcher);
@@ -327,8 +329,10 @@ private slots:
         QCOMPARE(findItem(update, QStringLiteral("zentrelButtonFill"))->property("color").value<QColor>(),
                  QColor::fromRgba(0xFFB7B6B8));
         click(update);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(m_launcher.launched.empty());
+        // A popup that starts to close is no longer "opened", whatever its exit transition takes.
+        QVERIFY(popup->property("opened").toBool());
         QVERIFY(popup->property("visible").toBool());
     }
 

@@ -295,8 +295,16 @@ private slots:
         QCOMPARE(fallback->property("source").toUrl().fileName(), QStringLiteral("splash.png"));
         QTRY_COMPARE(fallback->property("status").toInt(), 1); // Image.Ready: the picture exists
         QVERIFY(!kit.find("zentrelFadeInImagePlaceholder")->isVisible());
-        QTest::qWait(50);
-        QVERIFY(server.requests().isEmpty());
+        // A sentinel picture through the same cache: once it has arrived, a request for the refused
+        // address would have come first.
+        // Its own address in every row, so no cache of an earlier row answers it.
+        static int sentinels = 0;
+        const QByteArray sentinel = "/sentinel-" + QByteArray::number(++sentinels) + ".png";
+        server.route(sentinel, 200, pngBytes(Qt::blue));
+        kit.find("image")->setProperty("address", QString::fromLatin1("http://cdn.example.com" + sentinel));
+        QTRY_COMPARE(kit.find("zentrelFadeInImageNetwork")->property("status").toInt(), 1);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().at(0).contains(sentinel));
     }
 
     void failingImageShowsThePlaceholderThenTheSplash() {
