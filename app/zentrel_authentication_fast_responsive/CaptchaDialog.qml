@@ -181,7 +181,7 @@ T.Popup {
                 text: SignIn.verifyText
                 buttonHeight: 39
                 isLoadingMode: root.current.verifying
-                pressAction: function () { captchaCubit.verifyCaptcha(); }
+                onPressed: captchaCubit.verifyCaptcha()
             }
         }
     }

@@ -111,7 +111,7 @@ ColumnLayout {
         text: SignIn.verifyText
         buttonHeight: ResponsiveExtension.context.getValueForScreenType(52, 48, 44)
         isLoadingMode: root.current.codeVerficationLoading
-        pressAction: function () {
+        onPressed: {
             root.bloc.loginWithVerifyCode();
             // Typing goes on into the code, not into the button.
             codeField.input.forceActiveFocus();

@@ -67,7 +67,7 @@ ColumnLayout {
         text: SignIn.registerButtonText
         buttonHeight: ResponsiveExtension.context.getValueForScreenType(52, 48, 44)
         isLoadingMode: root.current.phoneNumberLoading
-        pressAction: function () {
+        onPressed: {
             root.bloc.loginOrRegisterByPhoneNumber();
             // Typing goes on into the number, not into the button.
             phoneNumber.input.forceActiveFocus();

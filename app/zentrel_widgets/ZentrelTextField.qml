@@ -43,36 +43,7 @@ Item {
         if (field.text !== value)
             field.text = value;
         field.cursorPosition = field.length;
-        accept();
-    }
-
-    property string acceptedText
-    property int acceptedStart: 0
-    property int acceptedEnd: 0
-
-    function accept() {
-        acceptedText = field.text;
-        recordSelection();
-    }
-    function recordSelection() {
-        const selected = field.selectionStart !== field.selectionEnd;
-        acceptedStart = selected ? field.selectionStart : field.cursorPosition;
-        acceptedEnd = selected ? field.selectionEnd : field.cursorPosition;
-    }
-    function runFilters() {
-        if (field.inputMethodComposing)
-            return;
-        // An edit leaves a caret, no selection; the selection ends may not have caught up yet.
-        const caret = field.cursorPosition;
-        const result = rules.filter(acceptedText, acceptedStart, acceptedEnd, field.text, caret, caret,
-                                    field.inputMethodComposing);
-        if (result.text !== field.text)
-            field.text = result.text;
-        field.select(result.selectionStart, result.selectionEnd);
-        const edited = result.text !== acceptedText;
-        accept();
-        if (edited)
-            root.changed(field.text);
+        rules.acceptCurrent();
     }
 
     implicitWidth: 200
@@ -81,7 +52,7 @@ Item {
     Component.onCompleted: {
         if (field.text.length === 0 && initialValue.length > 0)
             field.text = initialValue;
-        accept();
+        rules.acceptCurrent();
     }
 
     TextFieldRules {
@@ -91,6 +62,8 @@ Item {
         empty: field.length === 0 && field.preeditText.length === 0
         decoration: root.decoration
         inputFormatters: root.inputFormatters
+        input: field
+        onEdited: text => root.changed(text)
     }
 
     T.TextField {
@@ -119,28 +92,6 @@ Item {
         persistentSelection: false
         cursorDelegate: CursorDelegate {}
 
-        onTextEdited: root.runFilters()
-        onInputMethodComposingChanged: {
-            if (!inputMethodComposing && text !== root.acceptedText)
-                root.runFilters();
-        }
-        // A text set from outside (not typed) is the new value the next edit starts from.
-        onTextChanged: Qt.callLater(function () {
-            if (!field.inputMethodComposing && field.text !== root.acceptedText)
-                root.accept();
-        })
-        onCursorPositionChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
-        onSelectionStartChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
-        onSelectionEndChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
         onReleased: root.tap()
 
         background: Rectangle {

@@ -56,7 +56,7 @@ private slots:
             objectName: "button"; x: 20; y: 20
             property int presses: 0
             text: "ورود"; buttonHeight: 48
-            pressAction: function() { presses++ }
+            onPressed: presses++
         })",
                          400, 200));
         auto* button = kit.find("button");
@@ -111,10 +111,40 @@ private slots:
                  QColor::fromRgba(0xFFB7B6B8));
     }
 
+    // The action is whoever listens to `pressed`, and only while it is available.
+    void actionFollowsItsListenersAndAvailability_data() { buttons_data(); }
+    void actionFollowsItsListenersAndAvailability() {
+        QFETCH(QByteArray, type);
+        KitWindow kit;
+        QVERIFY(kit.load(type + R"( { objectName: "button"; x: 20; y: 20; text: "بروزرسانی" })", 400, 200));
+        auto* button = kit.find("button");
+        auto* body = kit.find("zentrelButtonBody");
+        QVERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+
+        auto presses = std::make_unique<QSignalSpy>(button, SIGNAL(pressed()));
+        QVERIFY(button->property("hasAction").toBool());
+        QVERIFY(body->isEnabled());
+        kit.click(button);
+        QCOMPARE(presses->count(), 1);
+
+        button->setProperty("actionAvailable", false);
+        QVERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+        kit.click(button);
+        QCOMPARE(presses->count(), 1);
+
+        button->setProperty("actionAvailable", true);
+        QVERIFY(body->isEnabled());
+        presses.reset();
+        QTRY_VERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+    }
+
     void elevatedButtonWithActionIsPrimary() {
         KitWindow kit;
         QVERIFY(kit.load(R"(ZentrelElevatedButton {
-            objectName: "button"; x: 20; y: 20; text: "تایید"; pressAction: function() {} })",
+            objectName: "button"; x: 20; y: 20; text: "تایید"; onPressed: {} })",
                          400, 200));
         auto* body = kit.find("zentrelButtonBody");
         QVERIFY(sameColor(kit.pixel(body, QPointF(3, 3)), QColor::fromRgba(0xFF004C52)));

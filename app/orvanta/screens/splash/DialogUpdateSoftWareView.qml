@@ -73,9 +73,7 @@ Popup {
                 Layout.preferredWidth: 1
                 buttonHeight: 40
                 text: popup.dialog.cancelLabel
-                pressAction: function () {
-                    popup.dialog.cancel();
-                }
+                onPressed: popup.dialog.cancel()
             }
             ZentrelElevatedButton {
                 objectName: "UpdateDialogUpdate"
@@ -83,9 +81,8 @@ Popup {
                 Layout.preferredWidth: 1
                 buttonHeight: 40
                 text: popup.dialog.updateLabel
-                pressAction: popup.dialog.canUpdate ? function () {
-                    popup.dialog.update();
-                } : null
+                actionAvailable: popup.dialog.canUpdate
+                onPressed: popup.dialog.update()
             }
         }
     }
