@@ -38,11 +38,12 @@ T.Popup {
         color: "white"
     }
 
-    // Right to left inside; the positions below are written out as the card shows them.
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself. The positions below are written out as the card shows them.
     contentItem: Column {
         id: box
         spacing: 16
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
 
         // From the right: gap, image, gap, refresh tile, gap, in the proportions 10 : 80 : 20 : 16 : 10.
@@ -124,8 +125,7 @@ T.Popup {
         Text {
             objectName: "CaptchaInstructionText"
             width: box.width
-            LayoutMirroring.enabled: false
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
             text: SignIn.captchaInstruction
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

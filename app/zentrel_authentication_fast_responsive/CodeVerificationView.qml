@@ -27,8 +27,7 @@ ColumnLayout {
         text: SignIn.codeNote
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         color: SignIn.textColor
         font.family: "iransans"
         font.pixelSize: ResponsiveExtension.context.fontMedium
@@ -50,8 +49,7 @@ ColumnLayout {
         Layout.topMargin: 8
         text: root.current.errorLineText
         textFormat: Text.PlainText
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         wrapMode: Text.WordWrap
         color: SignIn.errorAccent
         font.family: "iransans"
@@ -123,8 +121,7 @@ ColumnLayout {
     T.AbstractButton {
         id: back
         objectName: "BackTextIconButton"
-        // The layout is mirrored: its right is the card's left edge.
-        Layout.alignment: Qt.AlignRight
+        Layout.alignment: Edge.end
         implicitWidth: backRow.implicitWidth + 16
         implicitHeight: 36
         onClicked: root.bloc.backPress()

@@ -26,8 +26,7 @@ ColumnLayout {
         text: SignIn.description
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         color: SignIn.textColor
         font.family: "iransans"
         font.pixelSize: ResponsiveExtension.context.fontMedium

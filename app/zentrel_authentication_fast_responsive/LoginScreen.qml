@@ -9,9 +9,6 @@ Item {
 
     readonly property alias bloc: registerBloc
 
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-
     RegisterBloc {
         id: registerBloc
     }

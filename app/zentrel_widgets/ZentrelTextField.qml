@@ -71,7 +71,6 @@ Item {
         objectName: "zentrelTextFieldInput"
         width: parent.width
         height: root.fieldHeight
-        LayoutMirroring.enabled: false
         Material.accent: rules.fieldPrimaryColor
 
         font: root.font
@@ -83,7 +82,7 @@ Item {
         topPadding: root.decoration.contentPaddingTop
         bottomPadding: root.decoration.contentPaddingBottom
         verticalAlignment: TextInput.AlignVCenter
-        horizontalAlignment: root.textDirection === Qt.LeftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        horizontalAlignment: Edge.startOf(root.textDirection)
         readOnly: root.readOnly
         maximumLength: root.maxLength > 0 ? root.maxLength : 32767
         inputMethodHints: root.keyboardType | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
@@ -104,11 +103,11 @@ Item {
 
         Text {
             objectName: "zentrelTextFieldHint"
-            anchors.fill: parent
-            anchors.leftMargin: field.leftPadding
-            anchors.rightMargin: field.rightPadding
-            anchors.topMargin: field.topPadding
-            anchors.bottomMargin: field.bottomPadding
+            // Where the text goes: the paddings are the decoration's sides as they stand.
+            x: field.leftPadding
+            y: field.topPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            height: field.height - field.topPadding - field.bottomPadding
             visible: field.length === 0 && field.preeditText.length === 0
                      && (label.text.length === 0 || rules.labelFloating)
             text: root.decoration.hintText
@@ -162,22 +161,20 @@ Item {
         width: parent.width
         height: 22
         clip: true
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
 
         Text {
             objectName: "zentrelTextFieldErrorText"
-            anchors.fill: parent
-            anchors.leftMargin: root.errorLineInsetLeft
-            anchors.topMargin: root.errorLineInsetTop
-            anchors.rightMargin: root.errorLineInsetRight
-            anchors.bottomMargin: root.errorLineInsetBottom
+            // The insets are the screen's sides as they stand.
+            x: root.errorLineInsetLeft
+            y: root.errorLineInsetTop
+            width: parent.width - root.errorLineInsetLeft - root.errorLineInsetRight
+            height: parent.height - root.errorLineInsetTop - root.errorLineInsetBottom
             text: rules.errorLineText
             textFormat: Text.PlainText
             color: rules.errorLineColor
             font.family: "iransans"
             font.pixelSize: root.errorFontSize
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
             wrapMode: Text.NoWrap
             maximumLineCount: 1
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zentrel.Widgets
 import QtQuick.Controls.Material
 import Orvanta.Routes
 import Zentrel.Snakebar
@@ -9,7 +10,7 @@ Item {
     id: shell
     objectName: "MainScreenManagement"
 
-    LayoutMirroring.enabled: true
+    LayoutMirroring.enabled: Edge.mirrored
     LayoutMirroring.childrenInherit: true
 
     Material.theme: Material.Light

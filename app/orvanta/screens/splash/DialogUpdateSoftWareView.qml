@@ -36,9 +36,11 @@ Popup {
         }
     }
 
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself.
     contentItem: ColumnLayout {
         id: content
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: 0
 
@@ -49,7 +51,7 @@ Popup {
             font.pixelSize: 16
             font.weight: Font.Medium
             color: Kit.textColor
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
         }
         ZentrelText {
             objectName: "UpdateDialogDescription"
@@ -58,7 +60,7 @@ Popup {
             text: popup.dialog.description
             font.pixelSize: 14
             color: Kit.textColor
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
             wrapMode: Text.Wrap
         }
         RowLayout {
