@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
@@ -11,7 +12,7 @@ T.Popup {
     objectName: "CaptchaDialog"
 
     readonly property alias cubit: captchaCubit
-    readonly property var current: captchaCubit.state
+    readonly property captchaState current: captchaCubit.state
     // The white box's width, and the margins around it inside the frame.
     readonly property real boxWidth: 350
 
@@ -39,9 +40,11 @@ T.Popup {
     }
 
     // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
-    // itself. The positions below are written out as the card shows them.
-    contentItem: Column {
+    // itself. The positions below are written out as the card shows them; the one child sets the
+    // dialog's height.
+    Column {
         id: box
+        width: parent.width
         spacing: 16
         LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true

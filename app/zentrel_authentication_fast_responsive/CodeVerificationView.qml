@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -11,7 +12,7 @@ ColumnLayout {
     objectName: "CodeVerificationView"
 
     required property RegisterBloc bloc
-    readonly property var current: bloc.state
+    readonly property registerState current: bloc.state
 
     spacing: 0
 
@@ -66,12 +67,11 @@ ColumnLayout {
             objectName: "RegenrateVerifyCodeTextButton"
             Layout.alignment: Qt.AlignVCenter
             enabled: root.current.resendEnabled
-            implicitWidth: resendLabel.implicitWidth + 16
+            implicitWidth: implicitContentWidth + 16
             implicitHeight: 36
             onClicked: root.bloc.reGenerateVerifyCode()
 
             contentItem: Text {
-                id: resendLabel
                 text: SignIn.resendText
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -126,27 +126,25 @@ ColumnLayout {
         implicitHeight: 36
         onClicked: root.bloc.backPress()
 
-        contentItem: Item {
-            Row {
-                id: backRow
-                anchors.centerIn: parent
-                spacing: 6
+        Row {
+            id: backRow
+            anchors.centerIn: parent
+            spacing: 6
 
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: SignIn.backText
-                    textFormat: Text.PlainText
-                    color: SignIn.primary
-                    font.family: "iransans"
-                    font.pixelSize: ResponsiveExtension.context.fontMedium
-                }
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: AppAssets.image("left-arrow.png")
-                    sourceSize.height: 14
-                    height: 14
-                    fillMode: Image.PreserveAspectFit
-                }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: SignIn.backText
+                textFormat: Text.PlainText
+                color: SignIn.primary
+                font.family: "iransans"
+                font.pixelSize: ResponsiveExtension.context.fontMedium
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: AppAssets.image("left-arrow.png")
+                sourceSize.height: 14
+                height: 14
+                fillMode: Image.PreserveAspectFit
             }
         }
         background: Rectangle {

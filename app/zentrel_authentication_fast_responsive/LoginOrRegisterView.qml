@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Responsive.Tools
@@ -10,7 +11,7 @@ ColumnLayout {
     objectName: "LoginOrRegisterView"
 
     required property RegisterBloc bloc
-    readonly property var current: bloc.state
+    readonly property registerState current: bloc.state
 
     spacing: 0
 

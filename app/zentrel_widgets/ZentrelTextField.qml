@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 import QtQuick.Controls.Material
@@ -16,7 +17,8 @@ Item {
     property real fieldHeight: 48
     property int keyboardType: Qt.ImhNone
     property int textDirection: Qt.RightToLeft
-    property list<InputFormatter> inputFormatters
+    // The screen's filters, after the Persian-digit conversion.
+    property alias inputFormatters: rules.inputFormatters
     property InputDecoration decoration: InputDecoration {}
     // Absent (undefined or null) or a text.
     property var errorText
@@ -61,7 +63,6 @@ Item {
         focused: field.activeFocus
         empty: field.length === 0 && field.preeditText.length === 0
         decoration: root.decoration
-        inputFormatters: root.inputFormatters
         input: field
         onEdited: text => root.changed(text)
     }

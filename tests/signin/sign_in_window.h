@@ -36,6 +36,10 @@ public:
     [[nodiscard]] QObject* findObject(const QString& objectName) const {
         return m_window.findObject(objectName);
     }
+    // Every item of that name in the window, as drawn (dialogs and repeated items included).
+    [[nodiscard]] QList<QQuickItem*> findItems(const QString& objectName) const {
+        return m_window.findItems(objectName);
+    }
     // A left click in the middle of `item`.
     void click(QQuickItem* item) const { m_window.click(item); }
     // Focuses `item` by a click and types `text` into it.

@@ -363,7 +363,7 @@ private slots:
         QVERIFY(captchaField);
         QVERIFY(captchaField != item("PhoneNumberTextField"));
         QVERIFY(view->find(QStringLiteral("PhoneNumberTextField")));
-        QCOMPARE(view->window()->findChildren<QQuickItem*>(QStringLiteral("PhoneNumberTextField")).size(), 1);
+        QCOMPARE(view->findItems(QStringLiteral("PhoneNumberTextField")).size(), 1);
 
         gateway->release();
         QTRY_VERIFY(item("CaptchaImage")->isVisible());

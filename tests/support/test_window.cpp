@@ -133,7 +133,25 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
     return nullptr;
 }
 
+void collectItems(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
+    if (item->objectName() == objectName) {
+        found.append(item);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        collectItems(child, objectName, found);
+    }
+}
+
 } // namespace
+
+QList<QQuickItem*> TestWindow::findItems(const QString& objectName) const {
+    QList<QQuickItem*> found;
+    if (m_window) {
+        collectItems(m_window->contentItem(), objectName, found);
+    }
+    return found;
+}
 
 QObject* TestWindow::findObject(const QString& objectName) const {
     if (!m_window) {

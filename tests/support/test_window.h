@@ -45,6 +45,8 @@ public:
     template <class T = QQuickItem> T* find(const QString& objectName) const {
         return qobject_cast<T*>(findObject(objectName));
     }
+    // Every item of that name in the window, as drawn (dialogs and repeated items included).
+    [[nodiscard]] QList<QQuickItem*> findItems(const QString& objectName) const;
 
     // A left click in the middle of `item`.
     void click(QQuickItem* item) const;

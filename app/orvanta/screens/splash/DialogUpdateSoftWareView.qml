@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -37,9 +38,10 @@ Popup {
     }
 
     // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
-    // itself.
-    contentItem: ColumnLayout {
+    // itself. The one child sets the dialog's height.
+    ColumnLayout {
         id: content
+        width: parent.width
         LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: 0
