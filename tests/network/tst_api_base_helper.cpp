@@ -239,25 +239,23 @@ void TestApiBaseHelper::headers_data() {
     const QString jsonBody = QStringLiteral("Content-Type: application/json; charset=utf-8");
     const QString multipart = QStringLiteral("Content-type: multipart/form-data; boundary=<boundary>");
 
+    // clang-format off
     QTest::newRow("get, unauthorised, no token") << "get" << false << false << QStringList{json, id, device};
     QTest::newRow("get, unauthorised, token") << "get" << false << true << QStringList{json, id, device};
     QTest::newRow("get, authorised, no token")
         << "get" << true << false << QStringList{json, "Authorization: ", id, device};
     QTest::newRow("get, authorised, token") << "get" << true << true << QStringList{json, bearer, id, device};
-    QTest::newRow("post, unauthorised, no token")
-        << "post" << false << false << QStringList{jsonBody, id, device};
-    QTest::newRow("post, unauthorised, token")
-        << "post" << false << true << QStringList{jsonBody, id, device};
+    QTest::newRow("post, unauthorised, no token") << "post" << false << false << QStringList{jsonBody, id, device};
+    QTest::newRow("post, unauthorised, token") << "post" << false << true << QStringList{jsonBody, id, device};
     QTest::newRow("post, authorised, no token")
         << "post" << true << false << QStringList{jsonBody, "Authorization: ", id, device};
-    QTest::newRow("post, authorised, token")
-        << "post" << true << true << QStringList{jsonBody, bearer, id, device};
-    QTest::newRow("put, no token") << "put" << true << false
-                                   << QStringList{jsonBody, "Authorization: ", id, device};
+    QTest::newRow("post, authorised, token") << "post" << true << true << QStringList{jsonBody, bearer, id, device};
+    QTest::newRow("put, no token") << "put" << true << false << QStringList{jsonBody, "Authorization: ", id, device};
     QTest::newRow("put, token") << "put" << true << true << QStringList{jsonBody, bearer, id, device};
     QTest::newRow("upload, no token")
         << "upload" << true << false << QStringList{id, device, multipart, "Authorization: "};
     QTest::newRow("upload, token") << "upload" << true << true << QStringList{id, device, multipart, bearer};
+    // clang-format on
 }
 
 void TestApiBaseHelper::headers() {
@@ -308,11 +306,11 @@ void TestApiBaseHelper::statuses_data() {
 
     const QByteArray json = "application/json; charset=utf-8";
     const QByteArray custom = R"({"data":[{"key":"k","value":"v"}],"httpStatusCode":498,"message":"m"})";
+    // clang-format off
     QTest::newRow("200 junk body") << 200 << QByteArray("text/plain") << QByteArray("not json at all")
                                    << "reply" << 0 << 0 << 0;
     QTest::newRow("204") << 204 << QByteArray() << QByteArray() << "reply" << 0 << 0 << 0;
-    QTest::newRow("302 with Location")
-        << 302 << json << QByteArray("{}") << "RedirectionException" << 0 << 0 << 0;
+    QTest::newRow("302 with Location") << 302 << json << QByteArray("{}") << "RedirectionException" << 0 << 0 << 0;
     QTest::newRow("401") << 401 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
     QTest::newRow("401 with a Bearer challenge")
         << 4011 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
@@ -321,12 +319,10 @@ void TestApiBaseHelper::statuses_data() {
     QTest::newRow("401 with a Negotiate challenge")
         << 4013 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
     QTest::newRow("403") << 403 << json << QByteArray("{}") << "UnauthorisedException" << 0 << 0 << 0;
-    QTest::newRow("400") << 400 << json << QByteArray(R"({"message":"x"})") << "ClientErrorException" << 0
-                         << 0 << 0;
+    QTest::newRow("400") << 400 << json << QByteArray(R"({"message":"x"})") << "ClientErrorException" << 0 << 0 << 0;
     QTest::newRow("499") << 499 << json << QByteArray("{}") << "ClientErrorException" << 0 << 1 << 0;
     QTest::newRow("498 object") << 498 << json << custom << "SpatialBehaviorException" << 0 << 0 << 1;
-    QTest::newRow("498 array") << 498 << json << QByteArray("[]") << "DeveloperUnknownException" << 0 << 0
-                               << 0;
+    QTest::newRow("498 array") << 498 << json << QByteArray("[]") << "DeveloperUnknownException" << 0 << 0 << 0;
     QTest::newRow("498 wrongly typed field")
         << 498 << json << QByteArray(R"({"message":5})") << "DeveloperUnknownException" << 0 << 0 << 0;
     QTest::newRow("498 not JSON") << 498 << QByteArray("text/html") << QByteArray("<html>busy</html>")
@@ -337,6 +333,7 @@ void TestApiBaseHelper::statuses_data() {
     QTest::newRow("900") << 900 << QByteArray() << custom << "SpatialBehaviorException" << 0 << 0 << 1;
     QTest::newRow("150") << 150 << json << QByteArray("{}") << "ServerErrorException" << 0 << 0 << 0;
     QTest::newRow("600") << 600 << json << QByteArray("{}") << "ServerErrorException" << 0 << 0 << 0;
+    // clang-format on
 }
 
 void TestApiBaseHelper::statuses() {
@@ -551,22 +548,16 @@ void TestApiBaseHelper::transport_data() {
     QTest::addColumn<QString>("expected");
     for (const QString operation : {"get", "post", "put", "upload"}) {
         const QByteArray op = operation.toUtf8();
-        QTest::newRow(op + ", closed port") << operation << "refused"
-                                            << "NoInternetConnectionException";
+        // clang-format off
+        QTest::newRow(op + ", closed port") << operation << "refused" << "NoInternetConnectionException";
         QTest::newRow(op + ", closed before the status line") << operation << "close"
                                                               << "NoInternetConnectionException";
-        QTest::newRow(op + ", truncated 200") << operation << "truncated"
-                                              << "TransportFailure";
+        QTest::newRow(op + ", truncated 200") << operation << "truncated" << "TransportFailure";
     }
-    QTest::newRow("get, https against plain text") << "get"
-                                                   << "tls"
-                                                   << "TransportFailure";
-    QTest::newRow("upload, https against plain text") << "upload"
-                                                      << "tls"
-                                                      << "TransportFailure";
-    QTest::newRow("get, bytes that are not HTTP") << "get"
-                                                  << "notHttp"
-                                                  << "NoInternetConnectionException";
+    QTest::newRow("get, https against plain text") << "get" << "tls" << "TransportFailure";
+    QTest::newRow("upload, https against plain text") << "upload" << "tls" << "TransportFailure";
+    QTest::newRow("get, bytes that are not HTTP") << "get" << "notHttp" << "NoInternetConnectionException";
+    // clang-format on
 }
 
 void TestApiBaseHelper::transport() {
@@ -681,16 +672,13 @@ void TestApiBaseHelper::uploadBody() {
 void TestApiBaseHelper::setUpFaults_data() {
     QTest::addColumn<QString>("baseUrl");
     QTest::addColumn<QString>("path");
-    QTest::newRow("no base address") << ""
-                                     << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("http to another machine") << "http://gateway.example"
-                                             << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("not http") << "ftp://127.0.0.1"
-                              << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("path without its slash") << "<gateway>"
-                                            << ".example/orvanta";
-    QTest::newRow("path that is empty") << "<gateway>"
-                                        << "";
+    // clang-format off
+    QTest::newRow("no base address") << "" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("http to another machine") << "http://gateway.example" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("not http") << "ftp://127.0.0.1" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("path without its slash") << "<gateway>" << ".example/orvanta";
+    QTest::newRow("path that is empty") << "<gateway>" << "";
+    // clang-format on
 }
 
 // Faults of the set-up fail before anything is sent and are not members of the family.
@@ -723,14 +711,12 @@ void TestApiBaseHelper::setUpFaults() {
 void TestApiBaseHelper::unreadableToken_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("get") << "get"
-                         << "DeveloperUnknownException";
-    QTest::newRow("post") << "post"
-                          << "DeveloperUnknownException";
-    QTest::newRow("put") << "put"
-                         << "DeveloperUnknownException";
-    QTest::newRow("upload, before sending, unconverted") << "upload"
-                                                         << "exception";
+    // clang-format off
+    QTest::newRow("get") << "get" << "DeveloperUnknownException";
+    QTest::newRow("post") << "post" << "DeveloperUnknownException";
+    QTest::newRow("put") << "put" << "DeveloperUnknownException";
+    QTest::newRow("upload, before sending, unconverted") << "upload" << "exception";
+    // clang-format on
 }
 
 // The store says a token is there but none can be read from it.

@@ -154,16 +154,13 @@ private slots:
     void numberField_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("persian digits") << "۰۹۱۲۳۴۵۶۷۸۹"
-                                        << "09123456789";
-        QTest::newRow("mixed digits") << "09۱2"
-                                      << "0912";
-        QTest::newRow("twelfth character") << "091234567890"
-                                           << "09123456789";
-        QTest::newRow("letter") << "0912a"
-                                << "0912";
-        QTest::newRow("letter after persian digits") << "۰۹x"
-                                                     << "09";
+        // clang-format off
+        QTest::newRow("persian digits") << "۰۹۱۲۳۴۵۶۷۸۹" << "09123456789";
+        QTest::newRow("mixed digits") << "09۱2" << "0912";
+        QTest::newRow("twelfth character") << "091234567890" << "09123456789";
+        QTest::newRow("letter") << "0912a" << "0912";
+        QTest::newRow("letter after persian digits") << "۰۹x" << "09";
+        // clang-format on
     }
     void numberField() {
         QFETCH(QString, typed);

@@ -96,48 +96,22 @@ private slots:
         QTest::addColumn<QString>("oldText");
         QTest::addColumn<QString>("newText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digit typed") << false << "091"
-                                     << "0912"
-                                     << "0912";
-        QTest::newRow("letter typed at end") << false << "091"
-                                             << "091a"
-                                             << "091";
-        QTest::newRow("empty passes") << false << "5"
-                                      << ""
-                                      << "";
-        QTest::newRow("pasted letter in middle") << false << ""
-                                                 << "0abc12345"
-                                                 << "";
-        QTest::newRow("pasted letter in middle keeps old") << false << "09"
-                                                           << "09a1"
-                                                           << "09";
-        QTest::newRow("pasted blank") << false << ""
-                                      << "0912 345"
-                                      << "";
-        QTest::newRow("arabic-indic digit refused") << false << "1"
-                                                    << "1٢"
-                                                    << "1";
-        QTest::newRow("leading zero allowed when off") << false << "0"
-                                                       << "00"
-                                                       << "00";
-        QTest::newRow("00 refused") << true << "0"
-                                    << "00"
-                                    << "0";
-        QTest::newRow("0 then 7 gives 7") << true << "0"
-                                          << "07"
-                                          << "7";
-        QTest::newRow("single zero passes") << true << ""
-                                            << "0"
-                                            << "0";
-        QTest::newRow("pasted 0 then digits") << true << ""
-                                              << "0912"
-                                              << "9";
-        QTest::newRow("zero then letter refused") << true << "0"
-                                                  << "0a"
-                                                  << "0";
-        QTest::newRow("normal number") << true << "12"
-                                       << "123"
-                                       << "123";
+        // clang-format off
+        QTest::newRow("digit typed") << false << "091" << "0912" << "0912";
+        QTest::newRow("letter typed at end") << false << "091" << "091a" << "091";
+        QTest::newRow("empty passes") << false << "5" << "" << "";
+        QTest::newRow("pasted letter in middle") << false << "" << "0abc12345" << "";
+        QTest::newRow("pasted letter in middle keeps old") << false << "09" << "09a1" << "09";
+        QTest::newRow("pasted blank") << false << "" << "0912 345" << "";
+        QTest::newRow("arabic-indic digit refused") << false << "1" << "1٢" << "1";
+        QTest::newRow("leading zero allowed when off") << false << "0" << "00" << "00";
+        QTest::newRow("00 refused") << true << "0" << "00" << "0";
+        QTest::newRow("0 then 7 gives 7") << true << "0" << "07" << "7";
+        QTest::newRow("single zero passes") << true << "" << "0" << "0";
+        QTest::newRow("pasted 0 then digits") << true << "" << "0912" << "9";
+        QTest::newRow("zero then letter refused") << true << "0" << "0a" << "0";
+        QTest::newRow("normal number") << true << "12" << "123" << "123";
+        // clang-format on
     }
     void numbers() {
         QFETCH(bool, noLeadingZero);
@@ -183,6 +157,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QStringList>("heard");
+        // clang-format off
         QTest::newRow("digits") << QStringLiteral("123") << QStringLiteral("123")
                                 << QStringList{QStringLiteral("1"), QStringLiteral("12"),
                                                QStringLiteral("123")};
@@ -192,6 +167,7 @@ private slots:
         // A refused key changes nothing, and nobody hears of it.
         QTest::newRow("letter refused") << QStringLiteral("4a5") << QStringLiteral("45")
                                         << QStringList{QStringLiteral("4"), QStringLiteral("45")};
+        // clang-format on
     }
     void typedEditsAreFiltered() {
         QFETCH(QString, typed);

@@ -236,11 +236,12 @@ private slots:
         QTest::addColumn<QByteArray>("errorText");
         QTest::addColumn<bool>("hasError");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("absent") << QByteArray("undefined") << false << QString();
         QTest::newRow("null") << QByteArray("null") << false << QString();
         QTest::newRow("empty") << QByteArray("\"\"") << false << QString();
-        QTest::newRow("message") << QByteArray("\"شماره اشتباه است\"") << true
-                                 << QStringLiteral("شماره اشتباه است");
+        QTest::newRow("message") << QByteArray("\"شماره اشتباه است\"") << true << QStringLiteral("شماره اشتباه است");
+        // clang-format on
     }
     void errorState() {
         QFETCH(QByteArray, errorText);
