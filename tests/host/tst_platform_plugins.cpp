@@ -138,10 +138,9 @@ void TestPlatformPlugins::openDialogGivesThePickedFile() {
 
     // The dialog is up and the event loop goes on meanwhile.
     QTRY_VERIFY(dialogItem(view, QStringLiteral("fileDialogListView")));
-    QTest::qWait(100);
-    QVERIFY(!picking.isReady());
     // The user's home folder, with the files the filter lets through.
     QTRY_VERIFY(dialogButton(view, QStringLiteral("photo.png")));
+    QVERIFY(!picking.isReady());
     QVERIFY(dialogButton(view, QStringLiteral("Downloads")));
     // The folder model lists in a thread and may show the folder before its filter applies.
     QTRY_VERIFY(!dialogButton(view, QStringLiteral("notes.txt")));
