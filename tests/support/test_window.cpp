@@ -12,8 +12,10 @@ namespace testing_support {
 
 namespace {
 
-// Drives the process's animations with a clock that jumps an hour a frame, longer than any animation of
-// the application runs, so each one ends at the first frame after it starts.
+// Drives the process's animations with a clock that jumps a minute a frame, longer than any animation of
+// the application runs (the longest, a toast's bar, runs 5 s), so each one ends at the first frame after
+// it starts. A minute, not more: an animation counts its time in int milliseconds, and an endless one
+// (a spinner) must not run past that in a test's life.
 class InstantAnimationDriver final : public QAnimationDriver {
 public:
     InstantAnimationDriver() {
@@ -36,7 +38,7 @@ protected:
     }
 
 private:
-    static constexpr qint64 kJumpMs = 3'600'000;
+    static constexpr qint64 kJumpMs = 60'000;
     QTimer m_frame;
     qint64 m_elapsed = 0;
 };
