@@ -32,6 +32,13 @@ KitButtonBase {
     readonly property T.AbstractButton body: area
     readonly property bool active: Kit.buttonActive(hasAction, isLoadingMode)
 
+    // Does what a click does: emits `pressed`, unless the button is in loading mode or has no action. For
+    // the Enter key of the form the button belongs to.
+    function activate() {
+        if (root.active)
+            root.pressed();
+    }
+
     implicitWidth: (isNaN(buttonWidth) ? area.implicitWidth : buttonWidth) + leftMargin + rightMargin
     implicitHeight: buttonHeight + topMargin + bottomMargin + bottomGap
 
@@ -45,7 +52,7 @@ KitButtonBase {
         implicitWidth: Math.max(64, label.implicitWidth)
         padding: 0
         enabled: root.active
-        onClicked: root.pressed()
+        onClicked: root.activate()
 
         ZentrelText {
             id: label
