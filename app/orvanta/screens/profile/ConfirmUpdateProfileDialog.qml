@@ -25,8 +25,11 @@ Popup {
         radius: 4
     }
 
-    contentItem: ColumnLayout {
-        LayoutMirroring.enabled: true
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself. The one child sets the dialog's height.
+    ColumnLayout {
+        width: parent.width
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: 24
 
@@ -38,7 +41,7 @@ Popup {
             font.pixelSize: 14
             lineHeight: 1.4
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
         RowLayout {
             Layout.fillWidth: true
@@ -49,9 +52,7 @@ Popup {
                 Layout.preferredWidth: 120
                 buttonHeight: 40
                 text: ProfilePresentation.editText
-                pressAction: function () {
-                    popup.close();
-                }
+                onPressed: popup.close()
             }
             Item {
                 Layout.fillWidth: true
@@ -61,7 +62,7 @@ Popup {
                 Layout.preferredWidth: 120
                 buttonHeight: 40
                 text: ProfilePresentation.submitText
-                pressAction: function () {
+                onPressed: {
                     popup.close();
                     popup.cubit.updateProfileSubmit();
                 }

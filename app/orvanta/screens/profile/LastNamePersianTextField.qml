@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zentrel.Widgets
 import Orvanta.Cubits.Profile
 import Orvanta.Screens.Profile
 

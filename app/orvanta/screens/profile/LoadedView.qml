@@ -36,7 +36,7 @@ Flickable {
             text: ProfilePresentation.pageTitle
             color: Kit.textColor
             font.pixelSize: root.ResponsiveExtension.context.fontLarge4X
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
 
         ProfileDivider {

@@ -70,7 +70,8 @@ Column {
                 width: 56
                 height: 56
                 source: ProfilePresentation.pickerIcon
-                sourceSize: Qt.size(56, 56)
+                sourceSize.width: 56
+                sourceSize.height: 56
                 fillMode: Image.PreserveAspectFit
             }
             ZentrelText {
@@ -99,7 +100,7 @@ Column {
         text: root.current.nationalCardImageFailureMessage
         color: Kit.errorBorder
         font.pixelSize: 12
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: Edge.start
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
         elide: Text.ElideRight

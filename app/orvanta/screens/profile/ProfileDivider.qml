@@ -19,7 +19,7 @@ RowLayout {
         color: Kit.primary
         font.pixelSize: 16
         font.weight: Font.Medium
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: Edge.start
     }
     Rectangle {
         Layout.fillWidth: true

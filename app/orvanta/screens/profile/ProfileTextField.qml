@@ -18,7 +18,8 @@ Item {
     property int textDirection: Qt.RightToLeft
     property int maxLength: 0
     property int keyboardType: Qt.ImhNone
-    property list<InputFormatter> inputFormatters
+    // The screen's filters, after the kit's Persian-digit conversion.
+    property alias inputFormatters: input.inputFormatters
     readonly property ZentrelTextField field: input
 
     // The whole text after each accepted edit.
@@ -41,7 +42,7 @@ Item {
             font.pixelSize: 14
             verticalAlignment: Text.AlignVCenter
             // The start edge: right in the mirrored layout.
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
             // A label longer than its box is drawn a little smaller rather than losing its end.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
@@ -56,7 +57,6 @@ Item {
             textDirection: root.textDirection
             maxLength: root.maxLength
             keyboardType: root.keyboardType
-            inputFormatters: root.inputFormatters
             errorText: root.message
             decoration: InputDecoration {
                 hintText: root.label

@@ -45,9 +45,11 @@ Popup {
         Component.onCompleted: picker.selectedDay = popup.initialDay
     }
 
-    contentItem: ColumnLayout {
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself. The one child sets the dialog's size.
+    ColumnLayout {
         id: content
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: 0
         focus: true
@@ -83,7 +85,7 @@ Popup {
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Edge.start
             }
         }
 
@@ -107,7 +109,7 @@ Popup {
                     font.pixelSize: 15
                     font.weight: Font.Medium
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Text.AlignLeft
+                    horizontalAlignment: Edge.start
                     leftPadding: 8
                 }
             }
