@@ -78,7 +78,7 @@ void ProfileFixture::serveRecord(const Json& peopleInfo) {
 std::unique_ptr<ProfileCubit> ProfileFixture::loadedCubit(const Json& peopleInfo) {
     serveRecord(peopleInfo);
     auto cubit = makeCubit();
-    auto load = cubit->runGetData();
+    auto load = cubit->load();
     if (!waitUntilDone(load) || cubit->state().status != Status::loaded) {
         qWarning("the record did not load");
         return nullptr;

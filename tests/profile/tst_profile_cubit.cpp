@@ -124,7 +124,7 @@ private slots:
         f->serveRecord(info);
         auto cubit = f->makeCubit();
         StateRecorder recorder(*cubit);
-        auto load = cubit->runGetData();
+        auto load = cubit->load();
         QVERIFY(waitUntilDone(load));
 
         QCOMPARE(f->gateway.requests().at(0).target, kProfileTarget);
@@ -180,13 +180,13 @@ private slots:
         // A first failure leaves "earlier" as the message on record.
         f->gateway.on("GET", kProfileTarget, FakeResponse::json(400, R"({"message":"earlier"})"));
         auto cubit = f->makeCubit();
-        auto first = cubit->runGetData();
+        auto first = cubit->load();
         QVERIFY(waitUntilDone(first));
         QCOMPARE(cubit->state().failureMessage, QStringLiteral("earlier"));
 
         f->gateway.on("GET", kProfileTarget, answer);
         StateRecorder recorder(*cubit);
-        auto second = cubit->runGetData();
+        auto second = cubit->load();
         QVERIFY(waitUntilDone(second));
         QVERIFY(cubit->state().status == Status::failure);
         QCOMPARE(cubit->state().failureMessage, message);
@@ -199,10 +199,10 @@ private slots:
     void successKeepsTheOldFailureMessage() {
         f->gateway.on("GET", kProfileTarget, FakeResponse::json(500, R"({"message":"سرور در دسترس نیست"})"));
         auto cubit = f->makeCubit();
-        auto failed = cubit->runGetData();
+        auto failed = cubit->load();
         QVERIFY(waitUntilDone(failed));
         f->serveRecord(validPeopleInfo());
-        auto loaded = cubit->runGetData();
+        auto loaded = cubit->load();
         QVERIFY(waitUntilDone(loaded));
         QVERIFY(cubit->state().status == Status::loaded);
         QCOMPARE(cubit->state().failureMessage, QStringLiteral("سرور در دسترس نیست"));
@@ -229,7 +229,7 @@ private slots:
     void summaryOfAFailedProfileLoadsAgain() {
         f->gateway.on("GET", kProfileTarget, FakeResponse::json(500, R"({"message":"اول"})"));
         auto cubit = f->makeCubit();
-        auto failed = cubit->runGetData();
+        auto failed = cubit->load();
         QVERIFY(waitUntilDone(failed));
         f->gateway.on("GET", kProfileTarget, FakeResponse::json(500, R"({"message":"دوم"})"));
         auto summary = cubit->checkAndGetProfileData();

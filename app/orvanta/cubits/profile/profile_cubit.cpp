@@ -72,10 +72,10 @@ void ProfileCubit::emitState(const ProfileState& next) {
 // ---- load ----
 
 void ProfileCubit::getData() {
-    runGetData();
+    load();
 }
 
-QCoro::Task<> ProfileCubit::runGetData() {
+QCoro::Task<> ProfileCubit::load() {
     QPointer<ProfileCubit> self(this);
     change({.status = Status::loading});
     const orvanta::BlocRepository repository = m_collaborators.repository;
@@ -113,7 +113,7 @@ QCoro::Task<> ProfileCubit::runGetData() {
 QCoro::Task<ProfileSummary> ProfileCubit::checkAndGetProfileData() {
     QPointer<ProfileCubit> self(this);
     if (m_state.status != Status::loaded) {
-        co_await runGetData();
+        co_await load();
         if (!self) {
             co_return ProfileSummary{};
         }

@@ -70,7 +70,7 @@ public:
     // Loads the learner record and refills the form from it. Returns at once.
     Q_INVOKABLE void getData();
     // The same, for a caller that waits for it.
-    QCoro::Task<> runGetData();
+    QCoro::Task<> load();
     // Loads the record unless it is loaded, then gives the summary of the loaded record.
     QCoro::Task<ProfileSummary> checkAndGetProfileData();
 
