@@ -2,6 +2,8 @@
 
 #include "zentrel_network/api_base_helper.h"
 
+#include <QFile>
+
 namespace profile_test {
 
 Json validPeopleInfo() {
@@ -69,6 +71,21 @@ std::unique_ptr<ProfileCubit> ProfileFixture::makeCubit() {
         successes.append(message);
     };
     return std::make_unique<ProfileCubit>(std::move(c));
+}
+
+QString ProfileFixture::writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qWarning("the test file could not be written");
+    }
+    return path;
+}
+
+bool ProfileFixture::pickImage(ProfileCubit& cubit, const QString& name, const QByteArray& bytes) {
+    dialogs.answer = engine::FileDialogService::PickedFile{writeFile(name, bytes), name};
+    auto picked = cubit.runPickFile();
+    return waitUntilDone(picked);
 }
 
 void ProfileFixture::serveRecord(const Json& peopleInfo) {

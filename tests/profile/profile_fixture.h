@@ -14,6 +14,7 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -61,9 +62,14 @@ public:
     std::unique_ptr<ProfileCubit> makeCubit();
     // Serves `peopleInfo` to GetById from now on.
     void serveRecord(const Json& peopleInfo);
+    // A file of the test's own folder holding `bytes`; its path.
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    // Has the file dialog answer with such a file and `cubit` pick it; false when the pick did not end.
+    bool pickImage(ProfileCubit& cubit, const QString& name, const QByteArray& bytes);
     // A holder that has loaded `peopleInfo`.
     std::unique_ptr<ProfileCubit> loadedCubit(const Json& peopleInfo = validPeopleInfo());
 
+    QTemporaryDir files;
     testing_support::ScopedFakeClock time;
     testing_support::FakeGateway gateway;
     FakeFileDialogs dialogs;

@@ -266,13 +266,6 @@ private slots:
     }
 
     void pickingAnImage() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("card.png");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG-bytes");
-        file.close();
-
         Json info = validPeopleInfo();
         info["nationalCodeImage"] = nullptr;
         info["city"] = "Tehran";
@@ -288,9 +281,7 @@ private slots:
         QVERIFY(cubit->state() == before);
         QCOMPARE(f->dialogs.filters.at(0), QStringList({"images (*.jpg *.png)"}));
 
-        f->dialogs.answer = engine::FileDialogService::PickedFile{path, QStringLiteral("card.png")};
-        auto picked = cubit->runPickFile();
-        QVERIFY(waitUntilDone(picked));
+        QVERIFY(f->pickImage(*cubit, QStringLiteral("card.png"), "\x89PNG-bytes"));
         QCOMPARE(cubit->state().nationalCardImageBinaryFile, QByteArray("\x89PNG-bytes"));
         QCOMPARE(cubit->state().nationalCardImageFileName, QStringLiteral("card.png"));
         QVERIFY(!cubit->state().nationalCardImageFailureMessage);
@@ -305,8 +296,7 @@ private slots:
     }
 
     void aFileTooLargeIsRefusedUnread() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("huge.jpg");
+        const QString path = f->writeFile(QStringLiteral("huge.jpg"), {});
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Sparse: the size is there, the disk space is not.
@@ -368,19 +358,10 @@ private slots:
     }
 
     void updateWithANewImageUploadsFirst() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("card.jpg");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("jpeg-bytes");
-        file.close();
-
         auto cubit = f->loadedCubit();
         QVERIFY(cubit);
         // The platform's own name, with a quote, reaches the part escaped.
-        f->dialogs.answer = engine::FileDialogService::PickedFile{path, QStringLiteral("کارت \"ملی\".jpg")};
-        auto picked = cubit->runPickFile();
-        QVERIFY(waitUntilDone(picked));
+        QVERIFY(f->pickImage(*cubit, QStringLiteral("کارت \"ملی\".jpg"), "jpeg-bytes"));
 
         FakeResponse uploaded = FakeResponse::json(
             200, uploadAnswer({"http://127.0.0.1:9/files/new?download=1", "http://127.0.0.1:9/files/other"}));
@@ -407,18 +388,9 @@ private slots:
     }
 
     void successShowsTheToastThenReloads() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("card.png");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("png");
-        file.close();
-
         auto cubit = f->loadedCubit();
         QVERIFY(cubit);
-        f->dialogs.answer = engine::FileDialogService::PickedFile{path, QStringLiteral("card.png")};
-        auto picked = cubit->runPickFile();
-        QVERIFY(waitUntilDone(picked));
+        QVERIFY(f->pickImage(*cubit, QStringLiteral("card.png"), "png"));
         f->gateway.on("POST", kUploadTarget,
                       FakeResponse::json(200, uploadAnswer({"http://127.0.0.1:9/files/n"})));
         f->gateway.on("PUT", kUpdateTarget, FakeResponse::json(200, "{}"));
@@ -482,19 +454,10 @@ private slots:
         }
         // The record's load and the upload (with an image) or the update that failed.
         const int requests = 2;
-        QTemporaryDir folder;
-        const QString path = folder.filePath("card.png");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("png");
-        file.close();
-
         auto cubit = f->loadedCubit();
         QVERIFY(cubit);
         if (withImage) {
-            f->dialogs.answer = engine::FileDialogService::PickedFile{path, QStringLiteral("card.png")};
-            auto picked = cubit->runPickFile();
-            QVERIFY(waitUntilDone(picked));
+            QVERIFY(f->pickImage(*cubit, QStringLiteral("card.png"), "png"));
         }
         cubit->setCity(QStringLiteral("اصفهان"));
         f->gateway.on("POST", kUploadTarget, upload);
