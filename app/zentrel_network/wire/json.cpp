@@ -21,6 +21,11 @@ QString toQString(const std::string& text) {
 } // namespace
 
 Json decode(const QByteArray& utf8) {
+    // JSON has no NUL byte, not even inside a text; the parser would take one for the end of the input
+    // and accept whatever follows it.
+    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) {
+        throw DecodeError("not JSON (at byte " + std::to_string(nul + 1) + ")");
+    }
     // The parser's own message quotes the text it read; the error names only the position, so that no
     // part of an answer ends up in an error text.
     try {
