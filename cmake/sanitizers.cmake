@@ -11,6 +11,12 @@ if(LUMORA_SANITIZE OR LUMORA_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(LUMORA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The sanitizers' instrumentation makes g++ guess at uninitialised values it cannot follow (Qt's
+    # containers inside std::variant); the normal build keeps that warning as an error.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
 if(LUMORA_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "LUMORA_FUZZ needs clang (tools/fuzz.sh configures clang++-14)")
