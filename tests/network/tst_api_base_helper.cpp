@@ -22,7 +22,8 @@ namespace {
 const QString kClientId = QStringLiteral("5b0f7c8e-3a41-4c1e-9a55-0c2f6d7e8a90");
 const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.c2ln");
 const QByteArray kJsonBody = R"({"id":"12","token":""})";
-const QByteArray kFileBytes = QByteArray("%PDF-1.4\r\n--not-a-boundary\r\n\x00\x01\x02", 33);
+constexpr char kFileText[] = "%PDF-1.4\r\n--not-a-boundary\r\n\x00\x01\x02";
+const QByteArray kFileBytes = QByteArray(kFileText, sizeof kFileText - 1);
 
 // How one request ended, as seen by its caller.
 struct Outcome {
