@@ -21,7 +21,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     timeout=600
 fi
 bash "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja "${configure[@]}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja "${configure[@]}"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 jobs="$(nproc)"
