@@ -1,4 +1,4 @@
-#include "main_screen_managment.h"
+#include "orvanta/main_screen_managment.h"
 
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
@@ -15,7 +15,7 @@
 #include <QQuickWindow>
 
 namespace {
-const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/MainScreenManagement.qml"));
+const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/MainScreenManagement.qml"));
 }
 
 MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent)

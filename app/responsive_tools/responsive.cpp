@@ -1,4 +1,4 @@
-#include "responsive.h"
+#include "responsive_tools/responsive.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_context.h"
+#include "responsive_tools/screen_context.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "responsive_extension.h"
+#include "responsive_tools/responsive_extension.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "responsive_sizes.h"
+#include "responsive_tools/responsive_sizes.h"
 
 double ResponsiveSizes::mainScreenInset(double width) {
     // Each later step that applies replaces the earlier value.

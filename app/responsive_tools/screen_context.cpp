@@ -1,7 +1,7 @@
-#include "screen_context.h"
+#include "responsive_tools/screen_context.h"
 
-#include "responsive_extension.h"
-#include "responsive_sizes.h"
+#include "responsive_tools/responsive_extension.h"
+#include "responsive_tools/responsive_sizes.h"
 
 ScreenType::Value ScreenContext::screenType() const {
     return ResponsiveExtension::screenType(width);

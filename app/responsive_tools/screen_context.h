@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_type.h"
+#include "responsive_tools/screen_type.h"
 
 #include <QObject>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
 
-#include "bloc_repository.h"
+#include "zentrel_authentication_fast_responsive/bloc_repository.h"
 
 #include "orvanta/routes/router.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "captcha_cubit.h"
-#include "register_bloc.h"
+#include "zentrel_authentication_fast_responsive/captcha_cubit.h"
+#include "zentrel_authentication_fast_responsive/register_bloc.h"
 
 namespace zentrel_authentication_fast_responsive {
 

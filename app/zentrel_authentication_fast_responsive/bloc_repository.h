@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sign_in_requests.h"
+#include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 
 namespace zentrel {
 class TypeRegistry;

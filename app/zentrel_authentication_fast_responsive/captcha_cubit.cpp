@@ -1,7 +1,7 @@
-#include "captcha_cubit.h"
+#include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 
-#include "app_collaborators.h"
-#include "request_outcome.h"
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
 
 #include <QPointer>
 

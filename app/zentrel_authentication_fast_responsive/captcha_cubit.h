@@ -1,7 +1,7 @@
 #pragma once
 
-#include "captcha_state.h"
-#include "sign_in_requests.h"
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
+#include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "captcha_dialog.h"
+#include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 
 #include "orvanta/routes/router.h"
 

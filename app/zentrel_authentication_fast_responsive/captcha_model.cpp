@@ -1,4 +1,4 @@
-#include "captcha_model.h"
+#include "zentrel_authentication_fast_responsive/captcha_model.h"
 
 namespace captcha_model {
 

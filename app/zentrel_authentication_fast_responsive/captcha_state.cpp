@@ -1,4 +1,4 @@
-#include "captcha_state.h"
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
 
 #include <QMetaEnum>
 

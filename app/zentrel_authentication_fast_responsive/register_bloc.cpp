@@ -1,8 +1,8 @@
-#include "register_bloc.h"
+#include "zentrel_authentication_fast_responsive/register_bloc.h"
 
-#include "app_collaborators.h"
-#include "request_outcome.h"
-#include "validator.h"
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
+#include "zentrel_authentication_fast_responsive/validator.h"
 
 #include "zentrel_network/clock.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "register_state.h"
-#include "sign_in_requests.h"
-#include "ticker.h"
+#include "zentrel_authentication_fast_responsive/register_state.h"
+#include "zentrel_authentication_fast_responsive/sign_in_requests.h"
+#include "zentrel_authentication_fast_responsive/ticker.h"
 
 #include <QCoroTask>
 #include <QObject>

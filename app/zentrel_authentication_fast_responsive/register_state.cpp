@@ -1,4 +1,4 @@
-#include "register_state.h"
+#include "zentrel_authentication_fast_responsive/register_state.h"
 
 #include <QMetaEnum>
 

@@ -1,7 +1,7 @@
-#include "sign_in_presentation.h"
+#include "zentrel_authentication_fast_responsive/sign_in_presentation.h"
 
-#include "captcha_state.h"
-#include "register_bloc.h"
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
+#include "zentrel_authentication_fast_responsive/register_bloc.h"
 
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/kit_colors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "captcha_model.h"
+#include "zentrel_authentication_fast_responsive/captcha_model.h"
 #include "zentrel_authentication_token/access_token_model.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "ticker.h"
+#include "zentrel_authentication_fast_responsive/ticker.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "access_token_model.h"
+#include "zentrel_authentication_token/access_token_model.h"
 
 AccessTokenModel AccessTokenModel::fromMap(const wire::Json& map) {
     wire::requireObject(map);

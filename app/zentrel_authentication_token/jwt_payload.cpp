@@ -1,4 +1,4 @@
-#include "jwt_payload.h"
+#include "zentrel_authentication_token/jwt_payload.h"
 
 #include <QStringDecoder>
 

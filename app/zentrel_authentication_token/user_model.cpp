@@ -1,4 +1,4 @@
-#include "user_model.h"
+#include "zentrel_authentication_token/user_model.h"
 
 UserModel UserModel::fromMap(const wire::Json& map) {
     wire::requireObject(map);

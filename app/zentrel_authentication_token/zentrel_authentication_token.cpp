@@ -1,7 +1,7 @@
-#include "zentrel_authentication_token.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
 
-#include "jwt_payload.h"
-#include "stored_models.h"
+#include "zentrel_authentication_token/jwt_payload.h"
+#include "zentrel_authentication_token/stored_models.h"
 
 #include "zentrel_barbarian/barbarian.h"
 

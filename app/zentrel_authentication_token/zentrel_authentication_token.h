@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_token_model.h"
-#include "user_model.h"
+#include "zentrel_authentication_token/access_token_model.h"
+#include "zentrel_authentication_token/user_model.h"
 
 #include <QCoroTask>
 #include <QString>

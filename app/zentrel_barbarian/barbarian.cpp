@@ -1,7 +1,7 @@
-#include "barbarian.h"
+#include "zentrel_barbarian/barbarian.h"
 
-#include "credential_settings_store.h"
-#include "qt_keychain_backend.h"
+#include "zentrel_barbarian/credential_settings_store.h"
+#include "zentrel_barbarian/qt_keychain_backend.h"
 
 #include <QCoroSignal>
 #include <QObject>

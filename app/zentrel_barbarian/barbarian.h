@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings_store.h"
-#include "stored_type_name.h"
+#include "zentrel_barbarian/settings_store.h"
+#include "zentrel_barbarian/stored_type_name.h"
 
 #include "zentrel_network/wire/json.h"
 

@@ -1,6 +1,6 @@
-#include "credential_settings_store.h"
+#include "zentrel_barbarian/credential_settings_store.h"
 
-#include "memory_settings_store.h"
+#include "zentrel_barbarian/memory_settings_store.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "credential_backend.h"
-#include "settings_store.h"
+#include "zentrel_barbarian/credential_backend.h"
+#include "zentrel_barbarian/settings_store.h"
 
 #include <QMap>
 #include <QObject>

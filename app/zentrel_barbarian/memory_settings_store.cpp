@@ -1,4 +1,4 @@
-#include "memory_settings_store.h"
+#include "zentrel_barbarian/memory_settings_store.h"
 
 namespace zentrel {
 

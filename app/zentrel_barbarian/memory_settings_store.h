@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_store.h"
+#include "zentrel_barbarian/settings_store.h"
 
 #include <QMap>
 

@@ -1,4 +1,4 @@
-#include "qt_keychain_backend.h"
+#include "zentrel_barbarian/qt_keychain_backend.h"
 
 #include <qt6keychain/keychain.h>
 

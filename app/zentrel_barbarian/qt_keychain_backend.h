@@ -1,6 +1,6 @@
 #pragma once
 
-#include "credential_backend.h"
+#include "zentrel_barbarian/credential_backend.h"
 
 namespace zentrel {
 

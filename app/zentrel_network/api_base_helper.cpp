@@ -1,9 +1,9 @@
-#include "api_base_helper.h"
+#include "zentrel_network/api_base_helper.h"
 
-#include "clock.h"
-#include "http_exception_advanced.h"
-#include "transport_failure.h"
-#include "type_registry.h"
+#include "zentrel_network/clock.h"
+#include "zentrel_network/http_exception_advanced.h"
+#include "zentrel_network/transport_failure.h"
+#include "zentrel_network/type_registry.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

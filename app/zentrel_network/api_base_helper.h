@@ -1,7 +1,7 @@
 #pragma once
 
-#include "custom_behavior_model.h"
-#include "http_reply.h"
+#include "zentrel_network/custom_behavior_model.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "zentrel_network/clock.h"
 
 #include <QCoroSignal>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "custom_behavior_model.h"
+#include "zentrel_network/custom_behavior_model.h"
 
 namespace custom_behavior_model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/json.h"
+#include "zentrel_network/wire/json.h"
 
 #include <QString>
 

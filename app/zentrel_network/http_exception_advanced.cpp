@@ -1,6 +1,6 @@
-#include "http_exception_advanced.h"
+#include "zentrel_network/http_exception_advanced.h"
 
-#include "wire/json.h"
+#include "zentrel_network/wire/json.h"
 
 HttpExceptionAdvanced::HttpExceptionAdvanced(std::optional<HttpReply> reply, QString message)
     : m_reply(reply ? std::move(*reply) : HttpReply{})

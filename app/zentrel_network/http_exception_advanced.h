@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_reply.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QString>
 

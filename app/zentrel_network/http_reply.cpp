@@ -1,4 +1,4 @@
-#include "http_reply.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "type_registry.h"
+#include "zentrel_network/type_registry.h"
 
 namespace zentrel {
 

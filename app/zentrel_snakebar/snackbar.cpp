@@ -1,6 +1,6 @@
-#include "snackbar.h"
+#include "zentrel_snakebar/snackbar.h"
 
-#include "toast_center.h"
+#include "zentrel_snakebar/toast_center.h"
 
 #include "zentrel_widgets/kit_colors.h"
 

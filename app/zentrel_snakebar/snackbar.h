@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snack_bar_styles.h"
+#include "zentrel_snakebar/snack_bar_styles.h"
 
 #include <QObject>
 #include <QString>

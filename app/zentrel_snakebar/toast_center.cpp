@@ -1,4 +1,4 @@
-#include "toast_center.h"
+#include "zentrel_snakebar/toast_center.h"
 
 #include "responsive_tools/responsive_extension.h"
 #include "zentrel_widgets/app_assets.h"

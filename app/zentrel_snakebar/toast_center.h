@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toast_request.h"
+#include "zentrel_snakebar/toast_request.h"
 
 #include "zentrel_network/clock.h"
 

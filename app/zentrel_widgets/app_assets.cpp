@@ -1,6 +1,6 @@
-#include "app_assets.h"
+#include "zentrel_widgets/app_assets.h"
 
-#include "tinted_image_provider.h"
+#include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
 

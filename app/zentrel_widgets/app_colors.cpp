@@ -1,6 +1,6 @@
-#include "app_colors.h"
+#include "zentrel_widgets/app_colors.h"
 
-#include "kit_colors.h"
+#include "zentrel_widgets/kit_colors.h"
 
 #include "zentrel_network/type_registry.h"
 

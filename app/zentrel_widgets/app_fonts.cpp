@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "zentrel_widgets/app_fonts.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "back_press_action.h"
+#include "zentrel_widgets/back_press_action.h"
 
 namespace {
 

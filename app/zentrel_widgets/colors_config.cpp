@@ -1,6 +1,6 @@
-#include "colors_config.h"
+#include "zentrel_widgets/colors_config.h"
 
-#include "app_colors.h"
+#include "zentrel_widgets/app_colors.h"
 
 #include "zentrel_network/type_registry.h"
 

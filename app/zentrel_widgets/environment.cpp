@@ -1,4 +1,4 @@
-#include "environment.h"
+#include "zentrel_widgets/environment.h"
 
 QString toString(Environment environment) {
     switch (environment) {

@@ -1,4 +1,4 @@
-#include "flavors_config.h"
+#include "zentrel_widgets/flavors_config.h"
 
 #include <lumora/flavour_values.h>
 

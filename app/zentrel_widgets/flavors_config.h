@@ -1,7 +1,7 @@
 #pragma once
 
-#include "environment.h"
-#include "keys.h"
+#include "zentrel_widgets/environment.h"
+#include "zentrel_widgets/keys.h"
 
 #include <QString>
 

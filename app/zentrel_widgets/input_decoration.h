@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit_colors.h"
+#include "zentrel_widgets/kit_colors.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_edit_value.h"
+#include "zentrel_widgets/text_edit_value.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "keys.h"
+#include "zentrel_widgets/keys.h"
 
 QString toString(Keys key) {
     switch (key) {

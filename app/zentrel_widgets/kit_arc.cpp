@@ -1,4 +1,4 @@
-#include "kit_arc.h"
+#include "zentrel_widgets/kit_arc.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "kit_style.h"
+#include "zentrel_widgets/kit_style.h"
 
-#include "kit_colors.h"
-#include "network_image_provider.h"
-#include "url_test.h"
+#include "zentrel_widgets/kit_colors.h"
+#include "zentrel_widgets/network_image_provider.h"
+#include "zentrel_widgets/url_test.h"
 
 #include <algorithm>
 #include <cmath>

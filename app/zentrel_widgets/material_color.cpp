@@ -1,4 +1,4 @@
-#include "material_color.h"
+#include "zentrel_widgets/material_color.h"
 
 #include <algorithm>
 #include <cmath>

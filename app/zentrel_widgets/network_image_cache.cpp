@@ -1,7 +1,7 @@
-#include "network_image_cache.h"
+#include "zentrel_widgets/network_image_cache.h"
 
-#include "no_cookie_jar.h"
-#include "reply_inactivity_guard.h"
+#include "zentrel_widgets/no_cookie_jar.h"
+#include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

@@ -1,6 +1,6 @@
-#include "network_image_provider.h"
+#include "zentrel_widgets/network_image_provider.h"
 
-#include "network_image_cache.h"
+#include "zentrel_widgets/network_image_cache.h"
 
 #include <QBuffer>
 #include <QImageReader>

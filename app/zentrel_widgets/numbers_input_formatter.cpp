@@ -1,4 +1,4 @@
-#include "numbers_input_formatter.h"
+#include "zentrel_widgets/numbers_input_formatter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_formatter.h"
+#include "zentrel_widgets/input_formatter.h"
 
 // A digits-only filter. With `noLeadingZero` on, a text may not begin with "00", and a leading "0"
 // followed by another digit gives way to that digit (typing "0" then "5" leaves "5").

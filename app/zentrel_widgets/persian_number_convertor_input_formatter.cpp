@@ -1,4 +1,4 @@
-#include "persian_number_convertor_input_formatter.h"
+#include "zentrel_widgets/persian_number_convertor_input_formatter.h"
 
 TextEditValue PersianNumberConvertorInputFormatter::formatEditUpdate(const TextEditValue& oldValue,
                                                                      const TextEditValue& newValue) const {

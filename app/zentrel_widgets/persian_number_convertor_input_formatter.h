@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_formatter.h"
+#include "zentrel_widgets/input_formatter.h"
 
 // Turns every Persian digit (U+06F0 ... U+06F9) into the ASCII digit of the same value, so screens and
 // later filters only ever see ASCII digits. The kit's text field always runs it first.

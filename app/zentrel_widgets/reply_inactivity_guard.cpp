@@ -1,4 +1,4 @@
-#include "reply_inactivity_guard.h"
+#include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QNetworkReply>
 

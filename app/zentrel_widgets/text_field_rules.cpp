@@ -1,7 +1,7 @@
-#include "text_field_rules.h"
+#include "zentrel_widgets/text_field_rules.h"
 
-#include "kit_colors.h"
-#include "persian_number_convertor_input_formatter.h"
+#include "zentrel_widgets/kit_colors.h"
+#include "zentrel_widgets/persian_number_convertor_input_formatter.h"
 
 #include <cmath>
 

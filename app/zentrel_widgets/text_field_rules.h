@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input_decoration.h"
-#include "input_formatter.h"
-#include "text_edit_value.h"
+#include "zentrel_widgets/input_decoration.h"
+#include "zentrel_widgets/input_formatter.h"
+#include "zentrel_widgets/text_edit_value.h"
 
 #include <QColor>
 #include <QList>

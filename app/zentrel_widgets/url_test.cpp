@@ -1,4 +1,4 @@
-#include "url_test.h"
+#include "zentrel_widgets/url_test.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "widget_kit.h"
+#include "zentrel_widgets/widget_kit.h"
 
-#include "app_assets.h"
-#include "network_image_cache.h"
-#include "network_image_provider.h"
-#include "tinted_image_provider.h"
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/network_image_cache.h"
+#include "zentrel_widgets/network_image_provider.h"
+#include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
 #include <QQmlEngine>

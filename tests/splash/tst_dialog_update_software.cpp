@@ -1,4 +1,4 @@
-#include "orvanta/screens/splash/dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include <QSignalSpy>
 #include <QTest>

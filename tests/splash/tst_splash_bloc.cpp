@@ -1,7 +1,7 @@
 #include "orvanta/cubits/splash/build_version_service.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 
-#include "orvanta/screens/splash/dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include "fake_clock.h"
 #include "zentrel_network/http_exception_advanced.h"

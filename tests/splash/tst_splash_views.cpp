@@ -1,9 +1,9 @@
 // The splash's views under a real window of the medium screen class: what they show, their sizes, and
 // what their buttons reach.
+#include "orvanta/cubits/splash/dialog_host_update_presenter.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/routes/dialog_host.h"
-#include "orvanta/screens/splash/dialog_host_update_presenter.h"
-#include "orvanta/screens/splash/dialog_update_software.h"
 #include "orvanta/utils/open_default_browser.h"
 #include "orvanta/utils/platform_services.h"
 #include "zentrel_widgets/app_assets.h"

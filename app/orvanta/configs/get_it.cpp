@@ -1,4 +1,4 @@
-#include "get_it.h"
+#include "orvanta/configs/get_it.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "service_locator.h"
+#include "orvanta/configs/service_locator.h"
 
 namespace orvanta {
 

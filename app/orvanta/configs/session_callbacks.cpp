@@ -1,4 +1,4 @@
-#include "session_callbacks.h"
+#include "orvanta/configs/session_callbacks.h"
 
 #include "orvanta/configs/get_it.h"
 #include "orvanta/middleware/token_available.h"

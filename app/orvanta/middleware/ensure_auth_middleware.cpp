@@ -1,6 +1,6 @@
-#include "ensure_auth_middleware.h"
+#include "orvanta/middleware/ensure_auth_middleware.h"
 
-#include "token_available.h"
+#include "orvanta/middleware/token_available.h"
 
 EnsureAuthMiddleware::EnsureAuthMiddleware(TokenAvailable tokenAvailable)
     : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
@@ -10,7 +10,7 @@ std::optional<QString> EnsureAuthMiddleware::redirect(const QString& route) cons
     return m_tokenAvailable() ? route : QStringLiteral("/login");
 }
 
-orvanta::RouteGuard EnsureAuthMiddleware::guard() const {
+EnsureAuthMiddleware::Guard EnsureAuthMiddleware::guard() const {
     return [self = *this](const QString& route) {
         return self.redirect(route);
     };

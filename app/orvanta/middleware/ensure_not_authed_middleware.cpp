@@ -1,6 +1,6 @@
-#include "ensure_not_authed_middleware.h"
+#include "orvanta/middleware/ensure_not_authed_middleware.h"
 
-#include "token_available.h"
+#include "orvanta/middleware/token_available.h"
 
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
     : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
@@ -13,7 +13,7 @@ std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route)
     return route;
 }
 
-orvanta::RouteGuard EnsureNotAuthedMiddleware::guard() const {
+EnsureNotAuthedMiddleware::Guard EnsureNotAuthedMiddleware::guard() const {
     return [self = *this](const QString& route) {
         return self.redirect(route);
     };

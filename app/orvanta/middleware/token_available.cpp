@@ -1,4 +1,4 @@
-#include "token_available.h"
+#include "orvanta/middleware/token_available.h"
 
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"

@@ -1,4 +1,4 @@
-#include "app_version_model.h"
+#include "orvanta/models/app_version_model.h"
 
 AppVersionModel AppVersionModel::fromMap(const wire::Json& map) {
     wire::requireObject(map);

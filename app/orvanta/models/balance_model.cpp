@@ -1,6 +1,6 @@
-#include "balance_model.h"
+#include "orvanta/models/balance_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

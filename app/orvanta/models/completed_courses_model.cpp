@@ -1,6 +1,6 @@
-#include "completed_courses_model.h"
+#include "orvanta/models/completed_courses_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "course_model.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/course_model.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 

@@ -1,6 +1,6 @@
-#include "course_content_model.h"
+#include "orvanta/models/course_content_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

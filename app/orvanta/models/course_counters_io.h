@@ -3,8 +3,8 @@
 // The dashboard and the package details each have their own class of course counters with the same
 // eight keys; both are read and written here.
 
-#include "course_model.h"
-#include "model_io.h"
+#include "orvanta/models/course_model.h"
+#include "orvanta/models/model_io.h"
 
 #include "zentrel_network/wire/json.h"
 

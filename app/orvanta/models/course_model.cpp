@@ -1,4 +1,4 @@
-#include "course_model.h"
+#include "orvanta/models/course_model.h"
 
 using wire::Json;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json_text.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 

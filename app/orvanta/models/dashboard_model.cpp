@@ -1,7 +1,7 @@
-#include "dashboard_model.h"
+#include "orvanta/models/dashboard_model.h"
 
-#include "course_counters_io.h"
-#include "model_io.h"
+#include "orvanta/models/course_counters_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

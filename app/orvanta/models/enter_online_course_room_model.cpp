@@ -1,4 +1,4 @@
-#include "enter_online_course_room_model.h"
+#include "orvanta/models/enter_online_course_room_model.h"
 
 using wire::Json;
 

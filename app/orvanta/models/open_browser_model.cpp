@@ -1,4 +1,4 @@
-#include "open_browser_model.h"
+#include "orvanta/models/open_browser_model.h"
 
 using wire::Json;
 

@@ -1,7 +1,7 @@
-#include "package_details_model.h"
+#include "orvanta/models/package_details_model.h"
 
-#include "course_counters_io.h"
-#include "model_io.h"
+#include "orvanta/models/course_counters_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

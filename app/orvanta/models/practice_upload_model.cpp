@@ -1,6 +1,6 @@
-#include "practice_upload_model.h"
+#include "orvanta/models/practice_upload_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

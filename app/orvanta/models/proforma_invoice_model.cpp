@@ -1,6 +1,6 @@
-#include "proforma_invoice_model.h"
+#include "orvanta/models/proforma_invoice_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

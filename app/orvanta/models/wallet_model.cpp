@@ -1,6 +1,6 @@
-#include "wallet_model.h"
+#include "orvanta/models/wallet_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
 using wire::Json;
 

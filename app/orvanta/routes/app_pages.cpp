@@ -1,4 +1,4 @@
-#include "app_pages.h"
+#include "orvanta/routes/app_pages.h"
 
 #include "orvanta/middleware/ensure_auth_middleware.h"
 #include "orvanta/middleware/ensure_not_authed_middleware.h"
@@ -10,6 +10,8 @@ namespace {
 QUrl page(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/") + QLatin1String(file));
 }
+
+const QUrl rootView(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/RootView.qml"));
 
 // Pages whose screens have not been built yet show their route's title or name.
 const QUrl placeholder = page("PlaceholderPage.qml");
@@ -72,8 +74,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
     };
 
-    orvanta::RouteDefinition root{
-        Routes::root, QStringLiteral("RootView"), page("RootView.qml"), QString(), {}, {}};
+    orvanta::RouteDefinition root{Routes::root, QStringLiteral("RootView"), rootView, QString(), {}, {}};
     root.children = {
         {ResponsiveExtension::paths(Routes::splash),
          QStringLiteral("SplashScreen"),

@@ -1,8 +1,8 @@
-#include "back_action.h"
+#include "orvanta/routes/back_action.h"
 
-#include "orvanta/routes/app_theme.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/scaffold_key.h"
+#include "zentrel_widgets/app_theme.h"
 
 #include "zentrel_snakebar/toast_center.h"
 

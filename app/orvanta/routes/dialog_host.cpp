@@ -1,4 +1,4 @@
-#include "dialog_host.h"
+#include "orvanta/routes/dialog_host.h"
 
 #include <QCoroSignal>
 #include <QQmlComponent>

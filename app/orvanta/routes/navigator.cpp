@@ -1,4 +1,4 @@
-#include "navigator.h"
+#include "orvanta/routes/navigator.h"
 
 namespace orvanta {
 

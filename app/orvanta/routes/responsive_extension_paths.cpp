@@ -1,4 +1,4 @@
-#include "responsive_extension_paths.h"
+#include "orvanta/routes/responsive_extension_paths.h"
 
 #include <QStringList>
 

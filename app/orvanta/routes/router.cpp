@@ -1,4 +1,4 @@
-#include "router.h"
+#include "orvanta/routes/router.h"
 
 #include <QQmlEngine>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "router_outlet.h"
+#include "orvanta/routes/router_outlet.h"
 
-#include "app_theme.h"
-#include "router.h"
+#include "orvanta/routes/router.h"
+#include "zentrel_widgets/app_theme.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,4 +1,4 @@
-#include "routes.h"
+#include "orvanta/routes/routes.h"
 
 #include <QUrl>
 

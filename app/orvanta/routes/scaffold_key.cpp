@@ -1,4 +1,4 @@
-#include "scaffold_key.h"
+#include "orvanta/routes/scaffold_key.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "diagnostics.h"
+#include "orvanta/utils/diagnostics.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "formatting.h"
+#include "orvanta/utils/formatting.h"
 
 #include <QCalendar>
 

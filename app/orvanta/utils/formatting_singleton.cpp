@@ -1,7 +1,7 @@
-#include "formatting_singleton.h"
+#include "orvanta/utils/formatting_singleton.h"
 
-#include "formatting.h"
-#include "open_default_browser.h"
+#include "orvanta/utils/formatting.h"
+#include "orvanta/utils/open_default_browser.h"
 
 #include <QDateTime>
 

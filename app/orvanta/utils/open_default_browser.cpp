@@ -1,8 +1,8 @@
-#include "open_default_browser.h"
+#include "orvanta/utils/open_default_browser.h"
 
-#include "diagnostics.h"
-#include "platform_services.h"
-#include "web_address.h"
+#include "orvanta/utils/diagnostics.h"
+#include "orvanta/utils/platform_services.h"
+#include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"

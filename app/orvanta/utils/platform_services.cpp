@@ -1,4 +1,4 @@
-#include "platform_services.h"
+#include "orvanta/utils/platform_services.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "web_address.h"
+#include "orvanta/utils/web_address.h"
 
 namespace orvanta {
 

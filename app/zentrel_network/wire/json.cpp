@@ -1,4 +1,4 @@
-#include "json.h"
+#include "zentrel_network/wire/json.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,4 +1,4 @@
-#include "bloc_repository.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"

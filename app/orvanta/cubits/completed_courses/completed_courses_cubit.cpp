@@ -1,4 +1,4 @@
-#include "completed_courses_cubit.h"
+#include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
 
 #include <QMetaEnum>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "completed_courses_state.h"
+#include "orvanta/cubits/completed_courses/completed_courses_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

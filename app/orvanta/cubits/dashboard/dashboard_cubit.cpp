@@ -1,4 +1,4 @@
-#include "dashboard_cubit.h"
+#include "orvanta/cubits/dashboard/dashboard_cubit.h"
 
 #include <QMetaEnum>
 

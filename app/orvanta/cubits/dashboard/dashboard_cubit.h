@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard_state.h"
+#include "orvanta/cubits/dashboard/dashboard_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

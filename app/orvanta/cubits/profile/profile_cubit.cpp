@@ -1,4 +1,4 @@
-#include "profile_cubit.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 
 #include <QMetaEnum>
 

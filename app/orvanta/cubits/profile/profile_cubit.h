@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_state.h"
+#include "orvanta/cubits/profile/profile_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "package_info.h"
+#include "orvanta/cubits/splash/package_info.h"
 
 #include <QCoroTask>
 

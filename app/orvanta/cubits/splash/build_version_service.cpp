@@ -1,4 +1,4 @@
-#include "build_version_service.h"
+#include "orvanta/cubits/splash/build_version_service.h"
 
 #include <lumora/flavour_values.h>
 

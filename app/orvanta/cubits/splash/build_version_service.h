@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application_version_service.h"
+#include "orvanta/cubits/splash/application_version_service.h"
 
 // The version compiled into this build from the project's single version source (VERSION). On Windows the
 // host's version resource is generated from the same source; a Linux executable has no version resource to

@@ -1,4 +1,4 @@
-#include "decimal_number.h"
+#include "orvanta/cubits/splash/decimal_number.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "package_info.h"
+#include "orvanta/cubits/splash/package_info.h"
 
 PackageInfo PackageInfo::fromProductVersion(const QString& text) {
     const qsizetype plus = text.indexOf(QLatin1Char('+'));

@@ -1,6 +1,6 @@
-#include "splash_bloc.h"
+#include "orvanta/cubits/splash/splash_bloc.h"
 
-#include "decimal_number.h"
+#include "orvanta/cubits/splash/decimal_number.h"
 
 #include "zentrel_network/clock.h"
 #include "zentrel_network/http_exception_advanced.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "application_version_service.h"
-#include "splash_state.h"
-#include "update_dialog_presenter.h"
+#include "orvanta/cubits/splash/application_version_service.h"
+#include "orvanta/cubits/splash/splash_state.h"
+#include "orvanta/cubits/splash/update_dialog_presenter.h"
 
+#include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/models/app_version_model.h"
-#include "orvanta/screens/splash/dialog_update_software.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,12 +1,12 @@
 // The process's splash state holder and the application's collaborators it is made with.
-#include "splash_bloc.h"
+#include "orvanta/cubits/splash/splash_bloc.h"
 
-#include "build_version_service.h"
+#include "orvanta/cubits/splash/build_version_service.h"
 
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 #include "orvanta/routes/router.h"
-#include "orvanta/screens/splash/dialog_host_update_presenter.h"
 #include "orvanta/utils/open_default_browser.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "splash_state.h"
+#include "orvanta/cubits/splash/splash_state.h"
 
 #include <QMetaEnum>
 

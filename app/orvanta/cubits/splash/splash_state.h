@@ -1,7 +1,7 @@
 #pragma once
 
-#include "package_info.h"
-#include "splash_state_status.h"
+#include "orvanta/cubits/splash/package_info.h"
+#include "orvanta/cubits/splash/splash_state_status.h"
 
 #include <QObject>
 #include <QString>

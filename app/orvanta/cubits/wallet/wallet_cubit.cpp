@@ -1,4 +1,4 @@
-#include "wallet_cubit.h"
+#include "orvanta/cubits/wallet/wallet_cubit.h"
 
 #include <QMetaEnum>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wallet_state.h"
+#include "orvanta/cubits/wallet/wallet_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "root_view.h"
+#include "orvanta/screens/root/root_view.h"
 
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"

@@ -1,4 +1,4 @@
-#include "splash_texts.h"
+#include "orvanta/screens/splash/splash_texts.h"
 
 #include "zentrel_widgets/flavors_config.h"
 

@@ -1,4 +1,4 @@
-#include "file_download.h"
+#include "orvanta/services/download/file_download.h"
 
 #include "orvanta/utils/diagnostics.h"
 #include "orvanta/utils/platform_services.h"

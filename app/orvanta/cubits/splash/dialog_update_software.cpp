@@ -1,4 +1,4 @@
-#include "dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 DialogUpdateSoftWare::MissingForceFlag::MissingForceFlag()
     : std::runtime_error("the version answer does not say whether the update is required") {}

@@ -1,6 +1,6 @@
-#include "dialog_host_update_presenter.h"
+#include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 
-#include "dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include "orvanta/routes/dialog_host.h"
 

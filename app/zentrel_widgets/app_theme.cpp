@@ -1,4 +1,4 @@
-#include "app_theme.h"
+#include "zentrel_widgets/app_theme.h"
 
 QVariantMap AppTheme::primarySwatch() {
     // The ten-step swatch of 0xFF004C52: tints 0.9 … 0.2, the colour itself, shades 0.1 … 0.4.
