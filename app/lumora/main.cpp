@@ -19,18 +19,20 @@ namespace lumora {
 
 bool main(const engine::AppContext& context) {
     // Steps 1 and 2: the flavour values and the colour set, before anything reads them.
-    FlavorsConfig::setInstance(lumoraFlavorsConfig());
-    ColorsConfig::generate();
+    zentrel_widgets::FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
+    zentrel_widgets::ColorsConfig::generate();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // English (United States) is the only locale; texts stay Persian and right to left.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    zentrel::installAppFonts(context.assetsPath);
+    zentrel_widgets::installAppFonts(context.assetsPath);
 
     // The token store becomes available once its storage is open; nothing waits for that here.
-    zentrel::TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-        ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
+    zentrel_network::TypeRegistry::app()
+        .registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+            zentrel_authentication_token::ZentrelAuthenticationToken::createInstance(
+                orvanta::configs::onTokenChecked, orvanta::configs::onTokenRemoved));
 
     return orvanta::orvantaMain(context);
 }

@@ -43,25 +43,27 @@ QString documentsFolder() {
 bool orvantaMain(const engine::AppContext& context) {
     // Step 1: the gateway's address and the client identifier; a flavour without a client identifier
     // stops the start-up before anything is shown.
-    const FlavorsConfig& flavour = FlavorsConfig::instance();
-    const std::optional<QString> clientId = flavour.getString(Keys::xClientId);
+    const zentrel_widgets::FlavorsConfig& flavour = zentrel_widgets::FlavorsConfig::instance();
+    const std::optional<QString> clientId = flavour.getString(zentrel_widgets::Keys::xClientId);
     if (!clientId) {
         std::fputs("start-up: the flavour has no client identifier\n", stderr);
         return false;
     }
-    const QString baseUrl = flavour.getString(Keys::baseUrl).value_or(QString());
+    const QString baseUrl = flavour.getString(zentrel_widgets::Keys::baseUrl).value_or(QString());
 
     // Step 2: the HTTP client, reaching the token store through the session callbacks.
-    ApiBaseHelper::initialize(
-        baseUrl, onCaptchaRequired, onCustomBehavior, *clientId,
-        {storedTokenAvailable, storedAccessToken, removeStoredToken, removeStoredTokenIfCurrent},
-        zentrel::TypeRegistry::app());
-    BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
-    setCaptchaDialogOpener([] { CaptchaDialog::show(); });
-    setPlatformServices(context.services);
+    zentrel_network::ApiBaseHelper::initialize(
+        baseUrl, configs::onCaptchaRequired, configs::onCustomBehavior, *clientId,
+        {middleware::storedTokenAvailable, configs::storedAccessToken, configs::removeStoredToken,
+         configs::removeStoredTokenIfCurrent},
+        zentrel_network::TypeRegistry::app());
+    cubits::bloc_repository::BlocRepository::setApplicationName(
+        flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
+    configs::setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
+    utils::setPlatformServices(context.services);
 
     // Step 3: the four long-lived state holders; registered at once.
-    initializeGetIt();
+    configs::initializeGetIt();
 
     // Step 4: the media player library.
     if (auto* media = context.services->get<engine::MediaService>()) {
@@ -71,15 +73,17 @@ bool orvantaMain(const engine::AppContext& context) {
     // Steps 5 and 6: the documents folder holds the embedded database's boxes (the image cache's among
     // them); at most 100 images download at once.
     const QString documents = documentsFolder();
-    if (zentrel::NetworkImageCache* images =
-            zentrel::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
+    if (zentrel_widgets::NetworkImageCache* images =
+            zentrel_widgets::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
         images->setMaxConcurrentDownloads(100);
     }
 
     // The root view leaves the splash once its holder has completed; the first read creates the holder,
     // which starts the version check.
-    setSplashCompleted(
-        [] { return SplashBloc::instance().state().status == splash::SplashStateStatus::completed; });
+    screens::root::setSplashCompleted([] {
+        return cubits::splash::SplashBloc::instance().state().status ==
+               cubits::splash::SplashStateStatus::completed;
+    });
 
     // Step 7: the root element, for as long as the window lives.
     auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window);

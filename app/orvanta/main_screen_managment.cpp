@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace orvanta {
+
 namespace {
 const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/MainScreenManagement.qml"));
 }
@@ -28,8 +30,8 @@ MainScreenManagement::~MainScreenManagement() {
         m_window->removeEventFilter(this);
     }
     delete m_root;
-    if (orvanta::Router::appRouter() == m_router.get()) {
-        orvanta::Router::setAppRouter(nullptr);
+    if (routes::Router::appRouter() == m_router.get()) {
+        routes::Router::setAppRouter(nullptr);
     }
 }
 
@@ -37,10 +39,10 @@ bool MainScreenManagement::run() {
     if (!m_engine || !m_window) {
         return false;
     }
-    m_router = std::make_unique<orvanta::Router>(AppPages::routes());
-    m_router->setInitialRoute(QStringLiteral("/"), getInitView);
-    orvanta::Router::setAppRouter(m_router.get());
-    orvanta::Navigator::setApp(m_router.get());
+    m_router = std::make_unique<routes::Router>(routes::AppPages::routes());
+    m_router->setInitialRoute(QStringLiteral("/"), screens::root::getInitView);
+    routes::Router::setAppRouter(m_router.get());
+    routes::Navigator::setApp(m_router.get());
 
     QQmlComponent component(m_engine, kRootQml, QQmlComponent::PreferSynchronous);
     QObject* object = component.beginCreate(m_engine->rootContext());
@@ -63,7 +65,7 @@ bool MainScreenManagement::run() {
     // The window offers every key to the interceptor first: a platform back request goes only there.
     m_window->installEventFilter(this);
     // Every back button of the app bars runs the same routine.
-    BackPressAction::setHandler([](QQuickItem*) { backAction(); });
+    zentrel_widgets::BackPressAction::setHandler([](QQuickItem*) { routes::backAction(); });
     return true;
 }
 
@@ -78,7 +80,7 @@ QQuickItem* MainScreenManagement::rootItem() const {
 }
 
 bool MainScreenManagement::myInterceptor() {
-    backAction();
+    routes::backAction();
     return true;
 }
 
@@ -93,3 +95,5 @@ bool MainScreenManagement::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace orvanta

@@ -9,9 +9,11 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
-namespace orvanta {
+namespace orvanta::routes {
 class Router;
 }
+
+namespace orvanta {
 
 // The application's root element: the router over the route table, the theme, right-to-left layout and
 // the global back-request handler, around the root view of "/".
@@ -28,7 +30,7 @@ public:
     // The global back-request handler: runs backAction and reports the request as handled.
     bool myInterceptor();
 
-    [[nodiscard]] orvanta::Router* router() const { return m_router.get(); }
+    [[nodiscard]] routes::Router* router() const { return m_router.get(); }
     [[nodiscard]] QQuickItem* rootItem() const;
 
 protected:
@@ -39,6 +41,8 @@ private:
 
     QQmlEngine* m_engine;
     QPointer<QQuickWindow> m_window;
-    std::unique_ptr<orvanta::Router> m_router;
+    std::unique_ptr<routes::Router> m_router;
     QPointer<QQuickItem> m_root;
 };
+
+} // namespace orvanta

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace responsive_tools {
+
 ResponsiveAttached::ResponsiveAttached(QObject* attachee)
     : QObject(attachee) {
     if (auto* window = qobject_cast<QQuickWindow*>(attachee)) {
@@ -33,3 +35,5 @@ void ResponsiveAttached::update() {
     m_context = next;
     emit contextChanged();
 }
+
+} // namespace responsive_tools

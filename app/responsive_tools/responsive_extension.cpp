@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace responsive_tools {
+
 ScreenType::Value ResponsiveExtension::screenType(double width) {
     if (width >= 1280) {
         return ScreenType::large;
@@ -23,3 +25,5 @@ bool ResponsiveExtension::isScreenSizeMedium(double width) {
 bool ResponsiveExtension::isScreenSizeLarge(double width) {
     return width >= 1280;
 }
+
+} // namespace responsive_tools

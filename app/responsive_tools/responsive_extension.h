@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+namespace responsive_tools {
+
 // The screen classes and font sizes of a window width in logical pixels. A width that is not a number
 // picks the small value but is no class at all.
 class ResponsiveExtension {
@@ -44,3 +46,5 @@ public:
         return getValueForScreenType(width, 22.0, 22.0, 22.0);
     }
 };
+
+} // namespace responsive_tools

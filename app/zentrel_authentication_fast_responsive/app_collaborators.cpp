@@ -11,9 +11,12 @@ namespace zentrel_authentication_fast_responsive {
 
 namespace {
 
-void saveToRegisteredStore(const std::shared_ptr<const AccessTokenModel>& model) {
+void saveToRegisteredStore(
+    const std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>& model) {
     try {
-        zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(*model);
+        zentrel_network::TypeRegistry::app()
+            .get<zentrel_authentication_token::ZentrelAuthenticationToken>()
+            ->saveToken(*model);
     } catch (const std::exception&) {
         // A store that is not open, or a token whose claims cannot be read: nothing is stored, so the
         // learner stays on the sign-in screen instead of the application failing.
@@ -21,7 +24,7 @@ void saveToRegisteredStore(const std::shared_ptr<const AccessTokenModel>& model)
 }
 
 void closeAllDialogs() {
-    if (orvanta::Router* router = orvanta::Router::appRouter()) {
+    if (orvanta::routes::Router* router = orvanta::routes::Router::appRouter()) {
         router->closeAllDialogs();
     }
 }
@@ -30,7 +33,7 @@ void closeAllDialogs() {
 
 RegisterBloc::Collaborators appRegisterCollaborators() {
     return {std::make_shared<BlocRepository>(), saveToRegisteredStore, [](const QString& message) {
-                Snackbar::showError(message);
+                zentrel_snakebar::Snackbar::showError(message);
             }};
 }
 

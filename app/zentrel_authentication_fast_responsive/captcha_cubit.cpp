@@ -5,11 +5,12 @@
 
 #include <QPointer>
 
-using zentrel_authentication_fast_responsive::awaitOutcome;
+namespace zentrel_authentication_fast_responsive {
+
 using Status = CaptchaState::Status;
 
 CaptchaCubit::CaptchaCubit(QObject* parent)
-    : CaptchaCubit(zentrel_authentication_fast_responsive::appCaptchaCollaborators(), parent) {}
+    : CaptchaCubit(appCaptchaCollaborators(), parent) {}
 
 CaptchaCubit::CaptchaCubit(Collaborators collaborators, QObject* parent)
     : QObject(parent)
@@ -97,3 +98,5 @@ QCoro::Task<> CaptchaCubit::sendCode() {
 void CaptchaCubit::close() {
     m_closed = true;
 }
+
+} // namespace zentrel_authentication_fast_responsive

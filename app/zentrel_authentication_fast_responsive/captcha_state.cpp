@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+namespace zentrel_authentication_fast_responsive {
+
 const QString CaptchaState::imageFailureText = QStringLiteral("تصویر کد امنیتی به درستی دریافت نشده است");
 const QString CaptchaState::wrongCodeText = QStringLiteral("کد امنیتی وارد شده اشتباه است");
 
@@ -61,3 +63,5 @@ CaptchaState::ImageArea CaptchaState::imageArea() const {
 QString CaptchaState::imageUrl() const {
     return captchaModel && captchaModel->captchaImgUrl ? *captchaModel->captchaImgUrl : QString();
 }
+
+} // namespace zentrel_authentication_fast_responsive

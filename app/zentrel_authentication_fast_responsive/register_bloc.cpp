@@ -8,8 +8,8 @@
 
 #include <QPointer>
 
-using zentrel_authentication_fast_responsive::awaitOutcome;
-using zentrel_authentication_fast_responsive::validator;
+namespace zentrel_authentication_fast_responsive {
+
 using Status = RegisterState::Status;
 using LoginView = RegisterState::LoginView;
 
@@ -19,12 +19,12 @@ const QString RegisterBloc::missingVerifyCodeMessage =
     QStringLiteral("کد فعال سازی که برای شما پیامک شده را وارد کنید");
 
 RegisterBloc::RegisterBloc(QObject* parent)
-    : RegisterBloc(zentrel_authentication_fast_responsive::appRegisterCollaborators(), parent) {}
+    : RegisterBloc(appRegisterCollaborators(), parent) {}
 
 RegisterBloc::RegisterBloc(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
-    , m_clock(zentrel::Clock::app())
+    , m_clock(zentrel_network::Clock::app())
     , m_ticker(m_clock) {}
 
 RegisterBloc::~RegisterBloc() {
@@ -202,3 +202,5 @@ void RegisterBloc::close() {
     cancelAutoSubmit();
     m_closed = true;
 }
+
+} // namespace zentrel_authentication_fast_responsive

@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
+
+namespace zentrel_authentication_fast_responsive {
 
 // The sign-in state holder: the number step, the code step and the countdown between them. The sign-in
 // screen makes one and closes it when it goes; a successful sign-in ends in the token store, whose
@@ -21,13 +23,13 @@ class Clock;
 class RegisterBloc : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RegisterState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zentrel_authentication_fast_responsive::RegisterState state READ state NOTIFY stateChanged)
 
 public:
     struct Collaborators {
-        std::shared_ptr<zentrel_authentication_fast_responsive::SignInRequests> repository;
+        std::shared_ptr<SignInRequests> repository;
         // Hands the answer to the token store without waiting for it.
-        std::function<void(std::shared_ptr<const AccessTokenModel>)> saveToken;
+        std::function<void(std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>)> saveToken;
         // Shows an error toast.
         std::function<void(const QString&)> showError;
     };
@@ -80,7 +82,7 @@ private:
     QCoro::Task<> requestNewCode();
 
     Collaborators m_collaborators;
-    zentrel::Clock& m_clock;
+    zentrel_network::Clock& m_clock;
     Ticker m_ticker;
     Ticker::Subscription m_tickSubscription;
     quint64 m_autoSubmit = 0; // the scheduled automatic submit, 0 when none
@@ -88,3 +90,5 @@ private:
     bool m_closed = false;
     RegisterState m_state;
 };
+
+} // namespace zentrel_authentication_fast_responsive

@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+namespace zentrel_authentication_fast_responsive {
+
 namespace {
 
 template <class E> QString enumText(const char* typeName, E value) {
@@ -58,3 +60,5 @@ QString RegisterState::countdownText() const {
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'));
 }
+
+} // namespace zentrel_authentication_fast_responsive

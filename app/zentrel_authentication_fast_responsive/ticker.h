@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace zentrel_authentication_fast_responsive {
+
 // The sign-in countdown's source of ticks, on the application's clock.
 class Ticker {
 public:
@@ -31,7 +33,7 @@ public:
         std::shared_ptr<Run> m_run;
     };
 
-    explicit Ticker(zentrel::Clock& clock = zentrel::Clock::app());
+    explicit Ticker(zentrel_network::Clock& clock = zentrel_network::Clock::app());
 
     // Delivers 59, 58, ..., 0 to `onValue`: one value a second, the first one second after this call,
     // sixty in all. Nothing arrives once `context` is gone.
@@ -40,5 +42,7 @@ public:
     static constexpr int ticks = 60;
 
 private:
-    zentrel::Clock& m_clock;
+    zentrel_network::Clock& m_clock;
 };
+
+} // namespace zentrel_authentication_fast_responsive

@@ -5,10 +5,14 @@
 
 #include "zentrel_barbarian/stored_type_name.h"
 
+namespace zentrel_barbarian {
+
 // The type names under which the typed storage keeps the token store's two models.
-namespace zentrel {
-template <> struct StoredTypeName<AccessTokenModel> {
+template <> struct StoredTypeName<zentrel_authentication_token::AccessTokenModel> {
     static constexpr const char* value = "AccessTokenModel";
 };
-template <> struct StoredTypeName<UserModel> { static constexpr const char* value = "UserModel"; };
-} // namespace zentrel
+template <> struct StoredTypeName<zentrel_authentication_token::UserModel> {
+    static constexpr const char* value = "UserModel";
+};
+
+} // namespace zentrel_barbarian

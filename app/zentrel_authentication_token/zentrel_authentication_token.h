@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace zentrel_authentication_token {
+
 // Keeps the learner's sign-in across runs: the gateway's AccessTokenModel and the claims of its access
 // token, in the typed key-value storage. Signed in means that "AccessTokenModelKey" holds a readable
 // model. Nothing is cached: every read decodes the stored text again.
@@ -48,3 +50,5 @@ private:
     TokenRemoved m_onTokenRemoved;
     TokenChecked m_onTokenChecked;
 };
+
+} // namespace zentrel_authentication_token

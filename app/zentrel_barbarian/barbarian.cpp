@@ -11,7 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
 
@@ -181,7 +181,7 @@ std::optional<Barbarian::Value> Barbarian::read(const QString& key, const Reader
         return std::nullopt;
     }
     try {
-        std::any model = reader(wire::decode(valueText));
+        std::any model = reader(zentrel_network::wire::decode(valueText));
         if (!model.has_value()) {
             return std::nullopt;
         }
@@ -200,7 +200,7 @@ QCoro::Task<> Barbarian::remove(const QString& key) {
 }
 
 QString Barbarian::modelText(const QString& json) {
-    return QString::fromUtf8(wire::encode(wire::Json(json.toStdString())));
+    return QString::fromUtf8(zentrel_network::wire::encode(zentrel_network::wire::Json(json.toStdString())));
 }
 
 QString Barbarian::doubleText(double value) {
@@ -265,6 +265,6 @@ void Barbarian::resetForTesting() {
     s.store.reset();
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian
 
 #include "barbarian.moc"

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // Typed key-value storage over the settings store. Every value is stored as one text: its type name, the
 // marker "__type__" and its value text ("int__type__12", "bool__type__true", "String__type__...").
@@ -28,7 +28,7 @@ public:
     // A value as read back: a text, an integer, a double, a boolean, or what the reader made of a model.
     using Value = std::variant<QString, qint64, double, bool, std::any>;
     // Turns the decoded JSON of a stored model into the model; throws when it cannot.
-    using Reader = std::function<std::any(const wire::Json&)>;
+    using Reader = std::function<std::any(const zentrel_network::wire::Json&)>;
     using StoreOpener = std::function<QCoro::Task<std::shared_ptr<SettingsStore>>()>;
 
     static inline const QString kMarker = QStringLiteral("__type__");
@@ -47,11 +47,11 @@ public:
 
     // The value under `key` when it is a `T`. Models need `reader`.
     template <class T>
-    [[nodiscard]] static std::optional<T> read(const QString& key,
-                                               std::function<T(const wire::Json&)> reader = {}) {
+    [[nodiscard]] static std::optional<T>
+    read(const QString& key, std::function<T(const zentrel_network::wire::Json&)> reader = {}) {
         Reader erased;
         if (reader) {
-            erased = [&reader](const wire::Json& json) -> std::any {
+            erased = [&reader](const zentrel_network::wire::Json& json) -> std::any {
                 return reader(json);
             };
         }
@@ -121,4 +121,4 @@ private:
     static QString modelText(const QString& json);
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
 
@@ -215,4 +215,4 @@ QCoro::Task<bool> CredentialSettingsStore::save(QByteArray text) {
     co_return true;
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // The settings store kept in the OS credential store, so the sign-in never lands in a plain file.
 //
@@ -60,4 +60,4 @@ private:
     int m_parts = 0;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

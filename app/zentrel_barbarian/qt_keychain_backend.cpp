@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
 
@@ -76,4 +76,4 @@ QCoro::Task<CredentialResult> QtKeychainBackend::remove(QString key) {
     co_return CredentialResult{statusOf(job->error()), {}};
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

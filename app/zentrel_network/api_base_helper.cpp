@@ -24,6 +24,8 @@
 #include <set>
 #include <stdexcept>
 
+namespace zentrel_network {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -357,12 +359,12 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
     QObject::connect(reply, &QNetworkReply::finished, q, [this, exchange] { finished(exchange); });
 
-    zentrel::Clock& clock = zentrel::Clock::app();
+    Clock& clock = Clock::app();
     if (exchange->upload) {
         // No total limit, but a dead connection must not keep an upload going for ever.
         exchange->lastActivity = clock.now();
         const auto moved = [this, exchange] {
-            exchange->lastActivity = zentrel::Clock::app().now();
+            exchange->lastActivity = Clock::app().now();
         };
         QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
         QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
@@ -378,12 +380,11 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
 void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>& exchange,
                                                 std::chrono::milliseconds wait) {
-    zentrel::Clock::app().schedule(wait, exchange->timers.get(), [this, exchange] {
+    Clock::app().schedule(wait, exchange->timers.get(), [this, exchange] {
         if (exchange->settled) {
             return;
         }
-        const auto idle =
-            std::chrono::milliseconds(exchange->lastActivity.msecsTo(zentrel::Clock::app().now()));
+        const auto idle = std::chrono::milliseconds(exchange->lastActivity.msecsTo(Clock::app().now()));
         if (idle < uploadInactivityLimit) {
             armInactivityLimit(exchange, uploadInactivityLimit - idle);
             return;
@@ -553,8 +554,7 @@ ApiBaseHelper::~ApiBaseHelper() {
 
 std::shared_ptr<ApiBaseHelper> ApiBaseHelper::initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
                                                          CustomBehavior onCustomBehavior, QString clientId,
-                                                         TokenSource tokens,
-                                                         zentrel::TypeRegistry& registry) {
+                                                         TokenSource tokens, TypeRegistry& registry) {
     auto helper =
         std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
                                         std::move(onCustomBehavior), std::move(clientId), std::move(tokens));
@@ -591,3 +591,5 @@ void ApiBaseHelper::setTimeout(std::chrono::milliseconds limit) {
 void ApiBaseHelper::setUploadInactivityLimit(std::chrono::milliseconds limit) {
     d->uploadInactivityLimit = limit;
 }
+
+} // namespace zentrel_network

@@ -14,9 +14,9 @@
 
 class QNetworkAccessManager;
 
-namespace zentrel {
+namespace zentrel_network {
+
 class TypeRegistry;
-}
 
 // The one HTTP client of the gateway. It adds the identification headers and the bearer token, limits the
 // wait, maps the status to success or to a member of the HttpExceptionAdvanced family, signs out on 401,
@@ -62,7 +62,7 @@ public:
     // Builds the single instance and registers it in `registry`.
     static std::shared_ptr<ApiBaseHelper> initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
                                                      CustomBehavior onCustomBehavior, QString clientId,
-                                                     TokenSource tokens, zentrel::TypeRegistry& registry);
+                                                     TokenSource tokens, TypeRegistry& registry);
 
     QCoro::Task<HttpReply> get(QString path, bool authorization = false);
     QCoro::Task<HttpReply> post(QString path, QByteArray body, bool authorization = false);
@@ -83,3 +83,5 @@ private:
     QString m_clientId;
     std::unique_ptr<Private> d;
 };
+
+} // namespace zentrel_network

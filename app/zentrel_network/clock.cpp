@@ -3,7 +3,7 @@
 #include <QCoroSignal>
 #include <QTimer>
 
-namespace zentrel {
+namespace zentrel_network {
 
 namespace {
 
@@ -73,6 +73,6 @@ void SystemClock::cancel(Id id) {
     m_timers.erase(found);
 }
 
-} // namespace zentrel
+} // namespace zentrel_network
 
 #include "clock.moc"

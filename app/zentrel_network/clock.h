@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-namespace zentrel {
+namespace zentrel_network {
 
 // Every wait and tick of the application goes through a clock, so tests move time instead of sleeping.
 class Clock {
@@ -46,4 +46,4 @@ private:
     std::map<Id, QPointer<QObject>> m_timers;
 };
 
-} // namespace zentrel
+} // namespace zentrel_network

@@ -1,5 +1,7 @@
 #include "zentrel_network/custom_behavior_model.h"
 
+namespace zentrel_network {
+
 namespace custom_behavior_model {
 
 Datum Datum::fromMap(const wire::Json& map) {
@@ -59,3 +61,5 @@ wire::Json CustomBehaviorModel::toMap() const {
 QString CustomBehaviorModel::toJson() const {
     return QString::fromUtf8(wire::encode(toMap()));
 }
+
+} // namespace zentrel_network

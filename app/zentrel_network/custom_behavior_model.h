@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace zentrel_network {
+
 namespace custom_behavior_model {
 
 // One key/value pair of a custom-behaviour answer.
@@ -37,3 +39,5 @@ struct CustomBehaviorModel {
     [[nodiscard]] wire::Json toMap() const;
     [[nodiscard]] QString toJson() const;
 };
+
+} // namespace zentrel_network

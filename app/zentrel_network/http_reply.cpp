@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+namespace zentrel_network {
+
 namespace {
 
 // The charset parameter of a Content-Type value, without quotes; empty when there is none.
@@ -42,3 +44,5 @@ QString HttpReply::bodyText() const {
     }
     return QString::fromUtf8(body);
 }
+
+} // namespace zentrel_network

@@ -1,10 +1,10 @@
 #include "zentrel_network/type_registry.h"
 
-namespace zentrel {
+namespace zentrel_network {
 
 TypeRegistry& TypeRegistry::app() {
     static TypeRegistry registry;
     return registry;
 }
 
-} // namespace zentrel
+} // namespace zentrel_network

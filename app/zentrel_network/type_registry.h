@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace zentrel {
+namespace zentrel_network {
 
 // A lookup or registration that breaks the registry's rules: a type registered twice, a type never
 // registered, or a pending value looked up before its operation has finished.
@@ -132,4 +132,4 @@ private:
     quint64 m_generation = 0;
 };
 
-} // namespace zentrel
+} // namespace zentrel_network

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace zentrel_snakebar {
+
 namespace {
 
 constexpr qreal maxToastWidth = 400;
@@ -56,10 +58,10 @@ bool ToastCenter::show(const ToastRequest& request) {
     if (!window) {
         return false;
     }
-    const bool small = ResponsiveExtension::isScreenSizeSmall(window->width());
+    const bool small = responsive_tools::ResponsiveExtension::isScreenSizeSmall(window->width());
     const int id = m_nextId++;
-    const zentrel::Clock::Id timer =
-        zentrel::Clock::app().schedule(request.life, this, [this, id] { dismiss(id); });
+    const zentrel_network::Clock::Id timer =
+        zentrel_network::Clock::app().schedule(request.life, this, [this, id] { dismiss(id); });
     beginInsertRows({}, count(), count());
     m_toasts.push_back(Toast{id, request, !small, small ? request.smallMargins : request.wideMargins, timer});
     endInsertRows();
@@ -73,7 +75,7 @@ void ToastCenter::dismiss(int toastId) {
     if (found == m_toasts.end()) {
         return;
     }
-    zentrel::Clock::app().cancel(found->timer);
+    zentrel_network::Clock::app().cancel(found->timer);
     const int row = int(found - m_toasts.begin());
     beginRemoveRows({}, row, row);
     m_toasts.erase(found);
@@ -87,7 +89,7 @@ void ToastCenter::clear() {
     }
     beginResetModel();
     for (const Toast& toast : m_toasts) {
-        zentrel::Clock::app().cancel(toast.timer);
+        zentrel_network::Clock::app().cancel(toast.timer);
     }
     m_toasts.clear();
     endResetModel();
@@ -127,7 +129,7 @@ QVariant ToastCenter::data(const QModelIndex& index, int role) const {
     case TextPixelSizeRole:
         return request.textPixelSize;
     case IconRole:
-        return AppAssets::tinted(iconFile(request.kind), request.accent);
+        return zentrel_widgets::AppAssets::tinted(iconFile(request.kind), request.accent);
     case AlignRightRole:
         return toast.alignRight;
     case LeftMarginRole:
@@ -161,3 +163,5 @@ QHash<int, QByteArray> ToastCenter::roleNames() const {
         {BottomMarginRole, "bottomMargin"},
     };
 }
+
+} // namespace zentrel_snakebar

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace zentrel_snakebar {
+
 // The toasts on screen, above every page and dialog of the window. The root view places one
 // ToastOverlay, which registers itself here; toasts requested while there is none are dropped. Each
 // toast closes itself after its life, timed by the application's clock.
@@ -69,10 +71,12 @@ private:
         ToastRequest request;
         bool alignRight;
         QMarginsF margins;
-        zentrel::Clock::Id timer;
+        zentrel_network::Clock::Id timer;
     };
 
     std::vector<Toast> m_toasts;
     QPointer<QQuickItem> m_overlay;
     int m_nextId = 1;
 };
+
+} // namespace zentrel_snakebar

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace zentrel_widgets {
+
 namespace {
 
 QString& storedAssetsPath() {
@@ -41,5 +43,7 @@ QUrl AppAssets::tinted(const QString& name, const QColor& color) {
     if (!isPlainFileName(name)) {
         return {};
     }
-    return zentrel::TintedImageProvider::sourceFor(name, color);
+    return TintedImageProvider::sourceFor(name, color);
 }
+
+} // namespace zentrel_widgets

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // Where the application's pictures are: <assets>/images beside the application library.
 class AppAssets : public QObject {
     Q_OBJECT
@@ -25,3 +27,5 @@ public:
     // The file of the picture `name`; empty for a name that is not a plain file name.
     [[nodiscard]] static QString imageFile(const QString& name);
 };
+
+} // namespace zentrel_widgets

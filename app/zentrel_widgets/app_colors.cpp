@@ -4,7 +4,9 @@
 
 #include "zentrel_network/type_registry.h"
 
-std::shared_ptr<const AppColors> AppColors::initialize(zentrel::TypeRegistry& registry) {
+namespace zentrel_widgets {
+
+std::shared_ptr<const AppColors> AppColors::initialize(zentrel_network::TypeRegistry& registry) {
     auto colors = std::make_shared<AppColors>();
     colors->primary = QColor::fromRgba(kit_colors::primary);
     colors->primaryDark = QColor::fromRgba(kit_colors::primary);
@@ -24,10 +26,12 @@ std::shared_ptr<const AppColors> AppColors::initialize(zentrel::TypeRegistry& re
 }
 
 std::shared_ptr<const AppColors> AppColors::instance() {
-    return zentrel::TypeRegistry::app().get<AppColors>();
+    return zentrel_network::TypeRegistry::app().get<AppColors>();
 }
 
 QList<QColor> AppColors::all() const {
     return {primary, primaryDark, text,  accent, button,         textSecondary,        fieldPrimary,
             hint,    border,      error, link,   pageBackground, packageCardBackground};
 }
+
+} // namespace zentrel_widgets

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 bool installAppFonts(const QString& assetsPath) {
     const QDir fonts(QDir(assetsPath).filePath(QStringLiteral("fonts")));
@@ -26,4 +26,4 @@ bool installAppFonts(const QString& assetsPath) {
     return true;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/app_theme.h"
 
+namespace zentrel_widgets {
+
 QVariantMap AppTheme::primarySwatch() {
     // The ten-step swatch of 0xFF004C52: tints 0.9 … 0.2, the colour itself, shades 0.1 … 0.4.
     static const QVariantMap swatch{
@@ -35,3 +37,5 @@ void AppTheme::stopOverscroll(QObject* page) {
         stopOverscroll(child);
     }
 }
+
+} // namespace zentrel_widgets

@@ -5,6 +5,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // The application's one light theme, for every view: colours, the field style and the page settings.
 class AppTheme : public QObject {
     Q_OBJECT
@@ -56,3 +58,5 @@ public:
     // Stops overscrolling in every flickable of `page` (pages are wrapped so that scrolling ends hard).
     static void stopOverscroll(QObject* page);
 };
+
+} // namespace zentrel_widgets

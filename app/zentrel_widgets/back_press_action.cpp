@@ -1,5 +1,7 @@
 #include "zentrel_widgets/back_press_action.h"
 
+namespace zentrel_widgets {
+
 namespace {
 
 BackPressAction::Handler& storedHandler() {
@@ -20,3 +22,5 @@ void BackPressAction::onBackPressAction(QQuickItem* context) {
         handler(context);
     }
 }
+
+} // namespace zentrel_widgets

@@ -7,6 +7,8 @@
 
 #include <QQuickItem>
 
+namespace zentrel_widgets {
+
 // What the kit's back button runs. The back routine of the application puts itself here at start-up;
 // until then a press does nothing.
 class BackPressAction : public QObject {
@@ -23,3 +25,5 @@ public:
     // Runs the handler with the pressed button as its context.
     Q_INVOKABLE static void onBackPressAction(QQuickItem* context);
 };
+
+} // namespace zentrel_widgets

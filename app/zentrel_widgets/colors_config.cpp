@@ -4,10 +4,14 @@
 
 #include "zentrel_network/type_registry.h"
 
-void ColorsConfig::generate(zentrel::TypeRegistry& registry) {
+namespace zentrel_widgets {
+
+void ColorsConfig::generate(zentrel_network::TypeRegistry& registry) {
     AppColors::initialize(registry);
 }
 
 void ColorsConfig::generate() {
-    generate(zentrel::TypeRegistry::app());
+    generate(zentrel_network::TypeRegistry::app());
 }
+
+} // namespace zentrel_widgets

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/environment.h"
 
+namespace zentrel_widgets {
+
 QString toString(Environment environment) {
     switch (environment) {
     case Environment::lumora:
@@ -7,3 +9,5 @@ QString toString(Environment environment) {
     }
     return QStringLiteral("Environment.");
 }
+
+} // namespace zentrel_widgets

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace zentrel_widgets {
+
 namespace {
 
 std::unique_ptr<const FlavorsConfig>& processInstance() {
@@ -55,3 +57,5 @@ FlavorsConfig lumoraFlavorsConfig() {
                                                   {Keys::splashText, QStringLiteral("لومورا")},
                                               });
 }
+
+} // namespace zentrel_widgets

@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace zentrel_widgets {
+
 // The flavour this build carries and its values. One instance per process: the entry sets it before
 // anything reads it, and it never changes afterwards.
 class FlavorsConfig {
@@ -36,3 +38,5 @@ private:
 
 // The values of the flavour `lumora`, with the gateway's address and the client identifier compiled in.
 FlavorsConfig lumoraFlavorsConfig();
+
+} // namespace zentrel_widgets

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/keys.h"
 
+namespace zentrel_widgets {
+
 QString toString(Keys key) {
     switch (key) {
     case Keys::appName:
@@ -17,3 +19,5 @@ QString toString(Keys key) {
     }
     return QStringLiteral("Keys.");
 }
+
+} // namespace zentrel_widgets

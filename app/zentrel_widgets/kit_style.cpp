@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zentrel_widgets {
+
 QColor KitStyle::primary() {
     return QColor::fromRgba(kit_colors::primary);
 }
@@ -75,7 +77,7 @@ QUrl KitStyle::fadeInImageSource(const QVariant& address) {
         return {};
     }
     const QString text = address.toString();
-    if (!zentrel::passesUrlTest(text)) {
+    if (!passesUrlTest(text)) {
         return {};
     }
     // Only web addresses are fetched: an address without a scheme, or an ftp one, cannot load.
@@ -84,5 +86,7 @@ QUrl KitStyle::fadeInImageSource(const QVariant& address) {
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
         return {};
     }
-    return zentrel::NetworkImageProvider::sourceFor(url);
+    return NetworkImageProvider::sourceFor(url);
 }
+
+} // namespace zentrel_widgets

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zentrel_widgets {
+
 namespace {
 
 // std::round takes halves away from zero, in double precision.
@@ -48,3 +50,5 @@ MaterialColor generateMaterialColor(const QColor& color) {
                              {900, shadeColor(color, 0.4)},
                          }};
 }
+
+} // namespace zentrel_widgets

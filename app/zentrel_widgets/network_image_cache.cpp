@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 namespace {
 
@@ -114,4 +114,4 @@ void NetworkImageCache::finish(const Job& job, const QByteArray& body, const QSt
     job.relay->deleteLater();
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

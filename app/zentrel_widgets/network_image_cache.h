@@ -14,7 +14,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // Carries one fetch's outcome back to whoever asked, on whatever thread it lives.
 class ImageFetchRelay : public QObject {
@@ -68,4 +68,4 @@ private:
     std::deque<Job> m_queue;
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

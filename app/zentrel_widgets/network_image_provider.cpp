@@ -7,7 +7,7 @@
 #include <QQuickTextureFactory>
 #include <QThread>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 namespace {
 
@@ -93,6 +93,6 @@ QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& i
     return response;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets
 
 #include "network_image_provider.moc"

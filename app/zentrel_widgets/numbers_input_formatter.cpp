@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zentrel_widgets {
+
 namespace {
 
 bool isAsciiDigit(QChar c) {
@@ -42,3 +44,5 @@ TextEditValue NumbersInputFormatter::format(const TextEditValue& oldValue, const
     }
     return std::all_of(text.begin(), text.end(), isAsciiDigit) ? newValue : oldValue;
 }
+
+} // namespace zentrel_widgets

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/persian_number_convertor_input_formatter.h"
 
+namespace zentrel_widgets {
+
 TextEditValue PersianNumberConvertorInputFormatter::formatEditUpdate(const TextEditValue& oldValue,
                                                                      const TextEditValue& newValue) const {
     return format(oldValue, newValue);
@@ -26,3 +28,5 @@ QString PersianNumberConvertorInputFormatter::replaceFarsiNumber(const QString& 
     }
     return result;
 }
+
+} // namespace zentrel_widgets

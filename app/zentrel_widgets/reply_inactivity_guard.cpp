@@ -2,13 +2,13 @@
 
 #include <QNetworkReply>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit)
     : QObject(reply)
     , m_reply(reply)
     , m_limit(limit)
-    , m_lastActivity(Clock::app().now()) {
+    , m_lastActivity(zentrel_network::Clock::app().now()) {
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::finished, this, &ReplyInactivityGuard::stop);
@@ -25,7 +25,7 @@ ReplyInactivityGuard* ReplyInactivityGuard::of(const QNetworkReply* reply) {
 
 void ReplyInactivityGuard::noteActivity() {
     // Only the time is noted; the one pending check looks at it, so a busy reply costs no timers.
-    m_lastActivity = Clock::app().now();
+    m_lastActivity = zentrel_network::Clock::app().now();
 }
 
 void ReplyInactivityGuard::check() {
@@ -33,7 +33,7 @@ void ReplyInactivityGuard::check() {
     if (m_reply->isFinished()) {
         return;
     }
-    const auto quiet = std::chrono::milliseconds(m_lastActivity.msecsTo(Clock::app().now()));
+    const auto quiet = std::chrono::milliseconds(m_lastActivity.msecsTo(zentrel_network::Clock::app().now()));
     if (quiet < m_limit) {
         arm(m_limit - quiet);
         return;
@@ -43,14 +43,14 @@ void ReplyInactivityGuard::check() {
 }
 
 void ReplyInactivityGuard::arm(std::chrono::milliseconds delay) {
-    m_pending = Clock::app().schedule(delay, this, [this] { check(); });
+    m_pending = zentrel_network::Clock::app().schedule(delay, this, [this] { check(); });
 }
 
 void ReplyInactivityGuard::stop() {
     if (m_pending != 0) {
-        Clock::app().cancel(m_pending);
+        zentrel_network::Clock::app().cancel(m_pending);
         m_pending = 0;
     }
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -8,7 +8,7 @@
 
 class QNetworkReply;
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // Aborts a reply that goes `limit` without a byte moving either way. Lives as a child of the reply and
 // waits on the application's clock, so tests move time instead of waiting.
@@ -33,8 +33,8 @@ private:
     QNetworkReply* m_reply;
     std::chrono::milliseconds m_limit;
     QDateTime m_lastActivity;
-    Clock::Id m_pending = 0;
+    zentrel_network::Clock::Id m_pending = 0;
     bool m_timedOut = false;
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace zentrel_widgets {
+
 namespace {
 
 constexpr qreal defaultLabelFontSize = 15;
@@ -156,3 +158,5 @@ TextEditValue TextFieldRules::applyFilters(const TextEditValue& oldValue, const 
     }
     return value;
 }
+
+} // namespace zentrel_widgets

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // What the kit's text field decides: its error state, border and label colours, and the chain of input
 // filters (the Persian-digit conversion first, then the screen's filters in their order). The QML field
 // only binds to it.
@@ -21,8 +23,9 @@ class TextFieldRules : public QObject {
     Q_PROPERTY(QVariant errorText READ errorText WRITE setErrorText NOTIFY looksChanged)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY looksChanged)
     Q_PROPERTY(bool empty READ empty WRITE setEmpty NOTIFY looksChanged)
-    Q_PROPERTY(InputDecoration* decoration READ decoration WRITE setDecoration NOTIFY looksChanged)
-    Q_PROPERTY(QQmlListProperty<InputFormatter> inputFormatters READ inputFormatters)
+    Q_PROPERTY(
+        zentrel_widgets::InputDecoration* decoration READ decoration WRITE setDecoration NOTIFY looksChanged)
+    Q_PROPERTY(QQmlListProperty<zentrel_widgets::InputFormatter> inputFormatters READ inputFormatters)
 
     Q_PROPERTY(bool hasError READ hasError NOTIFY looksChanged)
     Q_PROPERTY(QString errorLineText READ errorLineText NOTIFY looksChanged)
@@ -45,7 +48,7 @@ public:
     void setEmpty(bool empty);
     [[nodiscard]] InputDecoration* decoration() const { return m_decoration; }
     void setDecoration(InputDecoration* decoration);
-    QQmlListProperty<InputFormatter> inputFormatters();
+    QQmlListProperty<zentrel_widgets::InputFormatter> inputFormatters();
 
     // A present, non-empty error text puts the field into its error state.
     [[nodiscard]] bool hasError() const;
@@ -62,9 +65,10 @@ public:
 
     // The value the field keeps after an edit from the old to the new value. While an input method is
     // composing, nothing is filtered: the composition is filtered once it is committed.
-    Q_INVOKABLE TextEditValue filter(const QString& oldText, int oldSelectionStart, int oldSelectionEnd,
-                                     const QString& newText, int newSelectionStart, int newSelectionEnd,
-                                     bool composing) const;
+    Q_INVOKABLE zentrel_widgets::TextEditValue filter(const QString& oldText, int oldSelectionStart,
+                                                      int oldSelectionEnd, const QString& newText,
+                                                      int newSelectionStart, int newSelectionEnd,
+                                                      bool composing) const;
 
     // The chain itself, for any list of filters.
     [[nodiscard]] static TextEditValue applyFilters(const TextEditValue& oldValue,
@@ -75,10 +79,12 @@ signals:
     void looksChanged();
 
 private:
-    static void appendFormatter(QQmlListProperty<InputFormatter>* list, InputFormatter* formatter);
-    static qsizetype formatterCount(QQmlListProperty<InputFormatter>* list);
-    static InputFormatter* formatterAt(QQmlListProperty<InputFormatter>* list, qsizetype index);
-    static void clearFormatters(QQmlListProperty<InputFormatter>* list);
+    static void appendFormatter(QQmlListProperty<zentrel_widgets::InputFormatter>* list,
+                                InputFormatter* formatter);
+    static qsizetype formatterCount(QQmlListProperty<zentrel_widgets::InputFormatter>* list);
+    static InputFormatter* formatterAt(QQmlListProperty<zentrel_widgets::InputFormatter>* list,
+                                       qsizetype index);
+    static void clearFormatters(QQmlListProperty<zentrel_widgets::InputFormatter>* list);
 
     QVariant m_errorText;
     bool m_focused = false;
@@ -87,3 +93,5 @@ private:
     QMetaObject::Connection m_decorationConnection;
     QList<QPointer<InputFormatter>> m_formatters;
 };
+
+} // namespace zentrel_widgets

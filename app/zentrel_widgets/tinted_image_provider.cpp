@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 TintedImageProvider::TintedImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -40,4 +40,4 @@ QImage TintedImageProvider::requestImage(const QString& id, QSize* size, const Q
     return image;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 bool passesUrlTest(const QString& text) {
     // Anchored on both ends: the whole text must match.
@@ -14,4 +14,4 @@ bool passesUrlTest(const QString& text) {
     return pattern.match(text).hasMatch();
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QQmlEngine>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPath,
                                     const QString& documentsPath) {
@@ -21,4 +21,4 @@ NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPat
     return cache;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -13,10 +13,15 @@
 #include <functional>
 #include <map>
 
+namespace wire = zentrel_network::wire;
+using namespace orvanta::cubits::bloc_repository;
+using namespace orvanta::models;
+using namespace zentrel_network;
+
 namespace {
 
 using models_test::awaitTask;
-using orvanta::BlocRepository;
+using orvanta::cubits::bloc_repository::BlocRepository;
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
 
@@ -153,7 +158,7 @@ struct Harness {
     std::optional<QString> token = QString::fromLatin1(kToken);
     int removed = 0;
     int captchas = 0;
-    std::shared_ptr<ApiBaseHelper> api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> api;
 
     Harness() {
         ApiBaseHelper::TokenSource tokens{[this] { return token.has_value(); },
@@ -163,7 +168,7 @@ struct Harness {
                                               token.reset();
                                           },
                                           {}};
-        api = std::make_shared<ApiBaseHelper>(
+        api = std::make_shared<zentrel_network::ApiBaseHelper>(
             gateway.baseUrl(), [this] { ++captchas; }, [](const CustomBehaviorModel&) {}, kClientId, tokens);
     }
 };
@@ -392,10 +397,10 @@ private slots:
         Harness h;
         h.gateway.on("GET", "/orvanta/api/Basket/Wallet",
                      FakeResponse::json(200, R"({"data":{"output":{"orders":[]}}})"));
-        auto& registry = zentrel::TypeRegistry::app();
+        auto& registry = zentrel_network::TypeRegistry::app();
         registry.clear();
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, awaitTask(BlocRepository().getWallet()));
-        registry.registerValue<ApiBaseHelper>(h.api);
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, awaitTask(BlocRepository().getWallet()));
+        registry.registerValue<zentrel_network::ApiBaseHelper>(h.api);
         const auto wallet = awaitTask(BlocRepository().getWallet());
         QVERIFY(wallet->data->output);
         registry.clear();

@@ -24,10 +24,16 @@
 
 #include <csignal>
 
+namespace wire = zentrel_network::wire;
+using namespace orvanta::cubits::bloc_repository;
+using namespace orvanta::models;
+using namespace zentrel_authentication_token;
+using namespace zentrel_network;
+
 namespace {
 
 using models_test::awaitTask;
-using orvanta::BlocRepository;
+using orvanta::cubits::bloc_repository::BlocRepository;
 using wire::Json;
 
 const QString kPhone = QStringLiteral("09121234567");
@@ -51,7 +57,7 @@ private:
     std::optional<QString> m_token;
     int m_removed = 0;
     int m_captchas = 0;
-    std::shared_ptr<ApiBaseHelper> m_api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
@@ -132,7 +138,7 @@ private slots:
                                               m_token.reset();
                                           },
                                           {}};
-        m_api = std::make_shared<ApiBaseHelper>(
+        m_api = std::make_shared<zentrel_network::ApiBaseHelper>(
             baseUrl(), [this] { ++m_captchas; }, [](const CustomBehaviorModel&) {},
             QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
     }
@@ -206,8 +212,9 @@ private slots:
         const auto& courses = *dashboard->data->courses;
         QVERIFY(courses.courses.size() >= 8);
         QCOMPARE(courses.numberOfAllCourses, std::optional<qint64>(qint64(courses.courses.size())));
-        QVERIFY(std::any_of(courses.courses.begin(), courses.courses.end(),
-                            [](const course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
+        QVERIFY(std::any_of(
+            courses.courses.begin(), courses.courses.end(),
+            [](const orvanta::models::course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
         QCOMPARE(dashboard->data->packages.size(), 3u);
         const Fetched picture = fetch(*courses.courses[0].image);
         QCOMPARE(picture.status, 200);
@@ -235,9 +242,9 @@ private slots:
             for (const SessionFile& file : output.sessions[i].sessionFiles) {
                 kinds << file.fileType.value_or(0);
                 withoutKind |= !file.fileType;
-                comingSoon |= file.displayType == session_file_codes::comingSoon;
+                comingSoon |= file.displayType == orvanta::models::session_file_codes::comingSoon;
                 ended |= file.isPracticeEnded == true;
-                if (file.fileType == session_file_codes::homework && file.practiceStatus) {
+                if (file.fileType == orvanta::models::session_file_codes::homework && file.practiceStatus) {
                     practiceStates << *file.practiceStatus;
                 }
             }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace zentrel_network;
+
 namespace {
 
 HttpReply reply(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8") {
@@ -19,12 +21,12 @@ HttpReply reply(int status, QByteArray body, QByteArray contentType = "applicati
     return r;
 }
 
-using Make = std::function<HttpExceptionAdvanced(HttpReply)>;
+using Make = std::function<zentrel_network::HttpExceptionAdvanced(zentrel_network::HttpReply)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
-Q_DECLARE_METATYPE(HttpReply)
+Q_DECLARE_METATYPE(zentrel_network::HttpReply)
 
 class TestHttpException : public QObject {
     Q_OBJECT
@@ -39,20 +41,20 @@ private slots:
 
 void TestHttpException::message_data() {
     QTest::addColumn<Make>("make");
-    QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<zentrel_network::HttpReply>("reply");
     QTest::addColumn<QString>("expected");
 
     const Make client = [](HttpReply r) {
-        return ClientErrorException(std::move(r));
+        return zentrel_network::ClientErrorException(std::move(r));
     };
     const Make server = [](HttpReply r) {
-        return ServerErrorException(std::move(r));
+        return zentrel_network::ServerErrorException(std::move(r));
     };
     const Make unauthorised = [](HttpReply r) {
-        return UnauthorisedException(std::move(r));
+        return zentrel_network::UnauthorisedException(std::move(r));
     };
     const Make redirection = [](HttpReply r) {
-        return RedirectionException(std::move(r));
+        return zentrel_network::RedirectionException(std::move(r));
     };
     const QString clientText = QStringLiteral("خطای سمت مشتری");
 
@@ -81,7 +83,7 @@ void TestHttpException::message_data() {
 
 void TestHttpException::message() {
     QFETCH(Make, make);
-    QFETCH(HttpReply, reply);
+    QFETCH(zentrel_network::HttpReply, reply);
     QFETCH(QString, expected);
     const HttpExceptionAdvanced error = make(reply);
     QCOMPARE(error.toPersianMessageOrServerMessage(), expected);
@@ -94,11 +96,12 @@ void TestHttpException::message() {
 void TestHttpException::membersWithoutReply_data() {
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no internet") << Make([](HttpReply) { return NoInternetConnectionException(); })
-                                 << "اینترنت متصل نیست";
-    QTest::newRow("time-out") << Make([](HttpReply) { return TimeOutException(); })
+    QTest::newRow("no internet") << Make([](HttpReply) {
+        return zentrel_network::NoInternetConnectionException();
+    }) << "اینترنت متصل نیست";
+    QTest::newRow("time-out") << Make([](HttpReply) { return zentrel_network::TimeOutException(); })
                               << "اتصال اینترنت ضعیف می باشد";
-    QTest::newRow("developer") << Make([](HttpReply) { return DeveloperUnknownException(); })
+    QTest::newRow("developer") << Make([](HttpReply) { return zentrel_network::DeveloperUnknownException(); })
                                << "کاربری اشتباه رخ داده با پشتیبانی تماس بگیرید";
 }
 

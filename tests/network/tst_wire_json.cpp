@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_network;
+
 namespace {
 
 struct Element {

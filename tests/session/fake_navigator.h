@@ -7,10 +7,10 @@
 namespace testing_support {
 
 // Records what the application asks of the router; its location and dialogs are set by the test.
-class FakeNavigator final : public orvanta::Navigator {
+class FakeNavigator final : public orvanta::routes::Navigator {
 public:
-    FakeNavigator() { orvanta::Navigator::setApp(this); }
-    ~FakeNavigator() override { orvanta::Navigator::setApp(nullptr); }
+    FakeNavigator() { orvanta::routes::Navigator::setApp(this); }
+    ~FakeNavigator() override { orvanta::routes::Navigator::setApp(nullptr); }
 
     [[nodiscard]] QString location() const override { return currentLocation; }
     bool toNamed(const QString& path) override {

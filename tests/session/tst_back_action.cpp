@@ -10,8 +10,10 @@
 
 #include <unistd.h>
 
+using namespace orvanta::routes;
+
 using namespace std::chrono_literals;
-using orvanta::backActionSeams;
+using orvanta::routes::backActionSeams;
 
 namespace {
 
@@ -20,7 +22,7 @@ struct FakeDrawer {
     QObject frame;
     bool open = false;
     int closes = 0;
-    void attachTo(orvanta::ScaffoldKey& key) {
+    void attachTo(orvanta::routes::ScaffoldKey& key) {
         key.attach(
             &frame, [this] { return open; },
             [this] {
@@ -70,9 +72,9 @@ private:
     std::unique_ptr<FakeDrawer> m_mainDrawer;
     std::unique_ptr<FakeDrawer> m_courseDrawer;
     QStringList m_seen; // toasts, dialogs and exits, in order
-    orvanta::BackActionSeams m_defaults;
+    orvanta::routes::BackActionSeams m_defaults;
 
-    void press() { QVERIFY(backAction()); }
+    void press() { QVERIFY(orvanta::routes::backAction()); }
 
 private slots:
     void initTestCase() { m_defaults = backActionSeams(); }
@@ -81,10 +83,10 @@ private slots:
         m_router = std::make_unique<testing_support::FakeNavigator>();
         m_mainDrawer = std::make_unique<FakeDrawer>();
         m_courseDrawer = std::make_unique<FakeDrawer>();
-        m_mainDrawer->attachTo(orvanta::mainScaffoldKey());
-        m_courseDrawer->attachTo(orvanta::courseContentScaffoldKey());
+        m_mainDrawer->attachTo(orvanta::routes::mainScaffoldKey());
+        m_courseDrawer->attachTo(orvanta::routes::courseContentScaffoldKey());
         m_seen.clear();
-        orvanta::resetBackPressForTesting();
+        orvanta::routes::resetBackPressForTesting();
         backActionSeams().showExitToast = [this] {
             m_seen.append(QStringLiteral("toast"));
         };
@@ -205,7 +207,7 @@ private slots:
         m_router->currentLocation = QStringLiteral("/");
         m_mainDrawer->open = true;
         m_mainDrawer.reset(); // the main screen is gone
-        QVERIFY(!orvanta::mainScaffoldKey().isAttached());
+        QVERIFY(!orvanta::routes::mainScaffoldKey().isAttached());
         press();
         QCOMPARE(m_seen, QStringList({"toast"}));
     }

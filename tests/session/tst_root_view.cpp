@@ -26,10 +26,20 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+using namespace orvanta;
+using namespace orvanta::configs;
+using namespace orvanta::routes;
+using namespace orvanta::screens::root;
+using namespace zentrel_authentication_token;
+using namespace zentrel_barbarian;
+using namespace zentrel_network;
+using namespace zentrel_snakebar;
+using namespace zentrel_widgets;
+
 using namespace std::chrono_literals;
-using orvanta::Router;
-using orvanta::RouterOutlet;
-using zentrel::TypeRegistry;
+using orvanta::routes::Router;
+using orvanta::routes::RouterOutlet;
+using zentrel_network::TypeRegistry;
 
 namespace {
 
@@ -76,27 +86,29 @@ private slots:
         m_window.reset();
         m_engine.reset();
         runDeferredDeletes();
-        orvanta::setSplashCompleted(nullptr);
+        orvanta::screens::root::setSplashCompleted(nullptr);
         TypeRegistry::app().clear();
-        zentrel::Barbarian::resetForTesting();
+        zentrel_barbarian::Barbarian::resetForTesting();
         m_time.reset();
     }
 
     void startsAtSplashAndFollowsTheSession() {
         // What main does, with a storage that opens after 200 ms.
-        zentrel::Barbarian::resetForTesting();
-        zentrel::Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            co_await zentrel::Clock::app().sleep(200ms);
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
+        zentrel_barbarian::Barbarian::resetForTesting();
+        zentrel_barbarian::Barbarian::setStoreOpener(
+            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_await zentrel_network::Clock::app().sleep(200ms);
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
         TypeRegistry::app().clear();
-        TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
-        auto reset = getIt().reset();
-        initializeGetIt();
-        orvanta::setSplashCompleted([this] { return m_splashCompleted; });
+        TypeRegistry::app().registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+            ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                       orvanta::configs::onTokenRemoved));
+        auto reset = orvanta::configs::getIt().reset();
+        orvanta::configs::initializeGetIt();
+        orvanta::screens::root::setSplashCompleted([this] { return m_splashCompleted; });
 
-        MainScreenManagement root(m_engine.get(), m_window.get());
+        orvanta::MainScreenManagement root(m_engine.get(), m_window.get());
         QVERIFY(root.run());
         showWindow();
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
@@ -110,16 +122,16 @@ private slots:
 
         // The splash completes and confirms the session once the storage is open.
         m_splashCompleted = true;
-        orvanta::checkedTokenWhenReady();
+        orvanta::configs::checkedTokenWhenReady();
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         m_time->clock.advance(200ms);
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("LoginScreen"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
 
         // A sign-in: the main screen with its dashboard, still at "/".
-        AccessTokenModel model;
+        zentrel_authentication_token::AccessTokenModel model;
         model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
-        TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(model);
+        TypeRegistry::app().get<zentrel_authentication_token::ZentrelAuthenticationToken>()->saveToken(model);
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("MainScreen"));
         QCOMPARE(shownBy("MainOutlet"), QStringLiteral("DashboardPage"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
@@ -130,7 +142,7 @@ private slots:
 
         // A platform back request reaches only the root's interceptor, which runs the back navigation:
         // on the dashboard a first press shows the exit toast for 1.5 s.
-        orvanta::resetBackPressForTesting();
+        orvanta::routes::resetBackPressForTesting();
         QTest::keyClick(m_window.get(), Qt::Key_Back);
         QCOMPARE(ToastCenter::app().count(), 1);
         QCOMPARE(ToastCenter::app().data(ToastCenter::app().index(0), ToastCenter::MessageRole).toString(),
@@ -142,7 +154,7 @@ private slots:
         m_time->clock.advance(1500ms);
         QCOMPARE(ToastCenter::app().count(), 0);
         // The kit's back buttons run the same routine.
-        orvanta::resetBackPressForTesting();
+        orvanta::routes::resetBackPressForTesting();
         BackPressAction::onBackPressAction(nullptr);
         QCOMPARE(ToastCenter::app().count(), 1);
         ToastCenter::app().clear();

@@ -11,20 +11,26 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+using namespace orvanta::routes;
+using namespace zentrel_widgets;
+
+using namespace orvanta::routes;
+using namespace zentrel_widgets;
+
 SignInWindow::SignInWindow()
     : m_engine(testing_support::createQmlEngine())
-    , m_router(std::make_unique<orvanta::Router>(std::vector<orvanta::RouteDefinition>{})) {
+    , m_router(std::make_unique<orvanta::routes::Router>(std::vector<orvanta::routes::RouteDefinition>{})) {
     if (!FlavorsConfig::hasInstance()) {
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
     }
     AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-    zentrel::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
-    orvanta::Router::setAppRouter(m_router.get());
+    zentrel_widgets::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+    orvanta::routes::Router::setAppRouter(m_router.get());
 }
 
 SignInWindow::~SignInWindow() {
     delete m_window;
-    orvanta::Router::setAppRouter(nullptr);
+    orvanta::routes::Router::setAppRouter(nullptr);
 }
 
 bool SignInWindow::load(const QUrl& page, int width, int height) {

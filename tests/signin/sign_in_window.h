@@ -9,7 +9,7 @@
 
 class QQmlEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 class Router;
 }
 
@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
     [[nodiscard]] QQuickItem* page() const;
-    [[nodiscard]] orvanta::Router& router() const { return *m_router; }
+    [[nodiscard]] orvanta::routes::Router& router() const { return *m_router; }
 
     // The first object of that name anywhere in the window, dialogs and repeated items included.
     template <class T = QQuickItem> T* find(const QString& objectName) const {
@@ -42,7 +42,7 @@ public:
 
 private:
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<orvanta::Router> m_router;
+    std::unique_ptr<orvanta::routes::Router> m_router;
     QQuickWindow* m_window = nullptr;
     QTemporaryDir m_documents;
 };

@@ -14,6 +14,10 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+using namespace orvanta::routes;
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_network;
+
 using namespace std::chrono_literals;
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
@@ -78,17 +82,18 @@ private slots:
     void init() {
         gateway = std::make_unique<FakeGateway>();
         time = std::make_unique<testing_support::ScopedFakeClock>();
-        zentrel::TypeRegistry::app().clear();
+        zentrel_network::TypeRegistry::app().clear();
         ApiBaseHelper::TokenSource tokens{
             [] { return false; }, [] { return std::optional<QString>(); }, [] {}, {}};
         ApiBaseHelper::initialize(
             gateway->baseUrl(), [] { CaptchaDialog::show(); }, [](const CustomBehaviorModel&) {},
-            QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens, zentrel::TypeRegistry::app());
+            QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens,
+            zentrel_network::TypeRegistry::app());
         view = std::make_unique<SignInWindow>();
     }
     void cleanup() {
         view.reset();
-        zentrel::TypeRegistry::app().clear();
+        zentrel_network::TypeRegistry::app().clear();
         time.reset();
         gateway.reset();
     }

@@ -5,11 +5,14 @@
 
 #include <vector>
 
+using namespace orvanta::models;
+using namespace orvanta::cubits::splash;
+
 namespace {
 
 std::shared_ptr<const AppVersionModel> answerWith(std::optional<bool> force, std::optional<QString> link,
                                                   std::optional<QString> description = std::nullopt) {
-    auto model = std::make_shared<AppVersionModel>();
+    auto model = std::make_shared<orvanta::models::AppVersionModel>();
     model->versionNumber = QStringLiteral("123");
     model->isForceUpdate = force;
     model->downloadLink = std::move(link);

@@ -15,6 +15,12 @@
 
 #include <chrono>
 
+using namespace orvanta::models;
+using namespace orvanta::cubits::bloc_repository;
+using namespace orvanta::cubits::splash;
+using namespace zentrel_authentication_token;
+using namespace zentrel_network;
+
 using namespace std::chrono_literals;
 using testing_support::FakeResponse;
 
@@ -22,17 +28,18 @@ class TestSplashProcess : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        orvanta::BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        orvanta::cubits::bloc_repository::BlocRepository::setApplicationName(QStringLiteral("Lumora"));
         // A learner is signed in: the version request must still go without the bearer token.
-        ApiBaseHelper::initialize(
-            m_gateway.baseUrl(), nullptr, nullptr, QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
-            {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
-             [] {
-             },
-             {}},
-            zentrel::TypeRegistry::app());
-        zentrel::TypeRegistry::app().registerValue(std::make_shared<ZentrelAuthenticationToken>(
-            []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
+        ApiBaseHelper::initialize(m_gateway.baseUrl(), nullptr, nullptr,
+                                  QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
+                                  {[] { return true; },
+                                   [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
+                                   [] {},
+                                   {}},
+                                  zentrel_network::TypeRegistry::app());
+        zentrel_network::TypeRegistry::app().registerValue(
+            std::make_shared<zentrel_authentication_token::ZentrelAuthenticationToken>(
+                []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
     }
 
     // The first read creates the holder and starts the check; a failed request shows the server's message,
@@ -41,7 +48,7 @@ private slots:
         m_gateway.on(
             "POST", "/Idp/Tenant/Version",
             FakeResponse::json(503, QStringLiteral("{\"message\":\"سرویس موقتا در دسترس نیست\"}").toUtf8()));
-        SplashBloc& bloc = SplashBloc::instance();
+        orvanta::cubits::splash::SplashBloc& bloc = SplashBloc::instance();
         QCOMPARE(&SplashBloc::instance(), &bloc);
         QCOMPARE(bloc.state().versionName(), QStringLiteral("1.2.2"));
         QCOMPARE(bloc.state().packageInfo->buildNumber, QStringLiteral("122"));

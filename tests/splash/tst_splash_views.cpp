@@ -27,6 +27,13 @@
 #include <chrono>
 #include <vector>
 
+using namespace orvanta::models;
+using namespace orvanta::cubits::splash;
+using namespace orvanta::routes;
+using namespace orvanta::utils;
+using namespace zentrel_network;
+using namespace zentrel_widgets;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,7 +53,7 @@ public:
 
 class FixedVersionService final : public ApplicationVersionService {
 public:
-    QCoro::Task<PackageInfo> fromPlatform() override {
+    QCoro::Task<orvanta::cubits::splash::PackageInfo> fromPlatform() override {
         co_return PackageInfo::fromProductVersion(QStringLiteral("1.2.2+122"));
     }
 };
@@ -85,12 +92,12 @@ constexpr const char* kLink = "\"https://download.example.com/lumora-setup.exe\"
 struct Scene {
     testing_support::ScopedFakeClock time;
     QQuickWindow window;
-    orvanta::DialogHost dialogs;
+    orvanta::routes::DialogHost dialogs;
     QString answerBody = answerJson("122", "false", kLink);
     bool failRequest = false;
     int requests = 0;
     int tokenChecks = 0;
-    std::unique_ptr<SplashBloc> bloc;
+    std::unique_ptr<orvanta::cubits::splash::SplashBloc> bloc;
     std::unique_ptr<QObject> page;
 
     QCoro::Task<std::shared_ptr<const AppVersionModel>> answer() {
@@ -116,14 +123,15 @@ struct Scene {
         c.appVersion = [this] {
             return answer();
         };
-        c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([this] { return &dialogs; });
+        c.updateDialog =
+            std::make_shared<orvanta::cubits::splash::DialogHostUpdatePresenter>([this] { return &dialogs; });
         c.openInBrowser = [](const QUrl& url) {
-            orvanta::openDefaultBrowser(url.toString());
+            orvanta::utils::openDefaultBrowser(url.toString());
         };
         c.checkedToken = [this] {
             ++tokenChecks;
         };
-        bloc = std::make_unique<SplashBloc>(std::move(c));
+        bloc = std::make_unique<orvanta::cubits::splash::SplashBloc>(std::move(c));
     }
 
     // Shows the splash screen with the holder, as the route table would, in the window.
@@ -164,10 +172,10 @@ class TestSplashViews : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
         AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_services.add<engine::UrlLauncherService>(&m_launcher);
-        orvanta::setPlatformServices(&m_services);
+        orvanta::utils::setPlatformServices(&m_services);
         m_engine = testing_support::createQmlEngine();
     }
     void init() { m_launcher.launched.clear(); }
@@ -196,7 +204,7 @@ private slots:
         QCOMPARE(version->mapToScene(QPointF()).y() + version->height(), kHeight - 5 * unit);
         QVERIFY(!findItem(page, QStringLiteral("SplashFailureView")));
         // The page took the given holder: the process's own was never created (it would start a real check).
-        QVERIFY(qApp->findChildren<SplashBloc*>().isEmpty());
+        QVERIFY(qApp->findChildren<orvanta::cubits::splash::SplashBloc*>().isEmpty());
 
         scene.time.clock.advance(1s);
         QVERIFY(scene.requests == 1);

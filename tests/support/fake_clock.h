@@ -7,7 +7,7 @@
 namespace testing_support {
 
 // A clock that moves only when the test says so. Put it in place with zentrel::Clock::setApp.
-class FakeClock final : public zentrel::Clock {
+class FakeClock final : public zentrel_network::Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2024, 3, 20), QTime(10, 0), Qt::LocalTime));
 
@@ -37,8 +37,8 @@ private:
 // Puts a fake clock in place for a scope and gives the system clock back after it.
 class ScopedFakeClock {
 public:
-    ScopedFakeClock() { zentrel::Clock::setApp(&clock); }
-    ~ScopedFakeClock() { zentrel::Clock::setApp(nullptr); }
+    ScopedFakeClock() { zentrel_network::Clock::setApp(&clock); }
+    ~ScopedFakeClock() { zentrel_network::Clock::setApp(nullptr); }
     FakeClock clock;
 };
 

@@ -5,6 +5,10 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 
+using namespace zentrel_widgets;
+
+using namespace zentrel_widgets;
+
 void lumoraImportQmlModules();
 
 namespace testing_support {
@@ -12,7 +16,7 @@ namespace testing_support {
 std::unique_ptr<QQmlEngine> createQmlEngine() {
     lumoraImportQmlModules();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    static const bool fonts = zentrel::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
+    static const bool fonts = zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
     Q_UNUSED(fonts);
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

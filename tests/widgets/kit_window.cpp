@@ -8,9 +8,14 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+using namespace zentrel_widgets;
+
+using namespace zentrel_widgets;
+
 KitWindow::KitWindow()
     : m_engine(testing_support::createQmlEngine()) {
-    m_cache = zentrel::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+    m_cache =
+        zentrel_widgets::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
 }
 
 KitWindow::~KitWindow() {

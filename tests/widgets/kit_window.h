@@ -10,7 +10,7 @@
 
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_widgets {
 class NetworkImageCache;
 }
 
@@ -27,7 +27,7 @@ public:
 
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
     [[nodiscard]] QQmlEngine* engine() const { return m_engine.get(); }
-    [[nodiscard]] zentrel::NetworkImageCache* imageCache() const { return m_cache; }
+    [[nodiscard]] zentrel_widgets::NetworkImageCache* imageCache() const { return m_cache; }
 
     template <class T = QQuickItem> T* find(const QString& objectName) const {
         return m_window ? m_window->findChild<T*>(objectName) : nullptr;
@@ -41,6 +41,6 @@ public:
 private:
     std::unique_ptr<QQmlEngine> m_engine;
     QQuickWindow* m_window = nullptr;
-    zentrel::NetworkImageCache* m_cache = nullptr;
+    zentrel_widgets::NetworkImageCache* m_cache = nullptr;
     QTemporaryDir m_documents;
 };

@@ -19,6 +19,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace orvanta::services::download;
+using namespace orvanta::utils;
+using namespace zentrel_snakebar;
+using namespace zentrel_widgets;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -87,17 +92,17 @@ class TestDownload : public QObject {
 
 private slots:
     void initTestCase() {
-        zentrel::Clock::setApp(&m_clock);
+        zentrel_network::Clock::setApp(&m_clock);
         m_services.add<engine::FileDialogService>(&m_dialogs);
-        orvanta::setPlatformServices(&m_services);
+        orvanta::utils::setPlatformServices(&m_services);
         // Toasts need a screen to show on.
         m_window = std::make_unique<KitWindow>();
         QVERIFY(m_window->load("ToastOverlay {}", 900, 500));
     }
     void cleanupTestCase() {
         m_window.reset();
-        orvanta::setPlatformServices(nullptr);
-        zentrel::Clock::setApp(nullptr);
+        orvanta::utils::setPlatformServices(nullptr);
+        zentrel_network::Clock::setApp(nullptr);
     }
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -112,8 +117,8 @@ private slots:
         gateway.on("GET", "/files/report.pdf?sig=secret-token",
                    testing_support::FakeResponse::text(200, body, "application/pdf"));
         StdoutCapture out;
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/files/report.pdf?sig=secret-token",
-                                           QStringLiteral("گزارش.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(
+            gateway.baseUrl() + "/files/report.pdf?sig=secret-token", QStringLiteral("گزارش.pdf"))));
         const QByteArray printed = out.text();
 
         QCOMPARE(m_dialogs.suggestions, QStringList{QStringLiteral("گزارش.pdf")});
@@ -140,7 +145,8 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older and longer content");
         old.close();
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
+        QVERIFY(runToEnd(
+            orvanta::services::download::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("new content"));
     }
@@ -158,7 +164,8 @@ private slots:
         QFETCH(testing_support::FakeResponse, response);
         testing_support::FakeGateway gateway;
         gateway.on("GET", "/files/a.pdf", response);
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/files/a.pdf", QStringLiteral("a.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/files/a.pdf",
+                                                               QStringLiteral("a.pdf"))));
         // Qt's client sends an idempotent GET once more when the first connection closes before any answer.
         QVERIFY(gateway.requestCount() >= 1);
         QVERIFY(m_dialogs.suggestions.isEmpty());
@@ -173,7 +180,7 @@ private slots:
         gateway.on("GET", "/slow", held);
         bool done = false;
         [](QString address, bool& done) -> QCoro::Task<> {
-            co_await orvanta::download(address, QStringLiteral("slow.txt"));
+            co_await orvanta::services::download::download(address, QStringLiteral("slow.txt"));
             done = true;
         }(gateway.baseUrl() + "/slow", done);
         QVERIFY(gateway.waitForRequests(1));
@@ -187,7 +194,7 @@ private slots:
 
     void bytesKeepADownloadAlive() {
         ScriptedReply reply;
-        auto* guard = new zentrel::ReplyInactivityGuard(&reply, 30s);
+        auto* guard = new zentrel_widgets::ReplyInactivityGuard(&reply, 30s);
         m_clock.advance(20s);
         reply.bytesArrived(1024);
         m_clock.advance(20s);
@@ -203,8 +210,8 @@ private slots:
     void suggestedNameHasNoSlashes() {
         testing_support::FakeGateway gateway;
         gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "x", "text/plain"));
-        QVERIFY(runToEnd(
-            orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("../term 1/notes\\part.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/f",
+                                                               QStringLiteral("../term 1/notes\\part.pdf"))));
         QCOMPARE(m_dialogs.suggestions, QStringList{QStringLiteral(".._term 1_notes_part.pdf")});
     }
 
@@ -213,7 +220,8 @@ private slots:
         gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "x", "text/plain"));
         m_dialogs.answer = std::nullopt;
         StdoutCapture out;
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
+        QVERIFY(runToEnd(
+            orvanta::services::download::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
         QCOMPARE(m_dialogs.suggestions.size(), 1);
         QVERIFY(!out.text().contains("🐞"));
         QVERIFY(toastMessages().isEmpty());
@@ -222,7 +230,7 @@ private slots:
 
     void aFailedWriteLeavesNothingAndShowsTheErrorToast() {
         m_dialogs.answer = m_folder->filePath(QStringLiteral("missing-folder/saved.bin"));
-        QVERIFY(runToEnd(orvanta::saveAs("bytes", QStringLiteral("saved.bin"))));
+        QVERIFY(runToEnd(orvanta::services::download::saveAs("bytes", QStringLiteral("saved.bin"))));
         QVERIFY(QDir(m_folder->path()).isEmpty());
         QCOMPARE(toastMessages(), QStringList{errorText});
     }
@@ -237,7 +245,7 @@ private slots:
     }
     void onlyWebAddressesAreFetched() {
         QFETCH(QString, address);
-        QVERIFY(runToEnd(orvanta::download(address, QStringLiteral("a.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(address, QStringLiteral("a.pdf"))));
         QVERIFY(m_dialogs.suggestions.isEmpty());
         QCOMPARE(toastMessages(), QStringList{errorText});
     }
@@ -257,7 +265,7 @@ private slots:
     void logLineHidesSecrets() {
         QFETCH(QString, address);
         QFETCH(QString, logged);
-        QCOMPARE(orvanta::addressForLog(address), logged);
+        QCOMPARE(orvanta::services::download::addressForLog(address), logged);
     }
 };
 

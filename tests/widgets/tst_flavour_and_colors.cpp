@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using namespace zentrel_network;
+using namespace zentrel_widgets;
+
 namespace {
 
 // An absent value reads as a null text, which no present value equals.
@@ -22,7 +25,7 @@ class TestFlavourAndColors : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { zentrel::TypeRegistry::app().clear(); }
+    void cleanup() { zentrel_network::TypeRegistry::app().clear(); }
 
     void textForms() {
         QCOMPARE(toString(Environment::lumora), QStringLiteral("Environment.lumora"));
@@ -59,13 +62,14 @@ private slots:
     void processInstanceIsSetOnce() {
         QVERIFY(!FlavorsConfig::hasInstance());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)FlavorsConfig::instance());
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
         QCOMPARE(valueOf(FlavorsConfig::instance().getString(Keys::appName)), QStringLiteral("Lumora"));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, FlavorsConfig::setInstance(lumoraFlavorsConfig()));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig()));
     }
 
     void colourSetInOrder() {
-        ColorsConfig::generate(zentrel::TypeRegistry::app());
+        ColorsConfig::generate(zentrel_network::TypeRegistry::app());
         const auto colors = AppColors::instance();
         QList<QRgb> values;
         for (const QColor& color : colors->all()) {
@@ -78,10 +82,10 @@ private slots:
     }
 
     void colourSetRegisteredOnce() {
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, AppColors::instance());
-        ColorsConfig::generate(zentrel::TypeRegistry::app());
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError,
-                                 ColorsConfig::generate(zentrel::TypeRegistry::app()));
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, AppColors::instance());
+        ColorsConfig::generate(zentrel_network::TypeRegistry::app());
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError,
+                                 ColorsConfig::generate(zentrel_network::TypeRegistry::app()));
     }
 
     void swatch_data() {
@@ -123,14 +127,14 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, tint);
         QFETCH(int, shade);
-        QCOMPARE(tintValue(channel, factor), tint);
-        QCOMPARE(shadeValue(channel, factor), shade);
+        QCOMPARE(zentrel_widgets::tintValue(channel, factor), tint);
+        QCOMPARE(zentrel_widgets::shadeValue(channel, factor), shade);
     }
 
     void tintedColourIsOpaque() {
         const QColor translucent = QColor::fromRgba(0x40102030);
-        QCOMPARE(tintColor(translucent, 0.5).alpha(), 255);
-        QCOMPARE(shadeColor(translucent, 0.5).alpha(), 255);
+        QCOMPARE(zentrel_widgets::tintColor(translucent, 0.5).alpha(), 255);
+        QCOMPARE(zentrel_widgets::shadeColor(translucent, 0.5).alpha(), 255);
     }
 };
 

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TextEditValue)
+using namespace zentrel_widgets;
+
+Q_DECLARE_METATYPE(zentrel_widgets::TextEditValue)
 
 namespace {
 
@@ -119,25 +121,25 @@ private slots:
 
     void chainRunsPersianFirst() {
         // The digits-only filter would refuse "۱۲۳"; after the conversion it sees "123".
-        NumbersInputFormatter digits;
+        zentrel_widgets::NumbersInputFormatter digits;
         const TextEditValue result =
             TextFieldRules::applyFilters(caretAt(QString(), 0), caretAtEnd(QStringLiteral("۱۲۳")), {&digits});
         QCOMPARE(result, caretAtEnd(QStringLiteral("123")));
     }
 
     void chainRunsScreenFiltersInOrder() {
-        NumbersInputFormatter noZero;
+        zentrel_widgets::NumbersInputFormatter noZero;
         noZero.setNoLeadingZero(true);
-        NumbersInputFormatter plain;
+        zentrel_widgets::NumbersInputFormatter plain;
         const TextEditValue result = TextFieldRules::applyFilters(
             caretAt(QStringLiteral("۰"), 1), caretAtEnd(QStringLiteral("۰۷")), {&noZero, &plain});
         QCOMPARE(result.text, QStringLiteral("7"));
     }
 
     void composingIsLeftAlone() {
-        TextFieldRules rules;
-        NumbersInputFormatter digits;
-        QQmlListProperty<InputFormatter> list = rules.inputFormatters();
+        zentrel_widgets::TextFieldRules rules;
+        zentrel_widgets::NumbersInputFormatter digits;
+        QQmlListProperty<zentrel_widgets::InputFormatter> list = rules.inputFormatters();
         list.append(&list, &digits);
         const TextEditValue composing =
             rules.filter(QStringLiteral("12"), 2, 2, QStringLiteral("12ب"), 3, 3, true);

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QtTest>
 
+using namespace zentrel_widgets;
+
 namespace {
 
 QByteArray pngBytes(QColor color) {

@@ -16,6 +16,8 @@
 
 #include "fake_clock.h"
 
+using namespace zentrel_snakebar;
+
 namespace {
 
 QByteArray bannerPng() {
@@ -43,8 +45,8 @@ class TestKitGallery : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { zentrel::Clock::setApp(&m_clock); }
-    void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
+    void initTestCase() { zentrel_network::Clock::setApp(&m_clock); }
+    void cleanupTestCase() { zentrel_network::Clock::setApp(nullptr); }
 
     void gallery_data() {
         QTest::addColumn<int>("width");

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace zentrel_snakebar;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -43,8 +45,8 @@ class TestToasts : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { zentrel::Clock::setApp(&m_clock); }
-    void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
+    void initTestCase() { zentrel_network::Clock::setApp(&m_clock); }
+    void cleanupTestCase() { zentrel_network::Clock::setApp(nullptr); }
     void cleanup() { ToastCenter::app().clear(); }
 
     void droppedBeforeAnyScreen() {

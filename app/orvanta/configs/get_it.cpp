@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+namespace orvanta::configs {
+
 namespace {
 
 // Holders are QObjects that views bind to: deleted on the event loop, never by the engine.
@@ -15,17 +17,21 @@ template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder() {
 
 } // namespace
 
-orvanta::ServiceLocator& getIt() {
-    static orvanta::ServiceLocator* locator = new orvanta::ServiceLocator;
+ServiceLocator& getIt() {
+    static ServiceLocator* locator = new ServiceLocator;
     return *locator;
 }
 
 void initializeGetIt() {
-    orvanta::ServiceLocator& locator = getIt();
-    locator.registerLazySingleton<ProfileCubit>(lazyHolder<ProfileCubit>());
-    locator.registerLazySingleton<DashboardCubit>(lazyHolder<DashboardCubit>());
-    locator.registerLazySingleton<CompletedCoursesCubit>(lazyHolder<CompletedCoursesCubit>());
-    locator.registerLazySingleton<WalletCubit>(lazyHolder<WalletCubit>());
+    ServiceLocator& locator = getIt();
+    locator.registerLazySingleton<orvanta::cubits::profile::ProfileCubit>(
+        lazyHolder<orvanta::cubits::profile::ProfileCubit>());
+    locator.registerLazySingleton<orvanta::cubits::dashboard::DashboardCubit>(
+        lazyHolder<orvanta::cubits::dashboard::DashboardCubit>());
+    locator.registerLazySingleton<orvanta::cubits::completed_courses::CompletedCoursesCubit>(
+        lazyHolder<orvanta::cubits::completed_courses::CompletedCoursesCubit>());
+    locator.registerLazySingleton<orvanta::cubits::wallet::WalletCubit>(
+        lazyHolder<orvanta::cubits::wallet::WalletCubit>());
 }
 
 QCoro::Task<> unRegister() {
@@ -33,18 +39,21 @@ QCoro::Task<> unRegister() {
     initializeGetIt();
 }
 
-ProfileCubit* GetItHolders::profileCubit(QObject* borrower) {
-    return getIt().borrow<ProfileCubit>(borrower);
+orvanta::cubits::profile::ProfileCubit* GetItHolders::profileCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::profile::ProfileCubit>(borrower);
 }
 
-DashboardCubit* GetItHolders::dashboardCubit(QObject* borrower) {
-    return getIt().borrow<DashboardCubit>(borrower);
+orvanta::cubits::dashboard::DashboardCubit* GetItHolders::dashboardCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::dashboard::DashboardCubit>(borrower);
 }
 
-CompletedCoursesCubit* GetItHolders::completedCoursesCubit(QObject* borrower) {
-    return getIt().borrow<CompletedCoursesCubit>(borrower);
+orvanta::cubits::completed_courses::CompletedCoursesCubit*
+GetItHolders::completedCoursesCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::completed_courses::CompletedCoursesCubit>(borrower);
 }
 
-WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
-    return getIt().borrow<WalletCubit>(borrower);
+orvanta::cubits::wallet::WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::wallet::WalletCubit>(borrower);
 }
+
+} // namespace orvanta::configs

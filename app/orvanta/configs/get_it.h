@@ -11,8 +11,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::configs {
+
 // The application's service locator: the four long-lived state holders of the learner pages.
-orvanta::ServiceLocator& getIt();
+ServiceLocator& getIt();
 
 // Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
 // created single instances, each new one in the loading state.
@@ -29,8 +31,11 @@ class GetItHolders : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
-    Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
-    Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
-    Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::profile::ProfileCubit* profileCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::dashboard::DashboardCubit* dashboardCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::completed_courses::CompletedCoursesCubit*
+    completedCoursesCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::wallet::WalletCubit* walletCubit(QObject* borrower);
 };
+
+} // namespace orvanta::configs

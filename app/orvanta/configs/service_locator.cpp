@@ -1,6 +1,6 @@
 #include "orvanta/configs/service_locator.h"
 
-namespace orvanta {
+namespace orvanta::configs {
 
 QCoro::Task<> ServiceLocator::reset() {
     // Moved out first: a holder's deletion must not find the map half cleared.
@@ -20,4 +20,4 @@ void ServiceLocator::keepFor(QObject* borrower, std::shared_ptr<void> instance) 
     found->push_back(std::move(instance));
 }
 
-} // namespace orvanta
+} // namespace orvanta::configs

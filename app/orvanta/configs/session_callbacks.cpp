@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+namespace orvanta::configs {
+
 namespace {
 
 std::function<void()>& captchaDialogOpener() {
@@ -18,34 +20,34 @@ std::function<void()>& captchaDialogOpener() {
 }
 
 void replaceTopByRoot() {
-    if (orvanta::Navigator* navigator = orvanta::Navigator::app()) {
+    if (orvanta::routes::Navigator* navigator = orvanta::routes::Navigator::app()) {
         navigator->replace(QStringLiteral("/"));
     }
 }
 
-std::shared_ptr<ZentrelAuthenticationToken> readyTokenStore() {
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> readyTokenStore() {
+    zentrel_network::TypeRegistry& registry = zentrel_network::TypeRegistry::app();
+    if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return nullptr;
     }
-    return registry.get<ZentrelAuthenticationToken>();
+    return registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>();
 }
 
 } // namespace
 
 void onTokenChecked() {
     replaceTopByRoot();
-    if (!orvanta::storedTokenAvailable()) {
+    if (!orvanta::middleware::storedTokenAvailable()) {
         return;
     }
-    getIt().get<ProfileCubit>()->getData();
-    getIt().get<DashboardCubit>()->getData();
-    getIt().get<WalletCubit>()->getData();
+    getIt().get<orvanta::cubits::profile::ProfileCubit>()->getData();
+    getIt().get<orvanta::cubits::dashboard::DashboardCubit>()->getData();
+    getIt().get<orvanta::cubits::wallet::WalletCubit>()->getData();
 }
 
 QCoro::Task<> onTokenRemoved() {
     unRegister();
-    co_await zentrel::Clock::app().sleep(std::chrono::seconds(1));
+    co_await zentrel_network::Clock::app().sleep(std::chrono::seconds(1));
     replaceTopByRoot();
 }
 
@@ -56,23 +58,23 @@ void onCaptchaRequired() {
     }
 }
 
-void onCustomBehavior(const CustomBehaviorModel&) {}
-
-namespace orvanta {
+void onCustomBehavior(const zentrel_network::CustomBehaviorModel&) {}
 
 void setCaptchaDialogOpener(std::function<void()> open) {
     captchaDialogOpener() = std::move(open);
 }
 
 void checkedTokenWhenReady() {
-    zentrel::TypeRegistry::app().whenFinished<ZentrelAuthenticationToken>([] {
-        if (auto store = readyTokenStore()) {
-            store->checkedToken();
-            return;
-        }
-        // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in page.
-        onTokenChecked();
-    });
+    zentrel_network::TypeRegistry::app()
+        .whenFinished<zentrel_authentication_token::ZentrelAuthenticationToken>([] {
+            if (auto store = readyTokenStore()) {
+                store->checkedToken();
+                return;
+            }
+            // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in
+            // page.
+            onTokenChecked();
+        });
 }
 
 std::optional<QString> storedAccessToken() {
@@ -96,4 +98,4 @@ void removeStoredTokenIfCurrent(const QString& sentAccessToken) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::configs

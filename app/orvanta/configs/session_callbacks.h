@@ -6,7 +6,11 @@
 #include <functional>
 #include <optional>
 
+namespace zentrel_network {
 struct CustomBehaviorModel;
+}
+
+namespace orvanta::configs {
 
 // Run by the token store after a sign-in and when the splash completes: replaces the top page by "/"
 // (the root view then chooses again) and, with a stored token, starts the loads of ProfileCubit,
@@ -21,9 +25,7 @@ QCoro::Task<> onTokenRemoved();
 void onCaptchaRequired();
 
 // Run by the HTTP client for custom-behaviour answers; the application does nothing with them.
-void onCustomBehavior(const CustomBehaviorModel& model);
-
-namespace orvanta {
+void onCustomBehavior(const zentrel_network::CustomBehaviorModel& model);
 
 // How onCaptchaRequired opens the captcha dialog; set by the start-up.
 void setCaptchaDialogOpener(std::function<void()> open);
@@ -38,4 +40,4 @@ void removeStoredToken();
 // Signs out only when `sentAccessToken` is still the stored access token.
 void removeStoredTokenIfCurrent(const QString& sentAccessToken);
 
-} // namespace orvanta
+} // namespace orvanta::configs

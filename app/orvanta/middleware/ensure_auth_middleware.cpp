@@ -2,9 +2,10 @@
 
 #include "orvanta/middleware/token_available.h"
 
+namespace orvanta::middleware {
+
 EnsureAuthMiddleware::EnsureAuthMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
-                                      : TokenAvailable(orvanta::storedTokenAvailable)) {}
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(storedTokenAvailable)) {}
 
 std::optional<QString> EnsureAuthMiddleware::redirect(const QString& route) const {
     return m_tokenAvailable() ? route : QStringLiteral("/login");
@@ -15,3 +16,5 @@ EnsureAuthMiddleware::Guard EnsureAuthMiddleware::guard() const {
         return self.redirect(route);
     };
 }
+
+} // namespace orvanta::middleware

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace orvanta::middleware {
+
 // Lets a route open only with a stored token; without one, "/login" opens instead.
 class EnsureAuthMiddleware {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     TokenAvailable m_tokenAvailable;
 };
+
+} // namespace orvanta::middleware

@@ -2,9 +2,10 @@
 
 #include "orvanta/middleware/token_available.h"
 
+namespace orvanta::middleware {
+
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
-                                      : TokenAvailable(orvanta::storedTokenAvailable)) {}
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(storedTokenAvailable)) {}
 
 std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
     if (m_tokenAvailable()) {
@@ -18,3 +19,5 @@ EnsureNotAuthedMiddleware::Guard EnsureNotAuthedMiddleware::guard() const {
         return self.redirect(route);
     };
 }
+
+} // namespace orvanta::middleware

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace orvanta::middleware {
+
 // Keeps a signed-in learner off a route: with a stored token the navigation is cancelled and the current
 // page stays.
 class EnsureNotAuthedMiddleware {
@@ -22,3 +24,5 @@ public:
 private:
     TokenAvailable m_tokenAvailable;
 };
+
+} // namespace orvanta::middleware

@@ -3,14 +3,14 @@
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
-namespace orvanta {
+namespace orvanta::middleware {
 
 bool storedTokenAvailable() {
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+    zentrel_network::TypeRegistry& registry = zentrel_network::TypeRegistry::app();
+    if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return false;
     }
-    return registry.get<ZentrelAuthenticationToken>()->isTokenAvailable();
+    return registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>()->isTokenAvailable();
 }
 
-} // namespace orvanta
+} // namespace orvanta::middleware

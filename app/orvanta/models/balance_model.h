@@ -12,6 +12,8 @@
 
 // The answer of Credit/BalanceV2: the learner's credit balances.
 
+namespace orvanta::models {
+
 // One credit balance.
 struct Balance : JsonText<Balance> {
     std::optional<qint64> id;
@@ -31,8 +33,8 @@ struct Balance : JsonText<Balance> {
     std::optional<bool> isHiddenAble;
     std::optional<bool> isWithdrawAccess;
 
-    static Balance fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Balance fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace balance_model {
@@ -43,10 +45,12 @@ struct Data : JsonText<Data> {
     std::optional<double> totalBalance;
     std::vector<Balance> balances; // the answer's order
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace balance_model
 
 struct BalanceModel : AnswerEnvelope<BalanceModel, balance_model::Data> {};
+
+} // namespace orvanta::models

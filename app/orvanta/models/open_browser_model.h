@@ -8,11 +8,15 @@
 
 #include <optional>
 
+namespace orvanta::models {
+
 // The answer of GetInteractiveTokenUrl: a bare object holding the address to open in the browser.
 struct OpenBrowserModel : JsonText<OpenBrowserModel> {
     std::optional<QString> url;
 
-    static OpenBrowserModel fromMap(const wire::Json& map);
+    static OpenBrowserModel fromMap(const zentrel_network::wire::Json& map);
     static OpenBrowserModel fromJson(const QString& text);
-    [[nodiscard]] wire::Json toMap() const;
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
+
+} // namespace orvanta::models

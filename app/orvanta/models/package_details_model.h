@@ -13,6 +13,8 @@
 
 // The answer of UserPackageCoursesV2: the courses of one package, in the answer's order.
 
+namespace orvanta::models {
+
 namespace package_details_model {
 
 // The same keys as the dashboard's counters, in a class of its own.
@@ -26,18 +28,20 @@ struct Courses : JsonText<Courses> {
     std::optional<qint64> numerOfRejections;
     std::vector<course_model::Course> courses;
 
-    static Courses fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Courses fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Courses> courses;
     std::optional<QString> packageName;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace package_details_model
 
 struct PackageDetailsModel : AnswerEnvelope<PackageDetailsModel, package_details_model::Data> {};
+
+} // namespace orvanta::models

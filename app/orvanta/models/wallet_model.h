@@ -14,6 +14,8 @@
 // The answer of Basket/Wallet: the last pro-forma invoice awaiting payment and the learner's orders.
 // Its status fields, ids and amounts are any JSON number.
 
+namespace orvanta::models {
+
 // The last pro-forma invoice awaiting payment.
 struct InstallPayment : JsonText<InstallPayment> {
     std::optional<double> id;
@@ -22,8 +24,8 @@ struct InstallPayment : JsonText<InstallPayment> {
     std::optional<bool> isInstallment;
     std::optional<QDateTime> validDate;
 
-    static InstallPayment fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static InstallPayment fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 // One order of the wallet's list.
@@ -36,8 +38,8 @@ struct Order : JsonText<Order> {
     std::optional<qint64> status;
     std::optional<bool> isInstallment;
 
-    static Order fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Order fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace wallet_model {
@@ -46,17 +48,19 @@ struct Output : JsonText<Output> {
     std::optional<InstallPayment> installPayment;
     std::vector<Order> orders; // the answer's order
 
-    static Output fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Output fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Output> output;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace wallet_model
 
 struct WalletModel : AnswerEnvelope<WalletModel, wallet_model::Data, double> {};
+
+} // namespace orvanta::models

@@ -5,6 +5,8 @@
 #include "orvanta/routes/responsive_extension_paths.h"
 #include "orvanta/routes/routes.h"
 
+namespace orvanta::routes {
+
 namespace {
 
 QUrl page(const char* file) {
@@ -18,17 +20,16 @@ const QUrl placeholder = page("PlaceholderPage.qml");
 
 } // namespace
 
-std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailable) {
-    using orvanta::ResponsiveExtension;
-    const orvanta::RouteGuard auth = EnsureAuthMiddleware(tokenAvailable).guard();
-    const orvanta::RouteGuard notAuthed = EnsureNotAuthedMiddleware(tokenAvailable).guard();
+std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailable) {
+    const RouteGuard auth = orvanta::middleware::EnsureAuthMiddleware(tokenAvailable).guard();
+    const RouteGuard notAuthed = orvanta::middleware::EnsureNotAuthedMiddleware(tokenAvailable).guard();
 
-    orvanta::RouteDefinition main{ResponsiveExtension::paths(Routes::main),
-                                  QStringLiteral("MainScreen"),
-                                  page("MainScreenPlaceholder.qml"),
-                                  QString(),
-                                  {auth},
-                                  {}};
+    RouteDefinition main{ResponsiveExtension::paths(Routes::main),
+                         QStringLiteral("MainScreen"),
+                         page("MainScreenPlaceholder.qml"),
+                         QString(),
+                         {auth},
+                         {}};
     main.children = {
         {ResponsiveExtension::paths(Routes::dashboard),
          QStringLiteral("DashboardPage"),
@@ -74,7 +75,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
     };
 
-    orvanta::RouteDefinition root{Routes::root, QStringLiteral("RootView"), rootView, QString(), {}, {}};
+    RouteDefinition root{Routes::root, QStringLiteral("RootView"), rootView, QString(), {}, {}};
     root.children = {
         {ResponsiveExtension::paths(Routes::splash),
          QStringLiteral("SplashScreen"),
@@ -104,3 +105,5 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
     };
     return {root};
 }
+
+} // namespace orvanta::routes

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
 
@@ -29,17 +29,17 @@ bool isHomeLocation(const QString& location) {
 }
 
 void showExitToast() {
-    ToastRequest request;
+    zentrel_snakebar::ToastRequest request;
     request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
-    request.kind = ToastRequest::Kind::info;
-    request.look = ToastRequest::Look::flat;
-    request.accent = AppTheme::primary();
+    request.kind = zentrel_snakebar::ToastRequest::Kind::info;
+    request.look = zentrel_snakebar::ToastRequest::Look::flat;
+    request.accent = zentrel_widgets::AppTheme::primary();
     request.life = std::chrono::milliseconds(1500);
     request.progressBar = false;
     request.textPixelSize = 14;
     request.smallMargins = {16, 0, 16, 16};
     request.wideMargins = {0, 0, 64, 24};
-    ToastCenter::app().show(request);
+    zentrel_snakebar::ToastCenter::app().show(request);
 }
 
 void exitNow() {
@@ -59,10 +59,8 @@ void resetBackPressForTesting() {
     firstPress().reset();
 }
 
-} // namespace orvanta
-
 void aa() {
-    if (const auto& toast = orvanta::backActionSeams().showExitToast) {
+    if (const auto& toast = backActionSeams().showExitToast) {
         toast();
     }
 }
@@ -84,7 +82,7 @@ bool backAction() {
             frame.closeDrawer();
             return true;
         }
-        const QDateTime now = zentrel::Clock::app().now();
+        const QDateTime now = zentrel_network::Clock::app().now();
         std::optional<QDateTime>& first = firstPress();
         if (!first || first->msecsTo(now) * 1000 > 1'500'000) {
             first = now;
@@ -110,3 +108,5 @@ bool backAction() {
     navigator->back();
     return true;
 }
+
+} // namespace orvanta::routes

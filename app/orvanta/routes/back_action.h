@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace orvanta::routes {
+
 // Every back request of the application: from the root's back-request interceptor and from every back
 // button of the app bars. Closes open dialogs; on the home locations ("/", "/main/dashboard",
 // "/main/wallet") closes the main drawer, or ends the application on a second press within 1.5 s, or
@@ -11,8 +13,6 @@ bool backAction();
 
 // Shows the exit toast.
 void aa();
-
-namespace orvanta {
 
 // What the back navigation reaches outside the router; the course content screen plugs in, tests put
 // recorders in place.
@@ -29,4 +29,4 @@ BackActionSeams& backActionSeams();
 // Forgets the first press, so each test starts as the process does.
 void resetBackPressForTesting();
 
-} // namespace orvanta
+} // namespace orvanta::routes

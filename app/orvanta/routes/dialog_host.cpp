@@ -6,7 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
 
@@ -126,6 +126,6 @@ int DialogHost::openCount() const {
     return count;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes
 
 #include "dialog_host.moc"

@@ -1,6 +1,6 @@
 #include "orvanta/routes/navigator.h"
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
 Navigator* g_navigator = nullptr;
@@ -14,4 +14,4 @@ void Navigator::setApp(Navigator* navigator) {
     g_navigator = navigator;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

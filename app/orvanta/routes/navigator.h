@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // The navigation the application's logic needs: the router's stack of pages and the open dialogs.
 class Navigator {
@@ -25,4 +25,4 @@ public:
     static void setApp(Navigator* navigator);
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 QString ResponsiveExtension::paths(const QString& fullPath) {
     const QStringList segments = fullPath.split(QLatin1Char('/'));
@@ -20,4 +20,4 @@ QString ResponsiveExtension::paths(const QString& fullPath) {
     return result;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -3,7 +3,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
 
@@ -245,4 +245,4 @@ std::optional<OutletPage> Router::pageBelow(const RouteEntry& entry, const QStri
     return std::nullopt;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

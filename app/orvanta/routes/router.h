@@ -17,7 +17,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // One page of the joined route tree.
 struct RouteNode {
@@ -98,4 +98,4 @@ private:
     mutable quint64 m_nextId = 1;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

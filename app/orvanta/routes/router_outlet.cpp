@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 RouterOutlet::RouterOutlet(QQuickItem* parent)
     : QQuickItem(parent) {
@@ -199,8 +199,8 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     item->setParentItem(this);
     item->setSize(size());
     pageComponent->completeCreate();
-    AppTheme::stopOverscroll(item);
+    zentrel_widgets::AppTheme::stopOverscroll(item);
     return item;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace orvanta::routes {
+
 QString Routes::courseContentById(const QVariant& id) {
     // Percent-encoding keeps a "/" in the value from changing which route opens; the router decodes it.
     return QStringLiteral("/course_content/") + QString::fromUtf8(QUrl::toPercentEncoding(id.toString()));
@@ -16,3 +18,5 @@ QString Routes::proformaInvoiceById(qint64 id, bool isInstallment) {
         .arg(id)
         .arg(isInstallment ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+} // namespace orvanta::routes

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 void ScaffoldKey::attachDrawer(QObject* drawer) {
     if (!drawer) {
@@ -76,4 +76,4 @@ ScaffoldKey& courseContentScaffoldKey() {
     return *key;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

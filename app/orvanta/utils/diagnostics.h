@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // Writes one diagnostic line to standard output, at once.
 void printDiagnostic(const QString& line);
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -100,4 +100,4 @@ QString toDecimalSeparate(double value) {
     return separate(std::signbit(value), QString::fromLatin1(buffer, end - buffer));
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -9,7 +9,7 @@
 
 #include <exception>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -36,4 +36,4 @@ QCoro::Task<> openDefaultBrowser(std::optional<QString> address) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -5,11 +5,11 @@
 
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // Hands `address` to the default web browser and waits for the hand-off. Nothing for an absent address.
 // Only http and https addresses are handed on. A failed hand-off writes one diagnostic line; the learner
 // sees nothing. A hand-off the platform merely declines is not reported.
 QCoro::Task<> openDefaultBrowser(std::optional<QString> address);
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -1,6 +1,6 @@
 #include "orvanta/utils/platform_services.h"
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -16,4 +16,4 @@ engine::ServiceRegistry* platformServices() {
     return g_services;
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

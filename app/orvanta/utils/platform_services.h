@@ -4,7 +4,7 @@ namespace engine {
 class ServiceRegistry;
 }
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // The platform services the engine handed to the application's entry. The start-up sets them before any
 // screen runs; tests put a registry of fakes in place.
@@ -12,4 +12,4 @@ void setPlatformServices(engine::ServiceRegistry* services);
 // Nothing before the start-up set them.
 engine::ServiceRegistry* platformServices();
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace wire {
+namespace zentrel_network::wire {
 
 namespace {
 
@@ -231,4 +231,4 @@ QString formatIsoDate(const QDateTime& value) {
     return value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-} // namespace wire
+} // namespace zentrel_network::wire

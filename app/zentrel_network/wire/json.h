@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wire {
+namespace zentrel_network::wire {
 
 using Json = nlohmann::ordered_json;
 
@@ -89,13 +89,21 @@ auto objectList(const Json& object, std::string_view key, Read read) -> std::vec
 }
 
 // Writers: absent values become null.
-inline Json write(const std::optional<qint64>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<bool>& value) { return value ? Json(*value) : Json(nullptr); }
+inline Json write(const std::optional<qint64>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json write(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json write(const std::optional<bool>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 inline Json write(const std::optional<QString>& value) {
     return value ? Json(value->toStdString()) : Json(nullptr);
 }
-inline Json write(const QString& value) { return Json(value.toStdString()); }
+inline Json write(const QString& value) {
+    return Json(value.toStdString());
+}
 inline Json write(const std::optional<QDateTime>& value) {
     return value ? Json(formatIsoDate(*value).toStdString()) : Json(nullptr);
 }
@@ -112,4 +120,4 @@ template <class T, class Write> Json writeList(const std::vector<T>& values, Wri
     return out;
 }
 
-} // namespace wire
+} // namespace zentrel_network::wire

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::cubits::completed_courses {
+
 // A long-lived state holder of the service locator, created in the loading state.
 class CompletedCoursesCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("CompletedCoursesCubit belongs to the service locator")
-    Q_PROPERTY(CompletedCoursesState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::completed_courses::CompletedCoursesState state READ state NOTIFY stateChanged)
 
 public:
     explicit CompletedCoursesCubit(QObject* parent = nullptr);
@@ -27,3 +29,5 @@ signals:
 private:
     CompletedCoursesState m_state;
 };
+
+} // namespace orvanta::cubits::completed_courses

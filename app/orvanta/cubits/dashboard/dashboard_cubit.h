@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::cubits::dashboard {
+
 // A long-lived state holder of the service locator, created in the loading state.
 class DashboardCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("DashboardCubit belongs to the service locator")
-    Q_PROPERTY(DashboardState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::dashboard::DashboardState state READ state NOTIFY stateChanged)
 
 public:
     explicit DashboardCubit(QObject* parent = nullptr);
@@ -27,3 +29,5 @@ signals:
 private:
     DashboardState m_state;
 };
+
+} // namespace orvanta::cubits::dashboard

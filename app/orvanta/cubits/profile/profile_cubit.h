@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::cubits::profile {
+
 // A long-lived state holder of the service locator, created in the loading state.
 class ProfileCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ProfileCubit belongs to the service locator")
-    Q_PROPERTY(ProfileState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
     explicit ProfileCubit(QObject* parent = nullptr);
@@ -27,3 +29,5 @@ signals:
 private:
     ProfileState m_state;
 };
+
+} // namespace orvanta::cubits::profile

@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+namespace orvanta::cubits::splash {
+
 // The platform's application-version service: where the running program's version comes from.
 class ApplicationVersionService {
 public:
@@ -11,3 +13,5 @@ public:
 
     virtual QCoro::Task<PackageInfo> fromPlatform() = 0;
 };
+
+} // namespace orvanta::cubits::splash

@@ -2,6 +2,8 @@
 
 #include <lumora/flavour_values.h>
 
+namespace orvanta::cubits::splash {
+
 QCoro::Task<PackageInfo> BuildVersionService::fromPlatform() {
     co_return PackageInfo::fromProductVersion(productVersion());
 }
@@ -9,3 +11,5 @@ QCoro::Task<PackageInfo> BuildVersionService::fromPlatform() {
 QString BuildVersionService::productVersion() {
     return QStringLiteral(LUMORA_VERSION_TEXT);
 }
+
+} // namespace orvanta::cubits::splash

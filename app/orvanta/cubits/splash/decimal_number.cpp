@@ -1,5 +1,7 @@
 #include "orvanta/cubits/splash/decimal_number.h"
 
+namespace orvanta::cubits::splash {
+
 namespace {
 
 bool isAsciiDigit(QChar c) {
@@ -69,3 +71,5 @@ std::strong_ordering operator<=>(const DecimalNumber& a, const DecimalNumber& b)
     }
     return 0 <=> magnitude;
 }
+
+} // namespace orvanta::cubits::splash

@@ -6,7 +6,9 @@
 
 #include <QVariantMap>
 
-DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::DialogHost*()> host)
+namespace orvanta::cubits::splash {
+
+DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::routes::DialogHost*()> host)
     : m_host(std::move(host)) {}
 
 QUrl DialogHostUpdatePresenter::viewUrl() {
@@ -14,7 +16,7 @@ QUrl DialogHostUpdatePresenter::viewUrl() {
 }
 
 void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> dialog) {
-    orvanta::DialogHost* host = m_host ? m_host() : nullptr;
+    orvanta::routes::DialogHost* host = m_host ? m_host() : nullptr;
     QObject* view =
         host ? host->open(viewUrl(), {{QStringLiteral("dialog"), QVariant::fromValue(dialog.get())}},
                           /*dismissible=*/false)
@@ -27,3 +29,5 @@ void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> di
     // The view closes itself when the decisions ask it to; they go with it.
     dialog.release()->setParent(view);
 }
+
+} // namespace orvanta::cubits::splash

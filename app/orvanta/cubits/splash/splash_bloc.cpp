@@ -10,6 +10,8 @@
 #include <chrono>
 #include <stdexcept>
 
+namespace orvanta::cubits::splash {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -68,12 +70,12 @@ QCoro::Task<> SplashBloc::runReload(quint64 generation) {
         }
         emitState(m_state.copyWith(SplashStateStatus::startAnimation));
 
-        std::shared_ptr<const AppVersionModel> answer = co_await appVersion();
+        std::shared_ptr<const orvanta::models::AppVersionModel> answer = co_await appVersion();
         if (!stillCurrent()) {
             co_return;
         }
         decide(running, std::move(answer));
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         if (!stillCurrent()) {
             co_return;
         }
@@ -88,7 +90,8 @@ QCoro::Task<> SplashBloc::runReload(quint64 generation) {
     }
 }
 
-void SplashBloc::decide(const PackageInfo& running, std::shared_ptr<const AppVersionModel> answer) {
+void SplashBloc::decide(const PackageInfo& running,
+                        std::shared_ptr<const orvanta::models::AppVersionModel> answer) {
     if (!answer) {
         throw std::logic_error("the version request gave no answer");
     }
@@ -133,6 +136,8 @@ void SplashBloc::emitState(const SplashState& next) {
     emit stateChanged();
 }
 
-zentrel::Clock& SplashBloc::clock() const {
-    return m_collaborators.clock ? *m_collaborators.clock : zentrel::Clock::app();
+zentrel_network::Clock& SplashBloc::clock() const {
+    return m_collaborators.clock ? *m_collaborators.clock : zentrel_network::Clock::app();
 }
+
+} // namespace orvanta::cubits::splash

@@ -17,9 +17,11 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
+
+namespace orvanta::cubits::splash {
 
 // The splash's state holder: reads the running version, asks the gateway for the current one, offers or
 // forces an update, and finally has the token store confirm the sign-in, whose callback leaves the splash.
@@ -28,10 +30,11 @@ class SplashBloc : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(SplashState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::splash::SplashState state READ state NOTIFY stateChanged)
 
 public:
-    using AppVersionRequest = std::function<QCoro::Task<std::shared_ptr<const AppVersionModel>>()>;
+    using AppVersionRequest =
+        std::function<QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>>()>;
 
     struct Collaborators {
         std::shared_ptr<ApplicationVersionService> versionService;
@@ -43,7 +46,7 @@ public:
         // checkedToken() of the registered token store.
         std::function<void()> checkedToken;
         // nullptr: the application's clock, looked up at every wait.
-        zentrel::Clock* clock = nullptr;
+        zentrel_network::Clock* clock = nullptr;
     };
 
     // Starts reload() at once.
@@ -67,12 +70,14 @@ signals:
 private:
     QCoro::Task<> runReload(quint64 generation);
     QCoro::Task<> runSplashCompleted();
-    void decide(const PackageInfo& running, std::shared_ptr<const AppVersionModel> answer);
+    void decide(const PackageInfo& running, std::shared_ptr<const orvanta::models::AppVersionModel> answer);
     void emitState(const SplashState& next);
-    zentrel::Clock& clock() const;
+    zentrel_network::Clock& clock() const;
 
     Collaborators m_collaborators;
     SplashState m_state;
     // A newer reload makes an older one stop at its next step.
     quint64 m_generation = 0;
 };
+
+} // namespace orvanta::cubits::splash

@@ -13,11 +13,13 @@
 #include <QJSEngine>
 #include <QPointer>
 
+namespace orvanta::cubits::splash {
+
 namespace {
 
 // A repository for this one request, as every caller of the gateway makes one.
-QCoro::Task<std::shared_ptr<const AppVersionModel>> requestAppVersion() {
-    const orvanta::BlocRepository repository;
+QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>> requestAppVersion() {
+    const orvanta::cubits::bloc_repository::BlocRepository repository;
     co_return co_await repository.appVersion();
 }
 
@@ -25,17 +27,17 @@ SplashBloc::Collaborators applicationCollaborators() {
     SplashBloc::Collaborators c;
     c.versionService = std::make_shared<BuildVersionService>();
     c.appVersion = requestAppVersion;
-    c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([]() -> orvanta::DialogHost* {
-        orvanta::Router* router = orvanta::Router::appRouter();
+    c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([]() -> orvanta::routes::DialogHost* {
+        orvanta::routes::Router* router = orvanta::routes::Router::appRouter();
         return router ? &router->dialogs() : nullptr;
     });
     // Started, not awaited: a failure to open is reported by the hand-off itself and the dialog stays.
     c.openInBrowser = [](const QUrl& url) {
-        orvanta::openDefaultBrowser(url.toString());
+        orvanta::utils::openDefaultBrowser(url.toString());
     };
     // The token store is consulted only once its storage is open.
     c.checkedToken = [] {
-        orvanta::checkedTokenWhenReady();
+        orvanta::configs::checkedTokenWhenReady();
     };
     return c;
 }
@@ -56,3 +58,5 @@ SplashBloc* SplashBloc::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(bloc, QJSEngine::CppOwnership);
     return bloc;
 }
+
+} // namespace orvanta::cubits::splash

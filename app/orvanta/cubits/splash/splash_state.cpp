@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+namespace orvanta::cubits::splash {
+
 SplashState SplashState::copyWith(std::optional<SplashStateStatus> status,
                                   std::optional<QString> failureMessage,
                                   std::optional<PackageInfo> packageInfo) const {
@@ -22,3 +24,5 @@ QString SplashState::toString() const {
     return QStringLiteral("SplashState(status: SplashStateStatus.%1, failureMessage: %2, packageInfo: %3)")
         .arg(QLatin1String(statuses.valueToKey(int(status))), message, version);
 }
+
+} // namespace orvanta::cubits::splash

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::cubits::wallet {
+
 // A long-lived state holder of the service locator, created in the loading state.
 class WalletCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("WalletCubit belongs to the service locator")
-    Q_PROPERTY(WalletState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::wallet::WalletState state READ state NOTIFY stateChanged)
 
 public:
     explicit WalletCubit(QObject* parent = nullptr);
@@ -27,3 +29,5 @@ signals:
 private:
     WalletState m_state;
 };
+
+} // namespace orvanta::cubits::wallet

@@ -3,6 +3,8 @@
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
+namespace orvanta::screens::root {
+
 namespace {
 
 std::function<bool()>& splashCompleted() {
@@ -17,11 +19,11 @@ QString getInitView() {
     if (!completed || !completed()) {
         return QStringLiteral("/splash");
     }
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    std::shared_ptr<ZentrelAuthenticationToken> store;
+    zentrel_network::TypeRegistry& registry = zentrel_network::TypeRegistry::app();
+    std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> store;
     try {
-        store = registry.get<ZentrelAuthenticationToken>();
-    } catch (const zentrel::RegistryError&) {
+        store = registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>();
+    } catch (const zentrel_network::RegistryError&) {
         return QStringLiteral("/splash"); // still opening
     } catch (const std::exception&) {
         return QStringLiteral("/login"); // it could not be opened: nothing is stored
@@ -29,10 +31,8 @@ QString getInitView() {
     return store->isTokenAvailable() ? QStringLiteral("/main") : QStringLiteral("/login");
 }
 
-namespace orvanta {
-
 void setSplashCompleted(std::function<bool()> isCompleted) {
     splashCompleted() = std::move(isCompleted);
 }
 
-} // namespace orvanta
+} // namespace orvanta::screens::root

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace orvanta {
+namespace orvanta::services::download {
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int maxRedirects = 5;
 std::chrono::milliseconds g_inactivityLimit{30000};
 
 void showFailure() {
-    Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
+    zentrel_snakebar::Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
 }
 
 } // namespace
@@ -46,21 +46,21 @@ void setDownloadInactivityLimit(std::chrono::milliseconds limit) {
 }
 
 QCoro::Task<> download(QString address, QString fileName) {
-    printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
+    orvanta::utils::printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
     const QUrl url(address);
-    if (!isWebAddress(url)) {
+    if (!orvanta::utils::isWebAddress(url)) {
         showFailure();
         co_return;
     }
 
     // A fresh client for every download: nothing of the gateway's session reaches the file's host.
     auto network = std::make_unique<QNetworkAccessManager>();
-    network->setCookieJar(new zentrel::NoCookieJar(network.get()));
+    network->setCookieJar(new zentrel_widgets::NoCookieJar(network.get()));
     network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(maxRedirects);
     std::unique_ptr<QNetworkReply> reply(network->get(request));
-    new zentrel::ReplyInactivityGuard(reply.get(), g_inactivityLimit);
+    new zentrel_widgets::ReplyInactivityGuard(reply.get(), g_inactivityLimit);
     if (!reply->isFinished()) {
         co_await qCoro(reply.get(), &QNetworkReply::finished);
     }
@@ -77,7 +77,7 @@ QCoro::Task<> download(QString address, QString fileName) {
 }
 
 QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
-    engine::ServiceRegistry* services = platformServices();
+    engine::ServiceRegistry* services = orvanta::utils::platformServices();
     engine::FileDialogService* dialogs = services ? services->get<engine::FileDialogService>() : nullptr;
     if (!dialogs) {
         showFailure();
@@ -87,7 +87,7 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     if (!path || path->isEmpty()) {
         co_return;
     }
-    printDiagnostic(QStringLiteral("🐞"));
+    orvanta::utils::printDiagnostic(QStringLiteral("🐞"));
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
@@ -95,4 +95,4 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::services::download

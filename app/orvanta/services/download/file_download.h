@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace orvanta {
+namespace orvanta::services::download {
 
 // Fetches `address` with a plain GET of its own client (none of the gateway's headers, no token, no
 // cookies), then offers the body for saving under `fileName` with "/" and "\" made "_". Only http and
@@ -28,4 +28,4 @@ QString addressForLog(const QString& address);
 // How long a download may go without a byte (30 s); tests shorten it.
 void setDownloadInactivityLimit(std::chrono::milliseconds limit);
 
-} // namespace orvanta
+} // namespace orvanta::services::download

@@ -2,6 +2,10 @@
 
 #include "orvanta/services/download/file_download.h"
 
+namespace orvanta::services::download {
+
 void FileDownloadSingleton::download(const QString& address, const QString& fileName) {
-    orvanta::download(address, fileName);
+    orvanta::services::download::download(address, fileName);
 }
+
+} // namespace orvanta::services::download
