@@ -26,9 +26,10 @@
 
 namespace wire = zentrel_network::wire;
 using namespace orvanta::cubits::bloc_repository;
-using namespace orvanta::models;
 using namespace zentrel_authentication_token;
 using namespace zentrel_network;
+
+using namespace orvanta::models;
 
 namespace {
 

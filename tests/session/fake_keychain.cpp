@@ -4,8 +4,6 @@
 
 using namespace zentrel_network;
 
-using namespace zentrel_network;
-
 namespace testing_support {
 
 using zentrel_barbarian::CredentialResult;

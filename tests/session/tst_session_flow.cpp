@@ -19,12 +19,13 @@
 #include <QtTest>
 
 using namespace orvanta::configs;
-using namespace orvanta::cubits;
 using namespace orvanta::middleware;
 using namespace orvanta::screens::root;
 using namespace zentrel_authentication_token;
 using namespace zentrel_barbarian;
 using namespace zentrel_network;
+
+using namespace orvanta::cubits;
 
 using namespace std::chrono_literals;
 using zentrel_barbarian::Barbarian;

@@ -14,9 +14,6 @@
 using namespace orvanta::routes;
 using namespace zentrel_widgets;
 
-using namespace orvanta::routes;
-using namespace zentrel_widgets;
-
 SignInWindow::SignInWindow()
     : m_engine(testing_support::createQmlEngine())
     , m_router(std::make_unique<orvanta::routes::Router>(std::vector<orvanta::routes::RouteDefinition>{})) {

@@ -7,8 +7,9 @@
 #include <QTest>
 
 using namespace zentrel_authentication_fast_responsive;
-using namespace zentrel_authentication_token;
 using namespace zentrel_network;
+
+using namespace zentrel_authentication_token;
 
 using Status = CaptchaState::Status;
 using ImageArea = CaptchaState::ImageArea;

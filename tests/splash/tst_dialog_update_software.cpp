@@ -5,8 +5,9 @@
 
 #include <vector>
 
-using namespace orvanta::models;
 using namespace orvanta::cubits::splash;
+
+using namespace orvanta::models;
 
 namespace {
 

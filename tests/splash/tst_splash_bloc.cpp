@@ -12,9 +12,10 @@
 #include <chrono>
 #include <vector>
 
-using namespace orvanta::models;
 using namespace orvanta::cubits::splash;
 using namespace zentrel_network;
+
+using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 

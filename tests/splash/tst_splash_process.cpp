@@ -15,11 +15,12 @@
 
 #include <chrono>
 
-using namespace orvanta::models;
 using namespace orvanta::cubits::bloc_repository;
 using namespace orvanta::cubits::splash;
 using namespace zentrel_authentication_token;
 using namespace zentrel_network;
+
+using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 using testing_support::FakeResponse;

@@ -27,12 +27,13 @@
 #include <chrono>
 #include <vector>
 
-using namespace orvanta::models;
 using namespace orvanta::cubits::splash;
 using namespace orvanta::routes;
 using namespace orvanta::utils;
 using namespace zentrel_network;
 using namespace zentrel_widgets;
+
+using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 

@@ -7,8 +7,6 @@
 
 using namespace zentrel_widgets;
 
-using namespace zentrel_widgets;
-
 void lumoraImportQmlModules();
 
 namespace testing_support {

@@ -10,8 +10,6 @@
 
 using namespace zentrel_widgets;
 
-using namespace zentrel_widgets;
-
 KitWindow::KitWindow()
     : m_engine(testing_support::createQmlEngine()) {
     m_cache =

@@ -9,7 +9,7 @@ using zentrel_network::wire::Json;
 InstallPayment InstallPayment::fromMap(const Json& map) {
     zentrel_network::wire::requireObject(map);
     InstallPayment m;
-    m.id = zentrel_network::wire::optNumber(map, "id");
+    m.id = zentrel_network::wire::optExactNumber(map, "id");
     m.price = zentrel_network::wire::optNumber(map, "price");
     m.description = zentrel_network::wire::optText(map, "description");
     m.isInstallment = zentrel_network::wire::optBool(map, "isInstallment");
@@ -30,7 +30,7 @@ Json InstallPayment::toMap() const {
 Order Order::fromMap(const Json& map) {
     zentrel_network::wire::requireObject(map);
     Order m;
-    m.id = zentrel_network::wire::optNumber(map, "id");
+    m.id = zentrel_network::wire::optExactNumber(map, "id");
     m.price = zentrel_network::wire::optNumber(map, "price");
     m.createdDate = zentrel_network::wire::optDate(map, "createdDate");
     m.description = zentrel_network::wire::optText(map, "description");

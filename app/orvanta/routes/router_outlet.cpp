@@ -1,7 +1,7 @@
 #include "orvanta/routes/router_outlet.h"
 
+#include "orvanta/routes/overscroll_guard.h"
 #include "orvanta/routes/router.h"
-#include "zentrel_widgets/app_theme.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -199,7 +199,8 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     item->setParentItem(this);
     item->setSize(size());
     pageComponent->completeCreate();
-    zentrel_widgets::AppTheme::stopOverscroll(item);
+    // Its scroll areas stop hard at their ends, those it makes later included.
+    OverscrollGuard::attach(item);
     return item;
 }
 
