@@ -1,5 +1,7 @@
 #include "orvanta/main.h"
 
+#include "app_services/app_services.h"
+
 #include "engine/app_entry.h"
 #include "engine/service_registry.h"
 #include "engine/services/media_service.h"
@@ -11,7 +13,6 @@
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/screens/root/root_view.h"
-#include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
@@ -40,10 +41,10 @@ QString documentsFolder() {
 
 } // namespace
 
-bool orvantaMain(const engine::AppContext& context) {
-    // Step 1: the gateway's address and the client identifier; a flavour without a client identifier
-    // stops the start-up before anything is shown.
-    const zentrel_widgets::FlavorsConfig& flavour = zentrel_widgets::FlavorsConfig::instance();
+bool orvantaMain(const engine::AppContext& context, app_services::AppServices& services) {
+    // The gateway's address and the client identifier; a flavour without a client identifier stops the
+    // start-up before anything is shown.
+    const zentrel_widgets::FlavorsConfig& flavour = services.flavour();
     const std::optional<QString> clientId = flavour.getString(zentrel_widgets::Keys::xClientId);
     if (!clientId) {
         std::fputs("start-up: the flavour has no client identifier\n", stderr);
@@ -51,27 +52,31 @@ bool orvantaMain(const engine::AppContext& context) {
     }
     const QString baseUrl = flavour.getString(zentrel_widgets::Keys::baseUrl).value_or(QString());
 
-    // Step 2: the HTTP client, reaching the token store through the session callbacks.
+    // The HTTP client, reaching the token store through the session callbacks; the platform's services
+    // and what the sign-in, the splash and the captcha need of the start-up.
+    configs::SessionCallbacks& session = services.sessionCallbacks();
     zentrel_network::ApiBaseHelper::initialize(
-        baseUrl, configs::onCaptchaRequired, configs::onCustomBehavior, *clientId,
-        {middleware::storedTokenAvailable, configs::storedAccessToken, configs::removeStoredToken,
-         configs::removeStoredTokenIfCurrent},
-        zentrel_network::TypeRegistry::app());
-    cubits::bloc_repository::BlocRepository::setApplicationName(
-        flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
-    configs::setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
-    utils::setPlatformServices(context.services);
+        baseUrl, [&session] { session.onCaptchaRequired(); }, configs::onCustomBehavior, *clientId,
+        {[&services] { return middleware::storedTokenAvailable(services.typeRegistry()); },
+         [&session] { return session.storedAccessToken(); }, [&session] { session.removeStoredToken(); },
+         [&session](const QString& sent) {
+             session.removeStoredTokenIfCurrent(sent);
+         }},
+        services.typeRegistry(), services.clock());
+    services.setApplicationName(flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
+    services.setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
+    services.setPlatformServices(context.services);
 
-    // Step 3: the four long-lived state holders; registered at once.
-    configs::initializeGetIt();
+    // The four long-lived state holders, registered at once.
+    configs::initializeGetIt(services.serviceLocator());
 
-    // Step 4: the media player library.
+    // The media player library.
     if (auto* media = context.services->get<engine::MediaService>()) {
         media->initialize();
     }
 
-    // Steps 5 and 6: the documents folder holds the embedded database's boxes (the image cache's among
-    // them); at most 100 images download at once.
+    // The documents folder holds the embedded database's boxes (the image cache's among them); at most
+    // 100 images download at once.
     const QString documents = documentsFolder();
     if (zentrel_widgets::NetworkImageCache* images =
             zentrel_widgets::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
@@ -80,13 +85,12 @@ bool orvantaMain(const engine::AppContext& context) {
 
     // The root view leaves the splash once its holder has completed; the first read creates the holder,
     // which starts the version check.
-    screens::root::setSplashCompleted([] {
-        return cubits::splash::SplashBloc::instance().state().status ==
-               cubits::splash::SplashStateStatus::completed;
+    services.setSplashCompleted([&services] {
+        return services.splashBloc().state().status == cubits::splash::SplashStateStatus::completed;
     });
 
-    // Step 7: the root element, for as long as the window lives.
-    auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window);
+    // The root element, for as long as the window lives.
+    auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window, services);
     return root->run();
 }
 

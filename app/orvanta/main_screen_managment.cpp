@@ -5,8 +5,6 @@
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/root/root_view.h"
 
-#include "zentrel_widgets/back_press_action.h"
-
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -20,8 +18,10 @@ namespace {
 const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/MainScreenManagement.qml"));
 }
 
-MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
+MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent,
+                                           app_services::AppServices& services)
     : QObject(parent)
+    , m_services(services)
     , m_engine(engine)
     , m_window(window) {}
 
@@ -30,8 +30,8 @@ MainScreenManagement::~MainScreenManagement() {
         m_window->removeEventFilter(this);
     }
     delete m_root;
-    if (routes::Router::appRouter() == m_router.get()) {
-        routes::Router::setAppRouter(nullptr);
+    if (m_services.router() == m_router.get()) {
+        m_services.setRouter(nullptr);
     }
 }
 
@@ -40,9 +40,8 @@ bool MainScreenManagement::run() {
         return false;
     }
     m_router = std::make_unique<routes::Router>(routes::AppPages::routes());
-    m_router->setInitialRoute(QStringLiteral("/"), screens::root::getInitView);
-    routes::Router::setAppRouter(m_router.get());
-    routes::Navigator::setApp(m_router.get());
+    m_router->setInitialRoute(QStringLiteral("/"), [this] { return screens::root::getInitView(m_services); });
+    m_services.setRouter(m_router.get());
 
     QQmlComponent component(m_engine, kRootQml, QQmlComponent::PreferSynchronous);
     QObject* object = component.beginCreate(m_engine->rootContext());
@@ -65,7 +64,7 @@ bool MainScreenManagement::run() {
     // The window offers every key to the interceptor first: a platform back request goes only there.
     m_window->installEventFilter(this);
     // Every back button of the app bars runs the same routine.
-    zentrel_widgets::BackPressAction::setHandler([](QQuickItem*) { routes::backAction(); });
+    m_services.setBackPressHandler([this](QQuickItem*) { m_services.backNavigation().backAction(); });
     return true;
 }
 
@@ -80,7 +79,7 @@ QQuickItem* MainScreenManagement::rootItem() const {
 }
 
 bool MainScreenManagement::myInterceptor() {
-    routes::backAction();
+    m_services.backNavigation().backAction();
     return true;
 }
 

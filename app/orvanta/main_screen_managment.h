@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,10 +22,12 @@ namespace orvanta {
 class MainScreenManagement : public QObject {
     Q_OBJECT
 public:
-    MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+    // The router, the back navigation and the root view's choice are those of `services`.
+    MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr,
+                         app_services::AppServices& services = app_services::AppServices::instance());
     ~MainScreenManagement() override;
 
-    // Builds the router, makes it the application's, and shows the root in the window. False when the
+    // Builds the router, makes it the services', and shows the root in the window. False when the
     // root cannot be created.
     bool run();
 
@@ -39,6 +43,7 @@ protected:
 private:
     void fitRoot();
 
+    app_services::AppServices& m_services;
     QQmlEngine* m_engine;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<routes::Router> m_router;

@@ -5,9 +5,9 @@
 
 namespace zentrel_authentication_fast_responsive {
 
-// The application's own collaborators of the sign-in and captcha holders: the gateway repository, the
-// registered token store, the toasts and the router's dialogs.
-RegisterBloc::Collaborators appRegisterCollaborators();
-CaptchaCubit::Collaborators appCaptchaCollaborators();
+// The application's own collaborators of the sign-in and captcha holders, from the composition root: the
+// gateway repository, the registered token store, the toasts, the router's dialogs and the clock.
+RegisterBloc::Collaborators appRegisterCollaborators(app_services::AppServices& services);
+CaptchaCubit::Collaborators appCaptchaCollaborators(app_services::AppServices& services);
 
 } // namespace zentrel_authentication_fast_responsive

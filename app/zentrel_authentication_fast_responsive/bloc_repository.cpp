@@ -18,9 +18,6 @@ const QString verifyCaptchaPath = QStringLiteral("/Idp/Account/VerifyCaptcha");
 BlocRepository::BlocRepository(zentrel_network::TypeRegistry& registry)
     : m_registry(registry) {}
 
-BlocRepository::BlocRepository()
-    : BlocRepository(zentrel_network::TypeRegistry::app()) {}
-
 QCoro::Task<QString> BlocRepository::registerOrLogin(QString number) {
     // The client is held for the whole exchange, whatever happens to the registry meanwhile.
     const std::shared_ptr<zentrel_network::ApiBaseHelper> api =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 
 namespace zentrel_network {
@@ -12,8 +14,8 @@ namespace zentrel_authentication_fast_responsive {
 // moment it runs and sends its request without the bearer token. It catches nothing.
 class BlocRepository final : public SignInRequests {
 public:
-    explicit BlocRepository(zentrel_network::TypeRegistry& registry);
-    BlocRepository();
+    explicit BlocRepository(
+        zentrel_network::TypeRegistry& registry = app_services::AppServices::instance().typeRegistry());
 
     QCoro::Task<QString> registerOrLogin(QString number) override;
     QCoro::Task<std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>>

@@ -1,5 +1,7 @@
 #include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_fast_responsive/app_collaborators.h"
 #include "zentrel_authentication_fast_responsive/request_outcome.h"
 
@@ -10,7 +12,7 @@ namespace zentrel_authentication_fast_responsive {
 using Status = CaptchaState::Status;
 
 CaptchaCubit::CaptchaCubit(QObject* parent)
-    : CaptchaCubit(appCaptchaCollaborators(), parent) {}
+    : CaptchaCubit(appCaptchaCollaborators(app_services::AppServices::instance()), parent) {}
 
 CaptchaCubit::CaptchaCubit(Collaborators collaborators, QObject* parent)
     : QObject(parent)

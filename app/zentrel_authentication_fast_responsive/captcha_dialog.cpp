@@ -1,5 +1,7 @@
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 
+#include "app_services/app_services.h"
+
 #include "orvanta/routes/router.h"
 
 namespace zentrel_authentication_fast_responsive {
@@ -8,7 +10,7 @@ const QUrl CaptchaDialog::component(
     QStringLiteral("qrc:/qt/qml/Zentrel/AuthenticationFastResponsive/CaptchaDialog.qml"));
 
 void CaptchaDialog::show() {
-    if (orvanta::routes::Router* router = orvanta::routes::Router::appRouter()) {
+    if (orvanta::routes::Router* router = app_services::AppServices::instance().router()) {
         router->dialogs().open(component, {}, /*dismissible=*/false);
     }
 }

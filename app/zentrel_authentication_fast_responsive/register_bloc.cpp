@@ -20,12 +20,12 @@ const QString RegisterBloc::missingVerifyCodeMessage =
     QStringLiteral("کد فعال سازی که برای شما پیامک شده را وارد کنید");
 
 RegisterBloc::RegisterBloc(QObject* parent)
-    : RegisterBloc(appRegisterCollaborators(), parent) {}
+    : RegisterBloc(appRegisterCollaborators(app_services::AppServices::instance()), parent) {}
 
 RegisterBloc::RegisterBloc(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
-    , m_clock(zentrel_network::Clock::app())
+    , m_clock(m_collaborators.clock)
     , m_ticker(m_clock) {}
 
 RegisterBloc::~RegisterBloc() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_fast_responsive/register_state.h"
 #include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 #include "zentrel_authentication_fast_responsive/ticker.h"
@@ -33,6 +35,8 @@ public:
         std::function<void(std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>)> saveToken;
         // Shows an error toast.
         std::function<void(const QString&)> showError;
+        // The countdown and the automatic submit wait on it.
+        zentrel_network::Clock& clock = app_services::AppServices::instance().clock();
     };
 
     static const QString emptyPhoneNumberMessage;

@@ -1,5 +1,7 @@
 #include "zentrel_authentication_fast_responsive/sign_in_presentation.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_fast_responsive/captcha_state.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
 
@@ -14,12 +16,11 @@ QString SignInPresentation::welcomePrefix() {
 }
 
 QString SignInPresentation::appNamePersian() {
-    if (!zentrel_widgets::FlavorsConfig::hasInstance()) {
+    const app_services::AppServices& services = app_services::AppServices::instance();
+    if (!services.hasFlavour()) {
         return {};
     }
-    return zentrel_widgets::FlavorsConfig::instance()
-        .getString(zentrel_widgets::Keys::appNamePersian)
-        .value_or(QString());
+    return services.flavour().getString(zentrel_widgets::Keys::appNamePersian).value_or(QString());
 }
 
 QString SignInPresentation::welcomeSuffix() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "zentrel_network/clock.h"
 
 #include <QObject>
@@ -33,7 +35,7 @@ public:
         std::shared_ptr<Run> m_run;
     };
 
-    explicit Ticker(zentrel_network::Clock& clock = zentrel_network::Clock::app());
+    explicit Ticker(zentrel_network::Clock& clock = app_services::AppServices::instance().clock());
 
     // Delivers 59, 58, ..., 0 to `onValue`: one value a second, the first one second after this call,
     // sixty in all. Nothing arrives once `context` is gone.

@@ -18,11 +18,14 @@
 
 namespace zentrel_barbarian {
 
+class BarbarianLock;
+
 // Typed key-value storage over the settings store. Every value is stored as one text: its type name, the
 // marker "__type__" and its value text ("int__type__12", "bool__type__true", "String__type__...").
 // A model is stored under its own type name with its JSON text written as a JSON string literal.
 //
 // The operations are static: init() opens the store once per process, and every other call needs it open.
+// The instance and its store belong to the composition root (AppServices::barbarian()).
 class Barbarian {
 public:
     // A value as read back: a text, an integer, a double, a boolean, or what the reader made of a model.
@@ -107,18 +110,29 @@ public:
 
     // Where init() opens the store: the OS credential store unless a test or the start-up sets another.
     static void setStoreOpener(StoreOpener opener);
-    // Forgets the instance and the store, so a test can open another one.
-    static void resetForTesting();
+
+    // Made by the composition root; not yet open.
+    Barbarian();
+    ~Barbarian();
+    Barbarian(const Barbarian&) = delete;
+    Barbarian& operator=(const Barbarian&) = delete;
 
 private:
-    Barbarian() = default;
-
+    // The composition root's instance.
+    static Barbarian& own();
     static SettingsStore& store();
     static QString join(const QString& typeName, const QString& valueText) {
         return typeName + kMarker + valueText;
     }
     // A model's JSON text as a JSON string literal.
     static QString modelText(const QString& json);
+
+    bool m_open = false; // init() has finished: the instance exists
+    std::shared_ptr<SettingsStore> m_store;
+    std::shared_ptr<BarbarianLock> m_lock; // only the opening is serialised
+    StoreOpener m_opener;
+    // An opening that finishes after the instance ended finds this gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace zentrel_barbarian

@@ -239,6 +239,7 @@ struct ExchangeAwaiter {
 
 struct ApiBaseHelper::Private {
     ApiBaseHelper* q = nullptr;
+    Clock* clock = nullptr;
     std::optional<QUrl> base;
     CaptchaRequired onCaptchaRequired;
     CustomBehavior onCustomBehavior;
@@ -359,19 +360,18 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
     QObject::connect(reply, &QNetworkReply::finished, q, [this, exchange] { finished(exchange); });
 
-    Clock& clock = Clock::app();
     if (exchange->upload) {
         // No total limit, but a dead connection must not keep an upload going for ever.
-        exchange->lastActivity = clock.elapsed();
-        const auto moved = [exchange] {
-            exchange->lastActivity = zentrel_network::Clock::app().elapsed();
+        exchange->lastActivity = clock->elapsed();
+        const auto moved = [this, exchange] {
+            exchange->lastActivity = clock->elapsed();
         };
         QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
         QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
         armInactivityLimit(exchange, uploadInactivityLimit);
     } else {
         // The wait is limited; the exchange itself goes on, so that a late 401 or 499 still has its effect.
-        clock.schedule(timeout, exchange->timers.get(), [exchange] {
+        clock->schedule(timeout, exchange->timers.get(), [exchange] {
             settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
         });
     }
@@ -380,11 +380,11 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
 void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>& exchange,
                                                 std::chrono::milliseconds wait) {
-    Clock::app().schedule(wait, exchange->timers.get(), [this, exchange] {
+    clock->schedule(wait, exchange->timers.get(), [this, exchange] {
         if (exchange->settled) {
             return;
         }
-        const auto idle = zentrel_network::Clock::app().elapsed() - exchange->lastActivity;
+        const auto idle = clock->elapsed() - exchange->lastActivity;
         if (idle < uploadInactivityLimit) {
             armInactivityLimit(exchange, uploadInactivityLimit - idle);
             return;
@@ -523,12 +523,13 @@ void ApiBaseHelper::Private::settle(const std::shared_ptr<Exchange>& exchange,
 
 ApiBaseHelper::ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired,
                              CustomBehavior onCustomBehavior, QString clientId, TokenSource tokens,
-                             QObject* parent)
+                             QObject* parent, Clock& clock)
     : QObject(parent)
     , m_baseUrl(std::move(baseUrl))
     , m_clientId(std::move(clientId))
     , d(std::make_unique<Private>()) {
     d->q = this;
+    d->clock = &clock;
     d->base = checkedBase(m_baseUrl);
     d->onCaptchaRequired = std::move(onCaptchaRequired);
     d->onCustomBehavior = std::move(onCustomBehavior);
@@ -557,10 +558,11 @@ ApiBaseHelper::~ApiBaseHelper() {
 
 std::shared_ptr<ApiBaseHelper> ApiBaseHelper::initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
                                                          CustomBehavior onCustomBehavior, QString clientId,
-                                                         TokenSource tokens, TypeRegistry& registry) {
-    auto helper =
-        std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
-                                        std::move(onCustomBehavior), std::move(clientId), std::move(tokens));
+                                                         TokenSource tokens, TypeRegistry& registry,
+                                                         Clock& clock) {
+    auto helper = std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
+                                                  std::move(onCustomBehavior), std::move(clientId),
+                                                  std::move(tokens), nullptr, clock);
     registry.registerValue<ApiBaseHelper>(helper);
     return helper;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_services/app_services.h"
 #include "zentrel_network/custom_behavior_model.h"
 #include "zentrel_network/http_reply.h"
 
@@ -16,6 +17,7 @@ class QNetworkAccessManager;
 
 namespace zentrel_network {
 
+class Clock;
 class TypeRegistry;
 
 // The one HTTP client of the gateway. It adds the identification headers and the bearer token, limits the
@@ -55,21 +57,24 @@ public:
         std::function<void(const QString& sentAccessToken)> removeTokenIfCurrent;
     };
 
+    // The time limits run on `clock`.
     ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,
-                  QString clientId, TokenSource tokens, QObject* parent = nullptr);
+                  QString clientId, TokenSource tokens, QObject* parent = nullptr,
+                  Clock& clock = app_services::AppServices::instance().clock());
     ~ApiBaseHelper() override;
 
     // Builds the single instance and registers it in `registry`.
-    static std::shared_ptr<ApiBaseHelper> initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
-                                                     CustomBehavior onCustomBehavior, QString clientId,
-                                                     TokenSource tokens, TypeRegistry& registry);
+    static std::shared_ptr<ApiBaseHelper>
+    initialize(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,
+               QString clientId, TokenSource tokens, TypeRegistry& registry,
+               Clock& clock = app_services::AppServices::instance().clock());
 
     QCoro::Task<HttpReply> get(QString path, bool authorization = false);
     QCoro::Task<HttpReply> post(QString path, QByteArray body, bool authorization = false);
     QCoro::Task<HttpReply> put(QString path, QByteArray body);
     QCoro::Task<HttpReply> upload(QString path, QByteArray bytes, QString fileName);
 
-    // The limit of get, post and put (30 s), on zentrel::Clock::app(); tests shorten it.
+    // The limit of get, post and put (30 s), on the helper's clock; tests shorten it.
     void setTimeout(std::chrono::milliseconds limit);
     // How long an upload may go without a byte moving either way (60 s).
     void setUploadInactivityLimit(std::chrono::milliseconds limit);

@@ -1,5 +1,7 @@
 #include "zentrel_snakebar/snackbar.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_snakebar/toast_center.h"
 
 #include "zentrel_widgets/kit_colors.h"
@@ -30,7 +32,7 @@ void Snackbar::showSnackBar(const QString& message, SnackBarStyles style) {
         request.kind = ToastRequest::Kind::success;
         request.accent = QColor::fromRgba(zentrel_widgets::kit_colors::primary);
     }
-    ToastCenter::app().show(request);
+    app_services::AppServices::instance().toasts().show(request);
 }
 
 } // namespace zentrel_snakebar

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/app_assets.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
@@ -8,30 +10,18 @@ namespace zentrel_widgets {
 
 namespace {
 
-QString& storedAssetsPath() {
-    static QString path;
-    return path;
-}
-
 bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
 }
 
 } // namespace
 
-void AppAssets::setAssetsPath(const QString& path) {
-    storedAssetsPath() = path;
-}
-
-QString AppAssets::assetsPath() {
-    return storedAssetsPath();
-}
-
 QString AppAssets::imageFile(const QString& name) {
-    if (!isPlainFileName(name) || storedAssetsPath().isEmpty()) {
+    const QString& assets = app_services::AppServices::instance().assetsPath();
+    if (!isPlainFileName(name) || assets.isEmpty()) {
         return {};
     }
-    return QDir(storedAssetsPath()).filePath(QStringLiteral("images/") + name);
+    return QDir(assets).filePath(QStringLiteral("images/") + name);
 }
 
 QUrl AppAssets::image(const QString& name) {

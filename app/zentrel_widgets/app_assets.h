@@ -8,17 +8,14 @@
 
 namespace zentrel_widgets {
 
-// Where the application's pictures are: <assets>/images beside the application library.
+// Where the application's pictures are: <assets>/images beside the application library, the asset folder
+// being the composition root's (AppServices::assetsPath(), set by the start-up).
 class AppAssets : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     using QObject::QObject;
-
-    // Set once by the start-up (and by tests) before any picture is shown.
-    static void setAssetsPath(const QString& path);
-    [[nodiscard]] static QString assetsPath();
 
     // The picture "assets/images/<name>".
     Q_INVOKABLE static QUrl image(const QString& name);

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/app_colors.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_widgets/kit_colors.h"
 
 #include "zentrel_network/type_registry.h"
@@ -25,8 +27,12 @@ std::shared_ptr<const AppColors> AppColors::initialize(zentrel_network::TypeRegi
     return colors;
 }
 
-std::shared_ptr<const AppColors> AppColors::instance() {
-    return zentrel_network::TypeRegistry::app().get<AppColors>();
+std::shared_ptr<const AppColors> AppColors::lookup(zentrel_network::TypeRegistry& registry) {
+    return registry.get<AppColors>();
+}
+
+std::shared_ptr<const AppColors> AppColors::lookup() {
+    return lookup(app_services::AppServices::instance().typeRegistry());
 }
 
 QList<QColor> AppColors::all() const {

@@ -50,8 +50,10 @@ public:
     // Fills the members in order and registers the instance under AppColors in `registry`.
     // A second registration is an error of the registry.
     static std::shared_ptr<const AppColors> initialize(zentrel_network::TypeRegistry& registry);
-    // The registered instance; zentrel::RegistryError before initialize.
-    static std::shared_ptr<const AppColors> instance();
+    // The instance registered in `registry` (the application's unless given); RegistryError before
+    // initialize.
+    static std::shared_ptr<const AppColors> lookup(zentrel_network::TypeRegistry& registry);
+    static std::shared_ptr<const AppColors> lookup();
 
     // The thirteen colours in the set's order.
     [[nodiscard]] QList<QColor> all() const;

@@ -1,5 +1,7 @@
 #include "zentrel_widgets/colors_config.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_widgets/app_colors.h"
 
 #include "zentrel_network/type_registry.h"
@@ -11,7 +13,7 @@ void ColorsConfig::generate(zentrel_network::TypeRegistry& registry) {
 }
 
 void ColorsConfig::generate() {
-    generate(zentrel_network::TypeRegistry::app());
+    generate(app_services::AppServices::instance().typeRegistry());
 }
 
 } // namespace zentrel_widgets

@@ -11,8 +11,8 @@
 
 namespace zentrel_widgets {
 
-// The flavour this build carries and its values. One instance per process: the entry sets it before
-// anything reads it, and it never changes afterwards.
+// The flavour this build carries and its values. The process has one, in the composition root
+// (AppServices::flavour()): the entry sets it before anything reads it, and it never changes afterwards.
 class FlavorsConfig {
 public:
     using Values = std::map<Keys, QString>;
@@ -24,12 +24,6 @@ public:
 
     // The value stored for `key`; nothing when the flavour has none.
     [[nodiscard]] std::optional<QString> getString(Keys key) const;
-
-    // Sets the process's instance; a second call is a fault of the start-up (std::logic_error).
-    static void setInstance(FlavorsConfig config);
-    // The process's instance; reading it before the entry set it is a fault (std::logic_error).
-    [[nodiscard]] static const FlavorsConfig& instance();
-    [[nodiscard]] static bool hasInstance();
 
 private:
     Environment m_flavor;

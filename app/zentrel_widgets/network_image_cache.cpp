@@ -24,10 +24,12 @@ bool isWebAddress(const QUrl& url) {
 
 } // namespace
 
-NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* parent)
+NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* parent,
+                                     zentrel_network::Clock& clock)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_cacheDirectory(cacheDirectory) {
+    , m_cacheDirectory(cacheDirectory)
+    , m_clock(clock) {
     m_network->setCookieJar(new NoCookieJar(m_network));
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!cacheDirectory.isEmpty()) {
@@ -84,7 +86,7 @@ void NetworkImageCache::start(Job job) {
     request.setMaximumRedirectsAllowed(maxRedirects);
     QNetworkReply* reply = m_network->get(request);
     ++m_active;
-    new ReplyInactivityGuard(reply, m_inactivityLimit);
+    new ReplyInactivityGuard(reply, m_inactivityLimit, m_clock);
     const auto cancelled = job.cancelled;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cancelled] {
         if (cancelled && *cancelled) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app_services/app_services.h"
+#include "zentrel_network/clock.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -31,7 +34,8 @@ class NetworkImageCache : public QObject {
     Q_OBJECT
 public:
     // `cacheDirectory` holds the disk cache; empty keeps answers in memory only.
-    explicit NetworkImageCache(const QString& cacheDirectory, QObject* parent = nullptr);
+    explicit NetworkImageCache(const QString& cacheDirectory, QObject* parent = nullptr,
+                               zentrel_network::Clock& clock = app_services::AppServices::instance().clock());
     ~NetworkImageCache() override;
 
     void setMaxConcurrentDownloads(int limit);
@@ -65,6 +69,7 @@ private:
     int m_maxConcurrent = 100;
     int m_active = 0;
     std::chrono::milliseconds m_inactivityLimit{30000};
+    zentrel_network::Clock& m_clock;
     std::deque<Job> m_queue;
 };
 

@@ -4,11 +4,13 @@
 
 namespace zentrel_widgets {
 
-ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit)
+ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit,
+                                           zentrel_network::Clock& clock)
     : QObject(reply)
     , m_reply(reply)
+    , m_clock(clock)
     , m_limit(limit)
-    , m_lastActivity(zentrel_network::Clock::app().elapsed()) {
+    , m_lastActivity(m_clock.elapsed()) {
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::finished, this, &ReplyInactivityGuard::stop);
@@ -25,7 +27,7 @@ ReplyInactivityGuard* ReplyInactivityGuard::of(const QNetworkReply* reply) {
 
 void ReplyInactivityGuard::noteActivity() {
     // Only the time is noted; the one pending check looks at it, so a busy reply costs no timers.
-    m_lastActivity = zentrel_network::Clock::app().elapsed();
+    m_lastActivity = m_clock.elapsed();
 }
 
 void ReplyInactivityGuard::check() {
@@ -33,7 +35,7 @@ void ReplyInactivityGuard::check() {
     if (m_reply->isFinished()) {
         return;
     }
-    const auto quiet = zentrel_network::Clock::app().elapsed() - m_lastActivity;
+    const auto quiet = m_clock.elapsed() - m_lastActivity;
     if (quiet < m_limit) {
         arm(m_limit - quiet);
         return;
@@ -43,12 +45,12 @@ void ReplyInactivityGuard::check() {
 }
 
 void ReplyInactivityGuard::arm(std::chrono::milliseconds delay) {
-    m_pending = zentrel_network::Clock::app().schedule(delay, this, [this] { check(); });
+    m_pending = m_clock.schedule(delay, this, [this] { check(); });
 }
 
 void ReplyInactivityGuard::stop() {
     if (m_pending != 0) {
-        zentrel_network::Clock::app().cancel(m_pending);
+        m_clock.cancel(m_pending);
         m_pending = 0;
     }
 }

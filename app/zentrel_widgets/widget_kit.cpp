@@ -1,5 +1,7 @@
 #include "zentrel_widgets/widget_kit.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_widgets/app_assets.h"
 #include "zentrel_widgets/network_image_cache.h"
 #include "zentrel_widgets/network_image_provider.h"
@@ -12,7 +14,7 @@ namespace zentrel_widgets {
 
 NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPath,
                                     const QString& documentsPath) {
-    AppAssets::setAssetsPath(assetsPath);
+    app_services::AppServices::instance().setAssetsPath(assetsPath);
     const QString box =
         documentsPath.isEmpty() ? QString() : QDir(documentsPath).filePath(NetworkImageCache::boxName());
     auto* cache = new NetworkImageCache(box, &engine);

@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
 #include "await_task.h"
@@ -235,7 +236,7 @@ class TestBlocRepository : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         // Every operation of the table has its expected request.
         QStringList expected;
         for (const Expected& e : expectations()) {
@@ -421,7 +422,7 @@ private slots:
         Harness h;
         h.gateway.on("GET", "/orvanta/api/Basket/Wallet",
                      FakeResponse::json(200, R"({"data":{"output":{"orders":[]}}})"));
-        auto& registry = zentrel_network::TypeRegistry::app();
+        auto& registry = app_services::AppServices::instance().typeRegistry();
         registry.clear();
         QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, awaitTask(BlocRepository().getWallet()));
         registry.registerValue<zentrel_network::ApiBaseHelper>(h.api);

@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "await_task.h"
 
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
@@ -116,7 +117,7 @@ private:
 
 private slots:
     void initTestCase() {
-        BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         connect(&m_process, &QProcess::readyReadStandardOutput, this,
                 [this] { m_output += m_process.readAllStandardOutput(); });
         m_process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -1,4 +1,5 @@
 #include "fake_keychain.h"
+#include "app_services/app_services.h"
 
 #include "zentrel_network/clock.h"
 
@@ -14,7 +15,7 @@ FakeKeychain::FakeKeychain(std::shared_ptr<Disk> disk, std::chrono::milliseconds
 
 QCoro::Task<CredentialResult> FakeKeychain::read(QString key) {
     ++m_inFlight;
-    co_await zentrel_network::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};
@@ -31,7 +32,7 @@ QCoro::Task<CredentialResult> FakeKeychain::read(QString key) {
 
 QCoro::Task<CredentialResult> FakeKeychain::write(QString key, QByteArray data) {
     ++m_inFlight;
-    co_await zentrel_network::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};
@@ -46,7 +47,7 @@ QCoro::Task<CredentialResult> FakeKeychain::write(QString key, QByteArray data) 
 
 QCoro::Task<CredentialResult> FakeKeychain::remove(QString key) {
     ++m_inFlight;
-    co_await zentrel_network::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};

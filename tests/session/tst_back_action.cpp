@@ -1,4 +1,5 @@
 // The back navigation with a fake router, a fake clock and drawers attached to the two scaffold keys.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_navigator.h"
 
@@ -13,7 +14,6 @@
 using namespace orvanta::routes;
 
 using namespace std::chrono_literals;
-using orvanta::routes::backActionSeams;
 
 namespace {
 
@@ -72,12 +72,10 @@ private:
     std::unique_ptr<FakeDrawer> m_mainDrawer;
     std::unique_ptr<FakeDrawer> m_courseDrawer;
     QStringList m_seen; // toasts, dialogs and exits, in order
-    orvanta::routes::BackActionSeams m_defaults;
 
     void press() { QVERIFY(orvanta::routes::backAction()); }
 
 private slots:
-    void initTestCase() { m_defaults = backActionSeams(); }
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
@@ -86,19 +84,19 @@ private slots:
         m_mainDrawer->attachTo(orvanta::routes::mainScaffoldKey());
         m_courseDrawer->attachTo(orvanta::routes::courseContentScaffoldKey());
         m_seen.clear();
-        orvanta::routes::resetBackPressForTesting();
-        backActionSeams().showExitToast = [this] {
+        // The services are fresh for every case: no first press is remembered.
+        BackActionSeams& seams = app_services::AppServices::instance().backNavigation().seams();
+        seams.showExitToast = [this] {
             m_seen.append(QStringLiteral("toast"));
         };
-        backActionSeams().exitCourseContentDialog = [this] {
+        seams.exitCourseContentDialog = [this] {
             m_seen.append(QStringLiteral("leave course?"));
         };
-        backActionSeams().exitApplication = [this] {
+        seams.exitApplication = [this] {
             m_seen.append(QStringLiteral("exit"));
         };
     }
     void cleanup() {
-        backActionSeams() = m_defaults;
         m_mainDrawer.reset();
         m_courseDrawer.reset();
         m_router.reset();

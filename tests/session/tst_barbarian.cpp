@@ -1,4 +1,5 @@
 // Typed key-value storage: the stored value form, the reading rules and the single opening.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 
 #include "task_helpers.h"
@@ -66,7 +67,7 @@ private:
     std::shared_ptr<zentrel_barbarian::MemorySettingsStore> m_store;
 
     void openMemoryStore() {
-        Barbarian::resetForTesting();
+        app_services::AppServices::reset();
         m_store = std::make_shared<zentrel_barbarian::MemorySettingsStore>();
         auto store = m_store;
         Barbarian::setStoreOpener(
@@ -78,7 +79,7 @@ private:
 private slots:
     void init() { openMemoryStore(); }
     void cleanupTestCase() {
-        Barbarian::resetForTesting();
+        app_services::AppServices::reset();
         Barbarian::setStoreOpener(nullptr);
     }
 
@@ -248,13 +249,13 @@ private slots:
     }
 
     void concurrentInitOpensOnce() {
+        app_services::AppServices::reset(); // the case's own opening, on its own clock
         testing_support::ScopedFakeClock time;
-        Barbarian::resetForTesting();
         int openings = 0;
         Barbarian::setStoreOpener(
             [&openings]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
                 ++openings;
-                co_await zentrel_network::Clock::app().sleep(std::chrono::milliseconds(100));
+                co_await app_services::AppServices::instance().clock().sleep(std::chrono::milliseconds(100));
                 co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
             });
         auto first = Barbarian::init();
@@ -273,7 +274,7 @@ private slots:
     }
 
     void failedOpeningIsTriedAgain() {
-        Barbarian::resetForTesting();
+        app_services::AppServices::reset();
         int openings = 0;
         Barbarian::setStoreOpener(
             [&openings]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {

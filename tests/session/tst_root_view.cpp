@@ -1,5 +1,6 @@
 // The root element in a window under Xvfb: what the outlets show along the session, which page
 // instances they keep, and the dialogs over them.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "jwt_fixture.h"
 #include "qml_test_support.h"
@@ -101,27 +102,24 @@ private slots:
         m_window.reset();
         m_engine.reset();
         runDeferredDeletes();
-        orvanta::screens::root::setSplashCompleted(nullptr);
-        TypeRegistry::app().clear();
-        zentrel_barbarian::Barbarian::resetForTesting();
         m_time.reset();
     }
 
     void startsAtSplashAndFollowsTheSession() {
         // What main does, with a storage that opens after 200 ms.
-        zentrel_barbarian::Barbarian::resetForTesting();
         zentrel_barbarian::Barbarian::setStoreOpener(
             []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
-                co_await zentrel_network::Clock::app().sleep(200ms);
+                co_await app_services::AppServices::instance().clock().sleep(200ms);
                 co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
             });
-        TypeRegistry::app().clear();
-        TypeRegistry::app().registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
-                                                       orvanta::configs::onTokenRemoved));
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+                ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                           orvanta::configs::onTokenRemoved));
         auto reset = orvanta::configs::getIt().reset();
         orvanta::configs::initializeGetIt();
-        orvanta::screens::root::setSplashCompleted([this] { return m_splashCompleted; });
+        app_services::AppServices::instance().setSplashCompleted([this] { return m_splashCompleted; });
 
         orvanta::MainScreenManagement root(m_engine.get(), m_window.get());
         QVERIFY(root.run());
@@ -129,7 +127,7 @@ private slots:
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         QVERIFY(find("MainScreenManagement"));
-        QVERIFY(ToastCenter::app().overlay());
+        QVERIFY(app_services::AppServices::instance().toasts().overlay());
         const QString splashShot =
             testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
         QVERIFY(!splashShot.isEmpty());
@@ -146,7 +144,10 @@ private slots:
         // A sign-in: the main screen with its dashboard, still at "/".
         zentrel_authentication_token::AccessTokenModel model;
         model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
-        TypeRegistry::app().get<zentrel_authentication_token::ZentrelAuthenticationToken>()->saveToken(model);
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .get<zentrel_authentication_token::ZentrelAuthenticationToken>()
+            ->saveToken(model);
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("MainScreen"));
         QCOMPARE(shownBy("MainOutlet"), QStringLiteral("DashboardPage"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
@@ -157,26 +158,29 @@ private slots:
 
         // A platform back request reaches only the root's interceptor, which runs the back navigation:
         // on the dashboard a first press shows the exit toast for 1.5 s.
-        orvanta::routes::resetBackPressForTesting();
         QTest::keyClick(m_window.get(), Qt::Key_Back);
-        QCOMPARE(ToastCenter::app().count(), 1);
-        QCOMPARE(ToastCenter::app().data(ToastCenter::app().index(0), ToastCenter::MessageRole).toString(),
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
+        QCOMPARE(app_services::AppServices::instance()
+                     .toasts()
+                     .data(app_services::AppServices::instance().toasts().index(0), ToastCenter::MessageRole)
+                     .toString(),
                  QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید"));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         qInfo().noquote() << "screenshot:"
                           << testing_support::saveScreenshot(m_window.get(),
                                                              QStringLiteral("root_exit_toast"));
         m_time->clock.advance(1500ms);
-        QCOMPARE(ToastCenter::app().count(), 0);
-        // The kit's back buttons run the same routine.
-        orvanta::routes::resetBackPressForTesting();
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
+        // The kit's back buttons run the same routine: more than 1.5 s after the first press, a first
+        // press again.
+        m_time->clock.advance(1ms);
         BackPressAction::onBackPressAction(nullptr);
-        QCOMPARE(ToastCenter::app().count(), 1);
-        ToastCenter::app().clear();
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
+        app_services::AppServices::instance().toasts().clear();
 
         // Sign-out: the dialog navigates to "/" after 50 ms, the token-removed callback again 1 s later;
         // the second rebuild keeps the sign-in page that is already showing.
-        TypeRegistry::app().get<ZentrelAuthenticationToken>()->removeToken();
+        app_services::AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>()->removeToken();
         m_time->clock.advance(50ms);
         root.router()->replace(QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("LoginScreen"));
@@ -198,7 +202,7 @@ private slots:
                         {{QStringLiteral("/form"), QStringLiteral("Form"), page, QString(), {}, {}},
                          {QStringLiteral("/item/:id"), QStringLiteral("Item"), page, QString(), {}, {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/form"); });
-        Router::setAppRouter(&router);
+        app_services::AppServices::instance().setRouter(&router);
         std::unique_ptr<QQuickItem> scene = outletScene();
         QVERIFY(scene);
         showWindow();
@@ -249,7 +253,7 @@ private slots:
         QCOMPARE(input->property("text").toString(), QStringLiteral("typed 12"));
         runDeferredDeletes();
         QVERIFY(!first);
-        Router::setAppRouter(nullptr);
+        app_services::AppServices::instance().setRouter(nullptr);
     }
 
     // Every scroll area of a page stops hard at its ends, also those the page makes after it was
@@ -267,7 +271,7 @@ private slots:
                           {},
                           {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/scroll"); });
-        Router::setAppRouter(&router);
+        app_services::AppServices::instance().setRouter(&router);
         std::unique_ptr<QQuickItem> scene = outletScene();
         QVERIFY(scene);
         showWindow();
@@ -302,7 +306,7 @@ private slots:
             QVERIFY2(it.value() == stopAtBounds, qPrintable(it.key()));
         }
         scene.reset();
-        Router::setAppRouter(nullptr);
+        app_services::AppServices::instance().setRouter(nullptr);
     }
 
     void dialogsAreTrackedAndModal() {

@@ -1,4 +1,5 @@
 // The session callbacks with the real token store and service locator, a fake router and a fake clock.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "fake_navigator.h"
@@ -55,22 +56,29 @@ private:
     bool m_splashCompleted = false;
 
     std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> store() {
-        return TypeRegistry::app().get<zentrel_authentication_token::ZentrelAuthenticationToken>();
+        return app_services::AppServices::instance()
+            .typeRegistry()
+            .get<zentrel_authentication_token::ZentrelAuthenticationToken>();
     }
 
-    // What main does: the token store pending on a storage that takes a while to open, and the locator.
+    // What main does: the token store pending on a storage that takes a while to open, and the locator,
+    // in fresh services with this case's clock, router and splash.
     void start() {
-        TypeRegistry::app().clear();
-        Barbarian::resetForTesting();
+        m_time->restart();
+        app_services::AppServices& services = app_services::AppServices::instance();
+        services.setNavigator(m_router.get());
+        services.setSplashCompleted([this] { return m_splashCompleted; });
         const auto delay = m_openDelay;
         Barbarian::setStoreOpener(
             [delay]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
-                co_await zentrel_network::Clock::app().sleep(delay);
+                co_await app_services::AppServices::instance().clock().sleep(delay);
                 co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
             });
-        TypeRegistry::app().registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
-                                                       orvanta::configs::onTokenRemoved));
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+                ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                           orvanta::configs::onTokenRemoved));
         auto reset = orvanta::configs::getIt().reset();
         testing_support::finish(reset);
         orvanta::configs::initializeGetIt();
@@ -89,15 +97,13 @@ private slots:
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
         m_splashCompleted = false;
-        orvanta::screens::root::setSplashCompleted([this] { return m_splashCompleted; });
         start();
         m_time->clock.advance(m_openDelay);
-        QVERIFY(TypeRegistry::app().isReady<zentrel_authentication_token::ZentrelAuthenticationToken>());
+        QVERIFY(app_services::AppServices::instance()
+                    .typeRegistry()
+                    .isReady<zentrel_authentication_token::ZentrelAuthenticationToken>());
     }
     void cleanup() {
-        orvanta::screens::root::setSplashCompleted(nullptr);
-        TypeRegistry::app().clear();
-        Barbarian::resetForTesting();
         m_router.reset();
         m_time.reset();
     }
@@ -185,7 +191,7 @@ private slots:
         zentrel_network::ApiBaseHelper client(
             gateway.baseUrl(), orvanta::configs::onCaptchaRequired, orvanta::configs::onCustomBehavior,
             QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
-            {orvanta::middleware::storedTokenAvailable, orvanta::configs::storedAccessToken,
+            {[] { return orvanta::middleware::storedTokenAvailable(); }, orvanta::configs::storedAccessToken,
              orvanta::configs::removeStoredToken, orvanta::configs::removeStoredTokenIfCurrent});
         const AccessTokenModel model = signIn(R"({"sub":"7"})");
         store()->saveToken(model);
@@ -208,10 +214,10 @@ private slots:
     void captchaOpensThroughTheStartUpsOpener() {
         int opened = 0;
         orvanta::configs::onCaptchaRequired(); // nothing set: nothing happens
-        orvanta::configs::setCaptchaDialogOpener([&opened] { ++opened; });
+        app_services::AppServices::instance().setCaptchaDialogOpener([&opened] { ++opened; });
         orvanta::configs::onCaptchaRequired();
         QCOMPARE(opened, 1);
-        orvanta::configs::setCaptchaDialogOpener(nullptr);
+        app_services::AppServices::instance().setCaptchaDialogOpener(nullptr);
     }
 
     void rootViewWaitsForTheSplashAndTheStorage() {

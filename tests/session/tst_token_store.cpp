@@ -1,4 +1,5 @@
 // The token store: the claims of the access token, the stored models and the two callbacks.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_keychain.h"
 #include "jwt_fixture.h"
@@ -56,7 +57,7 @@ private:
     // Opens the storage through `opener` and creates the store with two counting callbacks.
     std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken>
     createStore(Barbarian::StoreOpener opener) {
-        Barbarian::resetForTesting();
+        m_time->restart();
         Barbarian::setStoreOpener(std::move(opener));
         auto creation = ZentrelAuthenticationToken::createInstance([this] { ++m_checked; },
                                                                    [this]() -> QCoro::Task<> {
@@ -85,10 +86,7 @@ private slots:
         m_checked = 0;
         m_removed = 0;
     }
-    void cleanup() {
-        Barbarian::resetForTesting();
-        m_time.reset();
-    }
+    void cleanup() { m_time.reset(); }
 
     void payloadDecoding_data() {
         QTest::addColumn<QString>("token");
@@ -284,7 +282,7 @@ private slots:
 
     void storeIsPendingUntilItsStorageIsOpen() {
         auto keychain = std::make_shared<testing_support::FakeKeychain>();
-        Barbarian::resetForTesting();
+        m_time->restart();
         Barbarian::setStoreOpener(keychainOpener(keychain));
         zentrel_network::TypeRegistry registry;
         registry.registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(

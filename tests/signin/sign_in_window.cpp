@@ -1,4 +1,5 @@
 #include "sign_in_window.h"
+#include "app_services/app_services.h"
 
 #include "qml_test_support.h"
 
@@ -17,17 +18,17 @@ using namespace zentrel_widgets;
 SignInWindow::SignInWindow()
     : m_engine(testing_support::createQmlEngine())
     , m_router(std::make_unique<orvanta::routes::Router>(std::vector<orvanta::routes::RouteDefinition>{})) {
-    if (!FlavorsConfig::hasInstance()) {
-        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
+    if (!app_services::AppServices::instance().hasFlavour()) {
+        app_services::AppServices::instance().setFlavour(zentrel_widgets::lumoraFlavorsConfig());
     }
-    AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+    app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
     zentrel_widgets::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
-    orvanta::routes::Router::setAppRouter(m_router.get());
+    app_services::AppServices::instance().setRouter(m_router.get());
 }
 
 SignInWindow::~SignInWindow() {
     delete m_window;
-    orvanta::routes::Router::setAppRouter(nullptr);
+    app_services::AppServices::instance().setRouter(nullptr);
 }
 
 bool SignInWindow::load(const QUrl& page, int width, int height) {

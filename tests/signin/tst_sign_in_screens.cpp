@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "screenshot.h"
@@ -82,18 +83,16 @@ private slots:
     void init() {
         gateway = std::make_unique<FakeGateway>();
         time = std::make_unique<testing_support::ScopedFakeClock>();
-        zentrel_network::TypeRegistry::app().clear();
         ApiBaseHelper::TokenSource tokens{
             [] { return false; }, [] { return std::optional<QString>(); }, [] {}, {}};
         ApiBaseHelper::initialize(
             gateway->baseUrl(), [] { CaptchaDialog::show(); }, [](const CustomBehaviorModel&) {},
             QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens,
-            zentrel_network::TypeRegistry::app());
+            app_services::AppServices::instance().typeRegistry());
         view = std::make_unique<SignInWindow>();
     }
     void cleanup() {
         view.reset();
-        zentrel_network::TypeRegistry::app().clear();
         time.reset();
         gateway.reset();
     }

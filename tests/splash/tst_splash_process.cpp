@@ -1,5 +1,6 @@
 // The process's splash holder with the application's own collaborators: the build's version, the real
 // version request through the gateway client against the fake gateway, and the registered token store.
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
@@ -29,7 +30,7 @@ class TestSplashProcess : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        orvanta::cubits::bloc_repository::BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         // A learner is signed in: the version request must still go without the bearer token.
         ApiBaseHelper::initialize(m_gateway.baseUrl(), nullptr, nullptr,
                                   QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
@@ -37,8 +38,8 @@ private slots:
                                    [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
                                    [] {},
                                    {}},
-                                  zentrel_network::TypeRegistry::app());
-        zentrel_network::TypeRegistry::app().registerValue(
+                                  app_services::AppServices::instance().typeRegistry());
+        app_services::AppServices::instance().typeRegistry().registerValue(
             std::make_shared<zentrel_authentication_token::ZentrelAuthenticationToken>(
                 []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
     }
@@ -49,8 +50,8 @@ private slots:
         m_gateway.on(
             "POST", "/Idp/Tenant/Version",
             FakeResponse::json(503, QStringLiteral("{\"message\":\"سرویس موقتا در دسترس نیست\"}").toUtf8()));
-        orvanta::cubits::splash::SplashBloc& bloc = SplashBloc::instance();
-        QCOMPARE(&SplashBloc::instance(), &bloc);
+        orvanta::cubits::splash::SplashBloc& bloc = app_services::AppServices::instance().splashBloc();
+        QCOMPARE(&app_services::AppServices::instance().splashBloc(), &bloc);
         QCOMPARE(bloc.state().versionName(), QStringLiteral("1.2.2"));
         QCOMPARE(bloc.state().packageInfo->buildNumber, QStringLiteral("122"));
 

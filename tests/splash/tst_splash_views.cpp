@@ -1,11 +1,11 @@
 // The splash's views under a real window of the medium screen class: what they show, their sizes, and
 // what their buttons reach.
+#include "app_services/app_services.h"
 #include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 #include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/routes/dialog_host.h"
 #include "orvanta/utils/open_default_browser.h"
-#include "orvanta/utils/platform_services.h"
 #include "zentrel_widgets/app_assets.h"
 #include "zentrel_widgets/flavors_config.h"
 
@@ -173,13 +173,17 @@ class TestSplashViews : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
-        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_services.add<engine::UrlLauncherService>(&m_launcher);
-        orvanta::utils::setPlatformServices(&m_services);
         m_engine = testing_support::createQmlEngine();
     }
-    void init() { m_launcher.launched.clear(); }
+    // Each scene's clock ends the services with it: every case fills fresh ones.
+    void init() {
+        app_services::AppServices& services = app_services::AppServices::instance();
+        services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+        services.setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        services.setPlatformServices(&m_services);
+        m_launcher.launched.clear();
+    }
 
     // The splash while the check runs: picture, splash text and the version name, spread by the weights.
     void splashScreen() {

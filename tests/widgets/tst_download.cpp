@@ -1,5 +1,6 @@
 // The file download against the fake gateway: exact bytes through a fake save dialog, errors that save
 // nothing, the file-name rule, the stall limit and the log line without the query.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "kit_window.h"
@@ -7,7 +8,6 @@
 #include "stdout_capture.h"
 
 #include "orvanta/services/download/file_download.h"
-#include "orvanta/utils/platform_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -20,7 +20,6 @@
 #include <QtTest>
 
 using namespace orvanta::services::download;
-using namespace orvanta::utils;
 using namespace zentrel_snakebar;
 using namespace zentrel_widgets;
 
@@ -70,7 +69,7 @@ protected:
 
 QStringList toastMessages() {
     QStringList messages;
-    ToastCenter& toasts = ToastCenter::app();
+    ToastCenter& toasts = app_services::AppServices::instance().toasts();
     for (int row = 0; row < toasts.rowCount(); ++row) {
         messages.append(toasts.data(toasts.index(row), ToastCenter::MessageRole).toString());
     }
@@ -92,24 +91,23 @@ class TestDownload : public QObject {
 
 private slots:
     void initTestCase() {
-        zentrel_network::Clock::setApp(&m_clock);
+        app_services::AppServices::instance().useClock(&m_clock);
         m_services.add<engine::FileDialogService>(&m_dialogs);
-        orvanta::utils::setPlatformServices(&m_services);
+        app_services::AppServices::instance().setPlatformServices(&m_services);
         // Toasts need a screen to show on.
         m_window = std::make_unique<KitWindow>();
         QVERIFY(m_window->load("ToastOverlay {}", 900, 500));
     }
     void cleanupTestCase() {
         m_window.reset();
-        orvanta::utils::setPlatformServices(nullptr);
-        zentrel_network::Clock::setApp(nullptr);
+        app_services::AppServices::reset();
     }
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         m_dialogs.suggestions.clear();
         m_dialogs.answer = savePath();
     }
-    void cleanup() { ToastCenter::app().clear(); }
+    void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 
     void okSavesTheExactBytes() {
         testing_support::FakeGateway gateway;

@@ -1,4 +1,5 @@
 // The flavour values, the colour set and the swatch derived from one colour.
+#include "app_services/app_services.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_widgets/app_colors.h"
 #include "zentrel_widgets/colors_config.h"
@@ -25,7 +26,7 @@ class TestFlavourAndColors : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { zentrel_network::TypeRegistry::app().clear(); }
+    void cleanup() { app_services::AppServices::reset(); }
 
     void textForms() {
         QCOMPARE(toString(Environment::lumora), QStringLiteral("Environment.lumora"));
@@ -60,17 +61,18 @@ private slots:
     }
 
     void processInstanceIsSetOnce() {
-        QVERIFY(!FlavorsConfig::hasInstance());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)FlavorsConfig::instance());
-        FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig());
-        QCOMPARE(valueOf(FlavorsConfig::instance().getString(Keys::appName)), QStringLiteral("Lumora"));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                                 FlavorsConfig::setInstance(zentrel_widgets::lumoraFlavorsConfig()));
+        QVERIFY(!app_services::AppServices::instance().hasFlavour());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)app_services::AppServices::instance().flavour());
+        app_services::AppServices::instance().setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+        QCOMPARE(valueOf(app_services::AppServices::instance().flavour().getString(Keys::appName)),
+                 QStringLiteral("Lumora"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, app_services::AppServices::instance().setFlavour(
+                                                       zentrel_widgets::lumoraFlavorsConfig()));
     }
 
     void colourSetInOrder() {
-        ColorsConfig::generate(zentrel_network::TypeRegistry::app());
-        const auto colors = AppColors::instance();
+        ColorsConfig::generate(app_services::AppServices::instance().typeRegistry());
+        const auto colors = AppColors::lookup();
         QList<QRgb> values;
         for (const QColor& color : colors->all()) {
             values.append(color.rgba());
@@ -82,10 +84,11 @@ private slots:
     }
 
     void colourSetRegisteredOnce() {
-        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, AppColors::instance());
-        ColorsConfig::generate(zentrel_network::TypeRegistry::app());
-        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError,
-                                 ColorsConfig::generate(zentrel_network::TypeRegistry::app()));
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, AppColors::lookup());
+        ColorsConfig::generate(app_services::AppServices::instance().typeRegistry());
+        QVERIFY_THROWS_EXCEPTION(
+            zentrel_network::RegistryError,
+            ColorsConfig::generate(app_services::AppServices::instance().typeRegistry()));
     }
 
     void swatch_data() {

@@ -1,4 +1,5 @@
 // Jalali dates, clock times, amounts with separators, the list test and the browser hand-off.
+#include "app_services/app_services.h"
 #include "qml_test_support.h"
 #include "run_task.h"
 #include "stdout_capture.h"
@@ -6,7 +7,6 @@
 #include "orvanta/utils/formatting.h"
 #include "orvanta/utils/nullable_string_extensions.h"
 #include "orvanta/utils/open_default_browser.h"
-#include "orvanta/utils/platform_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
@@ -215,10 +215,10 @@ private slots:
         engine::ServiceRegistry services;
         FakeUrlLauncher launcher;
         services.add<engine::UrlLauncherService>(&launcher);
-        orvanta::utils::setPlatformServices(&services);
+        app_services::AppServices::instance().setPlatformServices(&services);
         StdoutCapture out;
         QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(address)));
-        orvanta::utils::setPlatformServices(nullptr);
+        app_services::AppServices::instance().setPlatformServices(nullptr);
         QCOMPARE(launcher.launched.size(), handedOn ? 1 : 0);
         if (handedOn) {
             QCOMPARE(launcher.launched.first(), QUrl(address));
@@ -230,7 +230,7 @@ private slots:
         engine::ServiceRegistry services;
         FakeUrlLauncher launcher;
         services.add<engine::UrlLauncherService>(&launcher);
-        orvanta::utils::setPlatformServices(&services);
+        app_services::AppServices::instance().setPlatformServices(&services);
         {
             // Absent: nothing at all.
             StdoutCapture out;
@@ -250,7 +250,7 @@ private slots:
             QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), failureLine);
         }
-        orvanta::utils::setPlatformServices(nullptr);
+        app_services::AppServices::instance().setPlatformServices(nullptr);
     }
 };
 

@@ -1,5 +1,6 @@
 // Toasts: dropped without a screen, placed per screen class, above dialogs, without focus, gone after
 // their life on the application's clock.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "kit_window.h"
 
@@ -45,23 +46,23 @@ class TestToasts : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { zentrel_network::Clock::setApp(&m_clock); }
-    void cleanupTestCase() { zentrel_network::Clock::setApp(nullptr); }
-    void cleanup() { ToastCenter::app().clear(); }
+    void initTestCase() { app_services::AppServices::instance().useClock(&m_clock); }
+    void cleanupTestCase() { app_services::AppServices::reset(); }
+    void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 
     void droppedBeforeAnyScreen() {
         Snackbar::showError(QStringLiteral("خطا"));
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         {
             KitWindow kit;
             QVERIFY(kit.load(overlayOnly, 600, 400));
             Snackbar::showError(QStringLiteral("خطا"));
-            QCOMPARE(ToastCenter::app().count(), 1);
+            QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
         }
         // The overlay went with its window: its toasts went too, and new ones are dropped again.
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         Snackbar::showSuccess(QStringLiteral("انجام شد"));
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
     }
 
     void viewsShowToastsToo() {
@@ -128,10 +129,10 @@ private slots:
         Snackbar::showSuccess(QStringLiteral("تمرین شما با موفقیت ارسال شد"));
         QTRY_COMPARE(toasts(kit).size(), 1);
         m_clock.advance(4999ms);
-        QCOMPARE(ToastCenter::app().count(), 1);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
         QCOMPARE(toasts(kit).size(), 1);
         m_clock.advance(1ms);
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         QTRY_COMPARE(toasts(kit).size(), 0);
     }
 

@@ -1,5 +1,7 @@
 #include "orvanta/configs/get_it.h"
 
+#include "app_services/app_services.h"
+
 #include <QQmlEngine>
 
 namespace orvanta::configs {
@@ -18,12 +20,10 @@ template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder() {
 } // namespace
 
 ServiceLocator& getIt() {
-    static ServiceLocator* locator = new ServiceLocator;
-    return *locator;
+    return app_services::AppServices::instance().serviceLocator();
 }
 
-void initializeGetIt() {
-    ServiceLocator& locator = getIt();
+void initializeGetIt(ServiceLocator& locator) {
     locator.registerLazySingleton<orvanta::cubits::profile::ProfileCubit>(
         lazyHolder<orvanta::cubits::profile::ProfileCubit>());
     locator.registerLazySingleton<orvanta::cubits::dashboard::DashboardCubit>(
@@ -34,9 +34,9 @@ void initializeGetIt() {
         lazyHolder<orvanta::cubits::wallet::WalletCubit>());
 }
 
-QCoro::Task<> unRegister() {
-    co_await getIt().reset();
-    initializeGetIt();
+QCoro::Task<> unRegister(ServiceLocator& locator) {
+    co_await locator.reset();
+    initializeGetIt(locator);
 }
 
 orvanta::cubits::profile::ProfileCubit* GetItHolders::profileCubit(QObject* borrower) {

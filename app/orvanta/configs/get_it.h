@@ -13,15 +13,16 @@
 
 namespace orvanta::configs {
 
-// The application's service locator: the four long-lived state holders of the learner pages.
+// The application's service locator (the composition root's): the four long-lived state holders of the
+// learner pages.
 ServiceLocator& getIt();
 
 // Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
 // created single instances, each new one in the loading state.
-void initializeGetIt();
+void initializeGetIt(ServiceLocator& locator = getIt());
 
 // Empties the locator (the holders are dropped, not closed), then registers fresh factories.
-QCoro::Task<> unRegister();
+QCoro::Task<> unRegister(ServiceLocator& locator = getIt());
 
 // The holders for QML pages, which borrow them: GetIt.dashboardCubit(page).
 class GetItHolders : public QObject {

@@ -1,5 +1,7 @@
 #include "orvanta/configs/service_locator.h"
 
+#include "app_services/app_services.h"
+
 namespace orvanta::configs {
 
 QCoro::Task<> ServiceLocator::reset() {
@@ -21,3 +23,10 @@ void ServiceLocator::keepFor(QObject* borrower, std::shared_ptr<void> instance) 
 }
 
 } // namespace orvanta::configs
+
+orvanta::configs::ServiceLocator& app_services::AppServices::serviceLocator() {
+    if (!m_serviceLocator) {
+        m_serviceLocator = std::make_shared<orvanta::configs::ServiceLocator>();
+    }
+    return *m_serviceLocator;
+}

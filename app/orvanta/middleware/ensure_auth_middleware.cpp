@@ -5,7 +5,8 @@
 namespace orvanta::middleware {
 
 EnsureAuthMiddleware::EnsureAuthMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(storedTokenAvailable)) {}
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
+                                      : TokenAvailable([] { return storedTokenAvailable(); })) {}
 
 std::optional<QString> EnsureAuthMiddleware::redirect(const QString& route) const {
     return m_tokenAvailable() ? route : QStringLiteral("/login");

@@ -5,7 +5,8 @@
 namespace orvanta::middleware {
 
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable) : TokenAvailable(storedTokenAvailable)) {}
+    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
+                                      : TokenAvailable([] { return storedTokenAvailable(); })) {}
 
 std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
     if (m_tokenAvailable()) {

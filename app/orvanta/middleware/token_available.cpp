@@ -5,8 +5,7 @@
 
 namespace orvanta::middleware {
 
-bool storedTokenAvailable() {
-    zentrel_network::TypeRegistry& registry = zentrel_network::TypeRegistry::app();
+bool storedTokenAvailable(zentrel_network::TypeRegistry& registry) {
     if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return false;
     }

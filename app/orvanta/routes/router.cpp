@@ -1,13 +1,13 @@
 #include "orvanta/routes/router.h"
 
+#include "app_services/app_services.h"
+
 #include <QQmlEngine>
 #include <QUrl>
 
 namespace orvanta::routes {
 
 namespace {
-
-Router* g_router = nullptr;
 
 // Guards that keep redirecting to one another end the navigation here.
 constexpr int kMaxRedirects = 16;
@@ -90,28 +90,14 @@ Router::Router(const std::vector<RouteDefinition>& routes, QObject* parent)
     connect(&m_dialogs, &DialogHost::openChanged, this, &Router::dialogsChanged);
 }
 
-Router::~Router() {
-    if (g_router == this) {
-        g_router = nullptr;
-    }
-    if (Navigator::app() == this) {
-        Navigator::setApp(nullptr);
-    }
-}
+Router::~Router() = default;
 
 Router* Router::create(QQmlEngine*, QJSEngine*) {
-    if (g_router) {
-        QQmlEngine::setObjectOwnership(g_router, QQmlEngine::CppOwnership);
+    Router* router = app_services::AppServices::instance().router();
+    if (router) {
+        QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
     }
-    return g_router;
-}
-
-Router* Router::appRouter() {
-    return g_router;
-}
-
-void Router::setAppRouter(Router* router) {
-    g_router = router;
+    return router;
 }
 
 QString Router::location() const {
@@ -246,3 +232,18 @@ std::optional<OutletPage> Router::pageBelow(const RouteEntry& entry, const QStri
 }
 
 } // namespace orvanta::routes
+
+orvanta::routes::Router* app_services::AppServices::router() const {
+    return qobject_cast<orvanta::routes::Router*>(m_router.data());
+}
+
+void app_services::AppServices::setRouter(orvanta::routes::Router* router) {
+    m_router = router;
+}
+
+orvanta::routes::Navigator* app_services::AppServices::navigator() const {
+    if (m_navigator) {
+        return m_navigator;
+    }
+    return router();
+}

@@ -1,5 +1,7 @@
 #include "orvanta/routes/router_outlet.h"
 
+#include "app_services/app_services.h"
+
 #include "orvanta/routes/overscroll_guard.h"
 #include "orvanta/routes/router.h"
 
@@ -23,7 +25,7 @@ RouterOutlet::~RouterOutlet() {
 }
 
 Router* RouterOutlet::router() const {
-    return m_router ? m_router.data() : Router::appRouter();
+    return m_router ? m_router.data() : app_services::AppServices::instance().router();
 }
 
 void RouterOutlet::setRouter(Router* router) {

@@ -40,7 +40,7 @@ private:
     std::function<void()> m_close;
 };
 
-// The key of the main screen's page frame.
+// The key of the main screen's page frame (the composition root's).
 ScaffoldKey& mainScaffoldKey();
 // The key of the course content screen's page frame.
 ScaffoldKey& courseContentScaffoldKey();

@@ -1,7 +1,6 @@
 #include "orvanta/utils/open_default_browser.h"
 
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/platform_services.h"
 #include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
@@ -18,13 +17,12 @@ const QString failureLine =
 
 } // namespace
 
-QCoro::Task<> openDefaultBrowser(std::optional<QString> address) {
+QCoro::Task<> openDefaultBrowser(std::optional<QString> address, engine::ServiceRegistry* platform) {
     if (!address) {
         co_return;
     }
     const QUrl url(*address);
-    engine::ServiceRegistry* services = platformServices();
-    engine::UrlLauncherService* launcher = services ? services->get<engine::UrlLauncherService>() : nullptr;
+    engine::UrlLauncherService* launcher = platform ? platform->get<engine::UrlLauncherService>() : nullptr;
     if (!isWebAddress(url) || !launcher) {
         printDiagnostic(failureLine);
         co_return;

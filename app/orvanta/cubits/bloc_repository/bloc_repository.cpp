@@ -12,8 +12,6 @@ namespace orvanta::cubits::bloc_repository {
 
 namespace {
 
-QString g_applicationName;
-
 using zentrel_network::wire::Json;
 
 // Query values come from outside (the token's claims, a route): escaped so they stay one value.
@@ -33,15 +31,16 @@ Json sessionFileBody(qint64 sessionFileId) {
 
 } // namespace
 
-BlocRepository::BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api)
-    : m_api(std::move(api)) {}
+BlocRepository::BlocRepository(app_services::AppServices& services)
+    : m_services(&services) {}
 
-void BlocRepository::setApplicationName(QString name) {
-    g_applicationName = std::move(name);
-}
+BlocRepository::BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api,
+                               app_services::AppServices& services)
+    : m_services(&services)
+    , m_api(std::move(api)) {}
 
 std::shared_ptr<zentrel_network::ApiBaseHelper> BlocRepository::client() const {
-    return m_api ? m_api : zentrel_network::TypeRegistry::app().get<zentrel_network::ApiBaseHelper>();
+    return m_api ? m_api : m_services->typeRegistry().get<zentrel_network::ApiBaseHelper>();
 }
 
 QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>>
@@ -203,12 +202,13 @@ BlocRepository::openBrowser(QString key) const {
 }
 
 QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>> BlocRepository::appVersion() const {
-    if (g_applicationName.isEmpty()) {
+    const QString applicationName = m_services->applicationName();
+    if (applicationName.isEmpty()) {
         throw std::logic_error("the flavour's app name is not set");
     }
     const auto api = client();
     Json body = Json::object();
-    body["ApplicationName"] = zentrel_network::wire::write(g_applicationName);
+    body["ApplicationName"] = zentrel_network::wire::write(applicationName);
     body["TenantId"] = zentrel_network::wire::write(api->clientId());
     const zentrel_network::HttpReply reply =
         co_await api->post(QStringLiteral("/Idp/Tenant/Version"), zentrel_network::wire::encode(body), false);

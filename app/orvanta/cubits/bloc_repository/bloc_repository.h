@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "orvanta/models/app_version_model.h"
 #include "orvanta/models/balance_model.h"
 #include "orvanta/models/completed_courses_model.h"
@@ -57,13 +59,12 @@ public:
         std::optional<QString> nationalCodeImage;
     };
 
-    // Every operation takes the client registered in the application's type-keyed registry.
-    BlocRepository() = default;
+    // Every operation takes the client registered in the type-keyed registry of `services` when it runs;
+    // appVersion sends their app name as "ApplicationName".
+    explicit BlocRepository(app_services::AppServices& services = app_services::AppServices::instance());
     // Every operation uses `api` (tests, or a caller that holds the client already).
-    explicit BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api);
-
-    // The flavour's app name that appVersion sends as "ApplicationName"; the start-up sets it once.
-    static void setApplicationName(QString name);
+    explicit BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api,
+                            app_services::AppServices& services = app_services::AppServices::instance());
 
     QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>> getProfile(QString peopleId) const;
     QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>>
@@ -94,6 +95,7 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<zentrel_network::ApiBaseHelper> client() const;
 
+    app_services::AppServices* m_services;
     std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
 };
 

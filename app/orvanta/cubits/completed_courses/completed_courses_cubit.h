@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvanta/cubits/completed_courses/completed_courses_state.h"
+#include "orvanta/cubits/cubit_services.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +16,9 @@ class CompletedCoursesCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::completed_courses::CompletedCoursesState state READ state NOTIFY stateChanged)
 
 public:
-    explicit CompletedCoursesCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit CompletedCoursesCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                                   QObject* parent = nullptr);
 
     [[nodiscard]] const CompletedCoursesState& state() const { return m_state; }
 
@@ -27,6 +30,7 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     CompletedCoursesState m_state;
 };
 

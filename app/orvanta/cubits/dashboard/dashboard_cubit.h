@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/dashboard/dashboard_state.h"
 
 #include <QObject>
@@ -15,7 +16,9 @@ class DashboardCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::dashboard::DashboardState state READ state NOTIFY stateChanged)
 
 public:
-    explicit DashboardCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit DashboardCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                            QObject* parent = nullptr);
 
     [[nodiscard]] const DashboardState& state() const { return m_state; }
 
@@ -27,6 +30,7 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     DashboardState m_state;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/profile/profile_state.h"
 
 #include <QObject>
@@ -15,7 +16,9 @@ class ProfileCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
-    explicit ProfileCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit ProfileCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                          QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
@@ -27,6 +30,7 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     ProfileState m_state;
 };
 

@@ -64,7 +64,7 @@ QCoro::Task<> SplashBloc::runReload(quint64 generation) {
         }
         emitState(m_state.copyWith(std::nullopt, std::nullopt, running));
 
-        co_await clock().sleep(1s);
+        co_await m_collaborators.clock.sleep(1s);
         if (!stillCurrent()) {
             co_return;
         }
@@ -115,7 +115,7 @@ void SplashBloc::decide(const PackageInfo& running,
 
 QCoro::Task<> SplashBloc::runSplashCompleted() {
     QPointer<SplashBloc> self(this);
-    co_await clock().sleep(1s);
+    co_await m_collaborators.clock.sleep(1s);
     if (!self) {
         co_return;
     }
@@ -134,10 +134,6 @@ void SplashBloc::emitState(const SplashState& next) {
     }
     m_state = next;
     emit stateChanged();
-}
-
-zentrel_network::Clock& SplashBloc::clock() const {
-    return m_collaborators.clock ? *m_collaborators.clock : zentrel_network::Clock::app();
 }
 
 } // namespace orvanta::cubits::splash

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "orvanta/cubits/splash/application_version_service.h"
 #include "orvanta/cubits/splash/splash_state.h"
 #include "orvanta/cubits/splash/update_dialog_presenter.h"
@@ -25,7 +27,7 @@ namespace orvanta::cubits::splash {
 
 // The splash's state holder: reads the running version, asks the gateway for the current one, offers or
 // forces an update, and finally has the token store confirm the sign-in, whose callback leaves the splash.
-// One instance serves the whole process; it is never closed.
+// One instance serves the whole process (the composition root's); it is never closed.
 class SplashBloc : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,16 +47,16 @@ public:
         DialogUpdateSoftWare::Opener openInBrowser;
         // checkedToken() of the registered token store.
         std::function<void()> checkedToken;
-        // nullptr: the application's clock, looked up at every wait.
-        zentrel_network::Clock* clock = nullptr;
+        // Its two pauses wait on it.
+        zentrel_network::Clock& clock = app_services::AppServices::instance().clock();
     };
 
     // Starts reload() at once.
     explicit SplashBloc(Collaborators collaborators, QObject* parent = nullptr);
 
-    // The process's instance, created with the application's collaborators on the first read.
-    static SplashBloc& instance();
-    // The QML singleton: that same instance, owned by C++.
+    // The application's collaborators, from `services`.
+    static Collaborators applicationCollaborators(app_services::AppServices& services);
+    // The QML singleton: the composition root's instance (AppServices::splashBloc()), owned by C++.
     static SplashBloc* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] const SplashState& state() const { return m_state; }
@@ -72,7 +74,6 @@ private:
     QCoro::Task<> runSplashCompleted();
     void decide(const PackageInfo& running, std::shared_ptr<const orvanta::models::AppVersionModel> answer);
     void emitState(const SplashState& next);
-    zentrel_network::Clock& clock() const;
 
     Collaborators m_collaborators;
     SplashState m_state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/wallet/wallet_state.h"
 
 #include <QObject>
@@ -15,7 +16,9 @@ class WalletCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::wallet::WalletState state READ state NOTIFY stateChanged)
 
 public:
-    explicit WalletCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit WalletCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                         QObject* parent = nullptr);
 
     [[nodiscard]] const WalletState& state() const { return m_state; }
 
@@ -27,6 +30,7 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     WalletState m_state;
 };
 

@@ -5,34 +5,20 @@
 
 namespace orvanta::screens::root {
 
-namespace {
-
-std::function<bool()>& splashCompleted() {
-    static std::function<bool()> isCompleted;
-    return isCompleted;
-}
-
-} // namespace
-
-QString getInitView() {
-    const std::function<bool()>& completed = splashCompleted();
+QString getInitView(app_services::AppServices& services) {
+    const std::function<bool()>& completed = services.splashCompleted();
     if (!completed || !completed()) {
         return QStringLiteral("/splash");
     }
-    zentrel_network::TypeRegistry& registry = zentrel_network::TypeRegistry::app();
     std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> store;
     try {
-        store = registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>();
+        store = services.typeRegistry().get<zentrel_authentication_token::ZentrelAuthenticationToken>();
     } catch (const zentrel_network::RegistryError&) {
         return QStringLiteral("/splash"); // still opening
     } catch (const std::exception&) {
         return QStringLiteral("/login"); // it could not be opened: nothing is stored
     }
     return store->isTokenAvailable() ? QStringLiteral("/main") : QStringLiteral("/login");
-}
-
-void setSplashCompleted(std::function<bool()> isCompleted) {
-    splashCompleted() = std::move(isCompleted);
 }
 
 } // namespace orvanta::screens::root

@@ -1,7 +1,8 @@
 #include "orvanta/services/download/file_download.h"
 
+#include "app_services/app_services.h"
+
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/platform_services.h"
 #include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
@@ -22,7 +23,6 @@ namespace orvanta::services::download {
 namespace {
 
 constexpr int maxRedirects = 5;
-std::chrono::milliseconds g_inactivityLimit{30000};
 
 void showFailure() {
     zentrel_snakebar::Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
@@ -41,11 +41,7 @@ QString addressForLog(const QString& address) {
     return QUrl(address).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
-void setDownloadInactivityLimit(std::chrono::milliseconds limit) {
-    g_inactivityLimit = limit;
-}
-
-QCoro::Task<> download(QString address, QString fileName) {
+QCoro::Task<> download(QString address, QString fileName, app_services::AppServices& services) {
     orvanta::utils::printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
     const QUrl url(address);
     if (!orvanta::utils::isWebAddress(url)) {
@@ -60,7 +56,8 @@ QCoro::Task<> download(QString address, QString fileName) {
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(maxRedirects);
     std::unique_ptr<QNetworkReply> reply(network->get(request));
-    new zentrel_widgets::ReplyInactivityGuard(reply.get(), g_inactivityLimit);
+    new zentrel_widgets::ReplyInactivityGuard(reply.get(), services.downloadInactivityLimit(),
+                                              services.clock());
     if (!reply->isFinished()) {
         co_await qCoro(reply.get(), &QNetworkReply::finished);
     }
@@ -73,12 +70,12 @@ QCoro::Task<> download(QString address, QString fileName) {
     QByteArray bytes = reply->readAll();
     reply.reset();
     network.reset();
-    co_await saveAs(std::move(bytes), downloadFileName(fileName));
+    co_await saveAs(std::move(bytes), downloadFileName(fileName), services);
 }
 
-QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
-    engine::ServiceRegistry* services = orvanta::utils::platformServices();
-    engine::FileDialogService* dialogs = services ? services->get<engine::FileDialogService>() : nullptr;
+QCoro::Task<> saveAs(QByteArray bytes, QString fileName, app_services::AppServices& services) {
+    engine::ServiceRegistry* platform = services.platformServices();
+    engine::FileDialogService* dialogs = platform ? platform->get<engine::FileDialogService>() : nullptr;
     if (!dialogs) {
         showFailure();
         co_return;
