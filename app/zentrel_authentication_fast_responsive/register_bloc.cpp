@@ -40,6 +40,19 @@ void RegisterBloc::emitState(const RegisterState& next) {
     emit stateChanged();
 }
 
+template <class T> bool RegisterBloc::endedInFailure(const RequestOutcome<T>& outcome, Step step) {
+    if (!outcome.failed) {
+        return false;
+    }
+    RegisterState::Change ended{.duration = m_remainingSeconds};
+    (step == Step::phoneNumber ? ended.status : ended.codeVerficationStateStatus) = Status::completed;
+    change(ended);
+    if (outcome.requestErrorText) {
+        m_collaborators.showError(*outcome.requestErrorText);
+    }
+    return true;
+}
+
 void RegisterBloc::setPhoneNumber(const QString& text) {
     change({.phoneNumber = text, .errorPhoneNumber = false});
 }
@@ -69,11 +82,7 @@ QCoro::Task<> RegisterBloc::requestCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.status = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::phoneNumber)) {
         co_return;
     }
     // `failure`, not `completed`: it only has to differ from the loading state.
@@ -139,11 +148,7 @@ QCoro::Task<> RegisterBloc::submitVerifyCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.codeVerficationStateStatus = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::verifyCode)) {
         co_return;
     }
     // `failure`, not `completed`: the screen is about to be replaced, this only ends the loading state.
@@ -174,11 +179,7 @@ QCoro::Task<> RegisterBloc::requestNewCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.codeVerficationStateStatus = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::verifyCode)) {
         co_return;
     }
     change({.codeVerficationStateStatus = Status::failure, .duration = countdownSeconds});

@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 
 #include "zentrel_authentication_fast_responsive/register_state.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
 #include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 #include "zentrel_authentication_fast_responsive/ticker.h"
 
@@ -78,7 +79,13 @@ signals:
     void stateChanged();
 
 private:
+    // The step a request belongs to: the number's or the code's.
+    enum class Step { phoneNumber, verifyCode };
+
     void emitState(const RegisterState& next);
+    // Ends a failed request of `step`: its status completed, the countdown as it stands, and a request
+    // error's text in a toast (any other failure shows nothing). False when the request did not fail.
+    template <class T> bool endedInFailure(const RequestOutcome<T>& outcome, Step step);
     void change(const RegisterState::Change& change) { emitState(m_state.copyWith(change)); }
     void startTimerCounterDown();
     void timerTicked(int seconds);

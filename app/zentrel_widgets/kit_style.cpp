@@ -1,5 +1,7 @@
 #include "zentrel_widgets/kit_style.h"
 
+#include "engine/services/web_address.h"
+
 #include "zentrel_widgets/kit_colors.h"
 #include "zentrel_widgets/network_image_provider.h"
 #include "zentrel_widgets/url_test.h"
@@ -82,8 +84,7 @@ QUrl KitStyle::fadeInImageSource(const QVariant& address) {
     }
     // Only web addresses are fetched: an address without a scheme, or an ftp one, cannot load.
     const QUrl url(text);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+    if (!engine::isWebAddress(url)) {
         return {};
     }
     return NetworkImageProvider::sourceFor(url);

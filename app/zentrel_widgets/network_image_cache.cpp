@@ -1,5 +1,7 @@
 #include "zentrel_widgets/network_image_cache.h"
 
+#include "engine/services/web_address.h"
+
 #include "zentrel_widgets/no_cookie_jar.h"
 #include "zentrel_widgets/reply_inactivity_guard.h"
 
@@ -16,11 +18,6 @@ namespace {
 
 constexpr qint64 diskCacheBytes = 200LL * 1024 * 1024;
 constexpr int maxRedirects = 5;
-
-bool isWebAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
 
 } // namespace
 
@@ -60,7 +57,7 @@ void NetworkImageCache::setMaxConcurrentDownloads(int limit) {
 void NetworkImageCache::fetch(const QUrl& url, ImageFetchRelay* relay,
                               std::shared_ptr<std::atomic_bool> cancelled) {
     Job job{url, relay, std::move(cancelled)};
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         finish(job, {}, QStringLiteral("only http and https images are fetched"));
         return;
     }

@@ -2,8 +2,8 @@
 // the result.
 #include "fake_gateway.h"
 
+#include "engine/services/web_address.h"
 #include "orvanta/utils/html_sanitizer.h"
-#include "orvanta/utils/web_address.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(rendered.sized, 0);
         QVERIFY2(!rendered.plainText.contains(u"evil"_qs), qPrintable(rendered.plainText));
         for (const QString& link : rendered.links) {
-            QVERIFY2(orvanta::utils::isWebAddress(QUrl(link)), qPrintable(link));
+            QVERIFY2(engine::isWebAddress(QUrl(link)), qPrintable(link));
         }
     }
 

@@ -1,6 +1,6 @@
 #include "orvanta/utils/html_sanitizer.h"
 
-#include "orvanta/utils/web_address.h"
+#include "engine/services/web_address.h"
 
 #include <QList>
 #include <QStringList>
@@ -174,7 +174,7 @@ std::optional<QString> linkTarget(QStringView decoded) {
         value.chop(1);
     }
     const QUrl url(value, QUrl::StrictMode);
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         return std::nullopt;
     }
     return url.toString(QUrl::FullyEncoded);

@@ -1,7 +1,7 @@
 #include "orvanta/utils/open_default_browser.h"
 
+#include "engine/services/web_address.h"
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
@@ -23,7 +23,7 @@ QCoro::Task<> openDefaultBrowser(std::optional<QString> address, engine::Service
     }
     const QUrl url(*address);
     engine::UrlLauncherService* launcher = platform ? platform->get<engine::UrlLauncherService>() : nullptr;
-    if (!isWebAddress(url) || !launcher) {
+    if (!engine::isWebAddress(url) || !launcher) {
         printDiagnostic(failureLine);
         co_return;
     }

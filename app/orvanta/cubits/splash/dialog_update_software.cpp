@@ -1,5 +1,7 @@
 #include "orvanta/cubits/splash/dialog_update_software.h"
 
+#include "engine/services/web_address.h"
+
 namespace orvanta::cubits::splash {
 
 DialogUpdateSoftWare::MissingForceFlag::MissingForceFlag()
@@ -46,9 +48,7 @@ std::optional<QUrl> DialogUpdateSoftWare::browserAddress(const std::optional<QSt
         return std::nullopt;
     }
     const QUrl url(*downloadLink);
-    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!engine::isWebAddress(url)) {
         return std::nullopt;
     }
     return url;

@@ -2,8 +2,8 @@
 
 #include "app_services/app_services.h"
 
+#include "engine/services/web_address.h"
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -44,7 +44,7 @@ QString addressForLog(const QString& address) {
 QCoro::Task<> download(QString address, QString fileName, app_services::AppServices& services) {
     orvanta::utils::printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
     const QUrl url(address);
-    if (!orvanta::utils::isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         showFailure();
         co_return;
     }
