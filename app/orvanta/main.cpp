@@ -1,5 +1,7 @@
 #include "orvanta/main.h"
 
+#include "orvanta/logging.h"
+
 #include "app_services/app_services.h"
 
 #include "engine/app_entry.h"
@@ -24,8 +26,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
-#include <cstdio>
-
 namespace orvanta {
 
 namespace {
@@ -47,7 +47,7 @@ bool orvantaMain(const engine::AppContext& context, app_services::AppServices& s
     const zentrel_widgets::FlavorsConfig& flavour = services.flavour();
     const std::optional<QString> clientId = flavour.getString(zentrel_widgets::Keys::xClientId);
     if (!clientId) {
-        std::fputs("start-up: the flavour has no client identifier\n", stderr);
+        qCCritical(lcOrvanta, "start-up: the flavour has no client identifier");
         return false;
     }
     const QString baseUrl = flavour.getString(zentrel_widgets::Keys::baseUrl).value_or(QString());

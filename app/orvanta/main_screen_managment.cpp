@@ -1,5 +1,7 @@
 #include "orvanta/main_screen_managment.h"
 
+#include "orvanta/logging.h"
+
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
@@ -48,7 +50,7 @@ bool MainScreenManagement::run() {
     auto* root = qobject_cast<QQuickItem*>(object);
     if (!root) {
         delete object;
-        qWarning().noquote() << "root: cannot create the root element:" << component.errorString();
+        qCWarning(lcOrvanta).noquote() << "root: cannot create the root element:" << component.errorString();
         return false;
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);

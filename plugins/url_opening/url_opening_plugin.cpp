@@ -6,9 +6,12 @@
 
 #include <QDesktopServices>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+// The one logging category of this plug-in.
+Q_LOGGING_CATEGORY(lcUrlOpening, "lumora.plugins.url_opening", QtInfoMsg)
 
 class DesktopUrlLauncher final : public engine::UrlLauncherService {
 public:
@@ -18,9 +21,8 @@ public:
         if (!engine::isWebAddress(url)) {
             const QString scheme = url.scheme().toLower();
             // The address itself may carry a signed token, so only its scheme is named.
-            std::fprintf(stdout, "url opening: refused an address with the scheme \"%s\"\n",
-                         qPrintable(scheme));
-            std::fflush(stdout);
+            qCWarning(lcUrlOpening, "url opening: refused an address with the scheme \"%s\"",
+                      qPrintable(scheme));
             co_return false;
         }
         co_return QDesktopServices::openUrl(url);

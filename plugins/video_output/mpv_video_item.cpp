@@ -9,9 +9,12 @@
 
 #include <mpv/render_gl.h>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+// The one logging category of this plug-in.
+Q_LOGGING_CATEGORY(lcVideoOutput, "lumora.plugins.video_output", QtInfoMsg)
 
 void* openGlAddress(void*, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -79,7 +82,7 @@ private:
         const int result = mpv_render_context_create(&m_context, m_core->handle, params);
         if (result < 0) {
             // For one, a second video output of the same player: it stays black.
-            std::fprintf(stderr, "video output: no render context (%s)\n", mpv_error_string(result));
+            qCWarning(lcVideoOutput, "video output: no render context (%s)", mpv_error_string(result));
             m_context = nullptr;
             m_failed = true;
             return;

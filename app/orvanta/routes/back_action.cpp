@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/scaffold_key.h"
+#include "orvanta/utils/diagnostics.h"
 #include "zentrel_network/clock.h"
 #include "zentrel_snakebar/toast_center.h"
 #include "zentrel_widgets/app_theme.h"
@@ -75,8 +76,8 @@ bool BackNavigation::backAction() {
             aa();
             return true;
         }
-        std::fputs(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n",
-                   stdout);
+        orvanta::utils::printDiagnostic(
+            QStringLiteral(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit"));
         if (const auto& exit = m_seams.exitApplication) {
             exit();
         }

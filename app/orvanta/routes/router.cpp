@@ -1,5 +1,7 @@
 #include "orvanta/routes/router.h"
 
+#include "orvanta/routes/logging.h"
+
 #include "app_services/app_services.h"
 
 #include <QQmlEngine>
@@ -146,7 +148,7 @@ std::optional<RouteEntry> Router::resolve(QString path) const {
             return entry;
         }
     }
-    qWarning("router: route guards keep redirecting; the navigation is cancelled");
+    qCWarning(lcRoutes, "router: route guards keep redirecting; the navigation is cancelled");
     return std::nullopt;
 }
 

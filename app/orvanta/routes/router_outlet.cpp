@@ -1,5 +1,7 @@
 #include "orvanta/routes/router_outlet.h"
 
+#include "orvanta/routes/logging.h"
+
 #include "app_services/app_services.h"
 
 #include "orvanta/routes/overscroll_guard.h"
@@ -171,15 +173,15 @@ QQmlComponent* RouterOutlet::component(const QUrl& url) {
 QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     QQmlComponent* pageComponent = component(page.node->page);
     if (!pageComponent || !pageComponent->isReady()) {
-        qWarning().noquote() << "router: cannot create the page of" << page.node->fullPath
-                             << (pageComponent ? pageComponent->errorString() : QString());
+        qCWarning(lcRoutes).noquote() << "router: cannot create the page of" << page.node->fullPath
+                                      << (pageComponent ? pageComponent->errorString() : QString());
         return nullptr;
     }
     QObject* object = pageComponent->beginCreate(qmlContext(this));
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;
-        qWarning().noquote() << "router: the page of" << page.node->fullPath << "is not an item";
+        qCWarning(lcRoutes).noquote() << "router: the page of" << page.node->fullPath << "is not an item";
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);

@@ -1,5 +1,7 @@
 #include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 
+#include "orvanta/cubits/splash/logging.h"
+
 #include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include "orvanta/routes/dialog_host.h"
@@ -23,7 +25,7 @@ void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> di
              : nullptr;
     if (!view) {
         // The splash always gives the dialog a window; without one the learner stays on the splash.
-        qWarning("splash: the update dialog could not be shown");
+        qCWarning(lcSplash, "splash: the update dialog could not be shown");
         return;
     }
     // The view closes itself when the decisions ask it to; they go with it.

@@ -1,5 +1,7 @@
 #include "orvanta/cubits/splash/splash_bloc.h"
 
+#include "orvanta/cubits/splash/logging.h"
+
 #include "orvanta/cubits/splash/decimal_number.h"
 
 #include "zentrel_network/clock.h"
@@ -124,7 +126,7 @@ QCoro::Task<> SplashBloc::runSplashCompleted() {
         m_collaborators.checkedToken();
     } catch (const std::exception& error) {
         // Nobody awaits this step; without a line here the learner would just stay on the splash.
-        qWarning("splash: the token store could not confirm the sign-in: %s", error.what());
+        qCWarning(lcSplash, "splash: the token store could not confirm the sign-in: %s", error.what());
     }
 }
 

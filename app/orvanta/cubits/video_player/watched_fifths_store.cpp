@@ -1,10 +1,10 @@
 #include "orvanta/cubits/video_player/watched_fifths_store.h"
 
+#include "orvanta/cubits/video_player/logging.h"
+
 #include "orvanta/cubits/video_player/schema_migration.h"
 
 #include <sqlite3.h>
-
-#include <QLoggingCategory>
 
 #include <array>
 #include <utility>
@@ -12,8 +12,6 @@
 namespace orvanta::cubits::video_player {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcVideoPlayer, "lumora.video_player")
 
 // Version 1: one row per stored fifth.
 constexpr std::array<SchemaStep, 1> schema = {{
