@@ -15,6 +15,7 @@
 #include <map>
 
 namespace wire = zentrel_network::wire;
+using namespace app_services;
 using namespace orvanta::cubits::bloc_repository;
 using namespace zentrel_network;
 
@@ -256,8 +257,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("authorised");
         for (const Expected& e : expectations()) {
+            // clang-format off
             QTest::newRow(e.operation) << QString::fromLatin1(e.operation) << QByteArray(e.method)
                                        << QByteArray(e.target) << e.body << e.authorised;
+            // clang-format on
         }
     }
     void sendsRequest() {
@@ -299,8 +302,10 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QByteArray>("target");
         for (const Expected& e : expectations()) {
+            // clang-format off
             QTest::newRow(e.operation)
                 << QString::fromLatin1(e.operation) << QByteArray(e.method) << QByteArray(e.target);
+            // clang-format on
         }
     }
     void emptyBody() {
@@ -325,8 +330,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("fullName");
         const QByteArray persian = R"({"data":{"peopleInfo":{"fullName":"سارا محمدی"}}})";
-        QTest::newRow("no charset") << QByteArray("application/json") << persian
-                                    << QStringLiteral("سارا محمدی");
+        // clang-format off
+        QTest::newRow("no charset") << QByteArray("application/json") << persian << QStringLiteral("سارا محمدی");
         QTest::newRow("unknown charset") << QByteArray("application/json; charset=x-unheard-of") << persian
                                          << QStringLiteral("سارا محمدی");
         QTest::newRow("utf-8") << QByteArray("application/json; charset=UTF-8") << persian
@@ -334,6 +339,7 @@ private slots:
         QTest::newRow("declared latin-1")
             << QByteArray("application/json; charset=ISO-8859-1")
             << QByteArray("{\"data\":{\"peopleInfo\":{\"fullName\":\"Jos\xE9\"}}}") << QStringLiteral("José");
+        // clang-format on
     }
     void decodesByCharset() {
         QFETCH(QByteArray, contentType);

@@ -26,6 +26,7 @@
 #include <csignal>
 
 namespace wire = zentrel_network::wire;
+using namespace app_services;
 using namespace orvanta::cubits::bloc_repository;
 using namespace zentrel_authentication_token;
 using namespace zentrel_network;

@@ -3,6 +3,7 @@
 
 #include "zentrel_network/clock.h"
 
+using namespace app_services;
 using namespace zentrel_network;
 
 namespace testing_support {

@@ -16,6 +16,17 @@
 
 #include <QtTest>
 
+using namespace app_services;
+using namespace orvanta::configs;
+using namespace orvanta::cubits;
+using namespace orvanta::cubits::completed_courses;
+using namespace orvanta::cubits::dashboard;
+using namespace orvanta::cubits::profile;
+using namespace orvanta::cubits::wallet;
+using namespace orvanta::routes;
+using namespace zentrel_network;
+using namespace zentrel_snakebar;
+
 using app_services::AppServices;
 
 class TestAppServices : public QObject {

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+using namespace app_services;
 using namespace orvanta::routes;
 
 using namespace std::chrono_literals;

@@ -27,6 +27,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+using namespace app_services;
 using namespace orvanta;
 using namespace orvanta::configs;
 using namespace orvanta::routes;

@@ -19,6 +19,7 @@
 
 #include <QtTest>
 
+using namespace app_services;
 using namespace orvanta::configs;
 using namespace orvanta::middleware;
 using namespace orvanta::screens::root;

@@ -16,12 +16,12 @@
 
 #include <chrono>
 
+using namespace orvanta::models;
+using namespace app_services;
 using namespace orvanta::cubits::bloc_repository;
 using namespace orvanta::cubits::splash;
 using namespace zentrel_authentication_token;
 using namespace zentrel_network;
-
-using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 using testing_support::FakeResponse;
@@ -40,8 +40,8 @@ private slots:
                                    {}},
                                   app_services::AppServices::instance().typeRegistry());
         app_services::AppServices::instance().typeRegistry().registerValue(
-            std::make_shared<zentrel_authentication_token::ZentrelAuthenticationToken>(
-                []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
+            std::make_shared<ZentrelAuthenticationToken>([]() -> QCoro::Task<> { co_return; },
+                                                         [this] { ++m_tokenChecks; }));
     }
 
     // The first read creates the holder and starts the check; a failed request shows the server's message,
@@ -50,7 +50,7 @@ private slots:
         m_gateway.on(
             "POST", "/Idp/Tenant/Version",
             FakeResponse::json(503, QStringLiteral("{\"message\":\"سرویس موقتا در دسترس نیست\"}").toUtf8()));
-        orvanta::cubits::splash::SplashBloc& bloc = app_services::AppServices::instance().splashBloc();
+        SplashBloc& bloc = app_services::AppServices::instance().splashBloc();
         QCOMPARE(&app_services::AppServices::instance().splashBloc(), &bloc);
         QCOMPARE(bloc.state().versionName(), QStringLiteral("1.2.2"));
         QCOMPARE(bloc.state().packageInfo->buildNumber, QStringLiteral("122"));

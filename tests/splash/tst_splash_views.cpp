@@ -15,9 +15,11 @@
 #include "fake_clock.h"
 #include "qml_test_support.h"
 #include "screenshot.h"
+#include "test_window.h"
 #include "zentrel_network/http_exception_advanced.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -27,13 +29,13 @@
 #include <chrono>
 #include <vector>
 
+using namespace orvanta::models;
+using namespace app_services;
 using namespace orvanta::cubits::splash;
 using namespace orvanta::routes;
 using namespace orvanta::utils;
 using namespace zentrel_network;
 using namespace zentrel_widgets;
-
-using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 
@@ -54,7 +56,7 @@ public:
 
 class FixedVersionService final : public ApplicationVersionService {
 public:
-    QCoro::Task<orvanta::cubits::splash::PackageInfo> fromPlatform() override {
+    QCoro::Task<PackageInfo> fromPlatform() override {
         co_return PackageInfo::fromProductVersion(QStringLiteral("1.2.2+122"));
     }
 };
@@ -98,7 +100,7 @@ struct Scene {
     bool failRequest = false;
     int requests = 0;
     int tokenChecks = 0;
-    std::unique_ptr<orvanta::cubits::splash::SplashBloc> bloc;
+    std::unique_ptr<SplashBloc> bloc;
     std::unique_ptr<QObject> page;
 
     QCoro::Task<std::shared_ptr<const AppVersionModel>> answer() {
@@ -124,15 +126,14 @@ struct Scene {
         c.appVersion = [this] {
             return answer();
         };
-        c.updateDialog =
-            std::make_shared<orvanta::cubits::splash::DialogHostUpdatePresenter>([this] { return &dialogs; });
+        c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([this] { return &dialogs; });
         c.openInBrowser = [](const QUrl& url) {
             orvanta::utils::openDefaultBrowser(url.toString());
         };
         c.checkedToken = [this] {
             ++tokenChecks;
         };
-        bloc = std::make_unique<orvanta::cubits::splash::SplashBloc>(std::move(c));
+        bloc = std::make_unique<SplashBloc>(std::move(c));
     }
 
     // Shows the splash screen with the holder, as the route table would, in the window.
@@ -173,13 +174,14 @@ class TestSplashViews : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        testing_support::turnAnimationsOff();
         m_services.add<engine::UrlLauncherService>(&m_launcher);
         m_engine = testing_support::createQmlEngine();
     }
     // Each scene's clock ends the services with it: every case fills fresh ones.
     void init() {
         app_services::AppServices& services = app_services::AppServices::instance();
-        services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+        services.setFlavour(lumoraFlavorsConfig());
         services.setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         services.setPlatformServices(&m_services);
         m_launcher.launched.clear();
@@ -209,7 +211,7 @@ private slots:
         QCOMPARE(version->mapToScene(QPointF()).y() + version->height(), kHeight - 5 * unit);
         QVERIFY(!findItem(page, QStringLiteral("SplashFailureView")));
         // The page took the given holder: the process's own was never created (it would start a real check).
-        QVERIFY(qApp->findChildren<orvanta::cubits::splash::SplashBloc*>().isEmpty());
+        QVERIFY(qApp->findChildren<SplashBloc*>().isEmpty());
 
         scene.time.clock.advance(1s);
         QVERIFY(scene.requests == 1);
@@ -272,6 +274,28 @@ private slots:
                  QStringLiteral("بروزرسانی"));
         // Right to left: "انصراف" takes the right half.
         QVERIFY(cancel->mapToScene(QPointF()).x() > update->mapToScene(QPointF()).x());
+        // The title stands at the start edge, the right, as drawn: ink in its right part, none in its left.
+        QQuickItem* title = scene.dialogItem(QStringLiteral("UpdateDialogTitle"));
+        QCOMPARE(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        QCOMPARE(scene.dialogItem(QStringLiteral("UpdateDialogDescription"))
+                     ->property("effectiveHorizontalAlignment")
+                     .toInt(),
+                 int(Qt::AlignRight));
+        const QImage shown = scene.window.grabWindow();
+        const QRectF titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const auto inkIn = [&shown](const QRectF& area) {
+            for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                    if (qGray(shown.pixel(x, y)) < 160) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const qreal third = titleArea.width() / 3;
+        QVERIFY(inkIn(titleArea.adjusted(2 * third, 0, 0, 0)));
+        QVERIFY(!inkIn(titleArea.adjusted(0, 0, -2 * third, 0)));
         QVERIFY(
             !testing_support::saveScreenshot(&scene.window, QStringLiteral("update_dialog_optional_medium"))
                  .isEmpty());
@@ -340,8 +364,10 @@ private slots:
         QCOMPARE(findItem(update, QStringLiteral("zentrelButtonFill"))->property("color").value<QColor>(),
                  QColor::fromRgba(0xFFB7B6B8));
         click(update);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(m_launcher.launched.empty());
+        // A popup that starts to close is no longer "opened", whatever its exit transition takes.
+        QVERIFY(popup->property("opened").toBool());
         QVERIFY(popup->property("visible").toBool());
     }
 

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+using namespace app_services;
 using namespace zentrel_network;
 using namespace zentrel_widgets;
 

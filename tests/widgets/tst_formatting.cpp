@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace app_services;
 using namespace orvanta::utils;
 
 namespace {

@@ -7,8 +7,10 @@
 #include "zentrel_snakebar/snackbar.h"
 #include "zentrel_snakebar/toast_center.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
+using namespace app_services;
 using namespace zentrel_snakebar;
 
 using namespace std::chrono_literals;
@@ -46,7 +48,12 @@ class TestToasts : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { app_services::AppServices::instance().useClock(&m_clock); }
+    void initTestCase() {
+        app_services::AppServices::instance().useClock(&m_clock);
+        // Checks every change of the toast model, from before its first row, for the whole run.
+        new QAbstractItemModelTester(&app_services::AppServices::instance().toasts(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+    }
     void cleanupTestCase() { app_services::AppServices::reset(); }
     void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 

@@ -16,11 +16,12 @@ namespace {
 
 using zentrel_authentication_token::ZentrelAuthenticationToken;
 
-std::shared_ptr<ZentrelAuthenticationToken> readyTokenStore(zentrel_network::TypeRegistry& registry) {
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken>
+readyTokenStore(zentrel_network::TypeRegistry& registry) {
+    if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return nullptr;
     }
-    return registry.get<ZentrelAuthenticationToken>();
+    return registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>();
 }
 
 SessionCallbacks& callbacks() {
@@ -69,17 +70,19 @@ void SessionCallbacks::onCaptchaRequired() {
 
 void SessionCallbacks::checkedTokenWhenReady() {
     const std::weak_ptr<const bool> alive = m_alive;
-    m_services.typeRegistry().whenFinished<ZentrelAuthenticationToken>([this, alive] {
-        if (alive.expired()) {
-            return;
-        }
-        if (auto store = readyTokenStore(m_services.typeRegistry())) {
-            store->checkedToken();
-            return;
-        }
-        // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in page.
-        onTokenChecked();
-    });
+    m_services.typeRegistry().whenFinished<zentrel_authentication_token::ZentrelAuthenticationToken>(
+        [this, alive] {
+            if (alive.expired()) {
+                return;
+            }
+            if (auto store = readyTokenStore(m_services.typeRegistry())) {
+                store->checkedToken();
+                return;
+            }
+            // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in
+            // page.
+            onTokenChecked();
+        });
 }
 
 std::optional<QString> SessionCallbacks::storedAccessToken() {
