@@ -132,16 +132,30 @@ void Win32Window::EmbedChildWindow(QWindow* child) {
     }
     child->setParent(m_window.get());
     child->setGeometry(QRect(QPoint(0, 0), m_window->size()));
-    child->setVisible(true);
-    child->requestActivate();
+    // A child shown inside a hidden window is exposed on X11 all the same: the view would draw a whole
+    // frame nobody sees, then draw it again once the window shows. So the child shows with its window,
+    // and the first frame it draws is the one on the screen.
+    if (m_window->isVisible()) {
+        ShowChild();
+    }
+}
+
+void Win32Window::ShowChild() {
+    if (!m_child || m_child->isVisible()) {
+        return;
+    }
+    m_child->setVisible(true);
+    m_child->requestActivate();
 }
 
 bool Win32Window::RevealWindow() {
     if (!m_window) {
         return false;
     }
-    // As ShowWindow(SW_SHOWNORMAL): shown, neither minimised nor maximised, and activated.
+    // As ShowWindow(SW_SHOWNORMAL): shown, neither minimised nor maximised, and activated. The window is
+    // mapped before its child, so the child's first frame lands in a window already on the screen.
     m_window->showNormal();
+    ShowChild();
     m_window->requestActivate();
     return m_window->isVisible();
 }

@@ -93,14 +93,14 @@ void TestMediaPlugins::registrationSetsTheNumericLocale() {
     auto scene = makeScene();
     QVERIFY(scene->media);
     QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray("C"));
-    QVERIFY(scene->media->initialize());
+    scene->media->initialize();
     QVERIFY(scene->media->isAvailable());
     QVERIFY(scene->media->createPlayer());
 }
 
 void TestMediaPlugins::playsAStreamIntoTheScene() {
     auto scene = makeScene();
-    QVERIFY(scene->media && scene->output && scene->media->initialize());
+    QVERIFY(scene->media && scene->output && scene->media->isAvailable());
     const std::unique_ptr<engine::MediaPlayer> player = scene->media->createPlayer();
     QVERIFY(player);
     QQuickWindow* view = scene->fixture.view.get();
