@@ -20,9 +20,8 @@ public:
     explicit Handle(const QString& name) {
 #ifdef Q_OS_WIN
         // Only the DLL beside the executable: no search path, no working directory.
-        const QString path = QDir::isAbsolutePath(name)
-                                 ? name
-                                 : QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        const QString path =
+            QDir::isAbsolutePath(name) ? name : QDir(QCoreApplication::applicationDirPath()).filePath(name);
         m_library.setFileName(path);
         m_library.setLoadHints(QLibrary::PreventUnloadHint);
         if (!m_library.load()) {
@@ -51,10 +50,16 @@ public:
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
-    [[nodiscard]] bool isOpen() const { return m_error.isEmpty(); }
+    [[nodiscard]] bool isOpen() const {
+        return m_error.isEmpty();
+    }
     // Leaves the library loaded for the life of the process.
-    void keep() { m_kept = true; }
-    [[nodiscard]] const QString& error() const { return m_error; }
+    void keep() {
+        m_kept = true;
+    }
+    [[nodiscard]] const QString& error() const {
+        return m_error;
+    }
 
     void* symbol(const char* name) {
 #ifdef Q_OS_WIN
@@ -120,8 +125,9 @@ MpvLibrary MpvLibrary::load(const QStringList& candidates) {
         // differently.
         const unsigned long version = api.clientApiVersion();
         if ((version >> 16) != (MPV_CLIENT_API_VERSION >> 16)) {
-            failures.append(QStringLiteral("%1 speaks client API %2, this build needs %3")
-                                .arg(candidate, apiVersionText(version), apiVersionText(MPV_CLIENT_API_VERSION)));
+            failures.append(
+                QStringLiteral("%1 speaks client API %2, this build needs %3")
+                    .arg(candidate, apiVersionText(version), apiVersionText(MPV_CLIENT_API_VERSION)));
             continue;
         }
         resolve(api.errorString, "mpv_error_string");
@@ -147,6 +153,7 @@ MpvLibrary MpvLibrary::load(const QStringList& candidates) {
         }
     }
     library.m_api = MpvApi{};
-    library.m_diagnostic = failures.isEmpty() ? QStringLiteral("no library to try") : failures.join(QStringLiteral("; "));
+    library.m_diagnostic =
+        failures.isEmpty() ? QStringLiteral("no library to try") : failures.join(QStringLiteral("; "));
     return library;
 }

@@ -15,7 +15,8 @@ std::function<const MpvLibrary&()> MpvMediaService::defaultLibrary() {
     return &MpvLibrary::system;
 }
 
-MpvMediaService::MpvMediaService(QQuickWindow* view, QObject* parent, std::function<const MpvLibrary&()> library)
+MpvMediaService::MpvMediaService(QQuickWindow* view, QObject* parent,
+                                 std::function<const MpvLibrary&()> library)
     : MediaService(parent)
     , m_library(std::move(library)) {
     if (!view) {
@@ -61,7 +62,8 @@ const MpvApi* MpvMediaService::prepare() const {
     const MpvLibrary& library = m_library();
     const MpvApi* api = library.api();
     if (!api) {
-        qCWarning(lcMedia).noquote() << "libmpv cannot be used, videos will not play:" << library.diagnostic();
+        qCWarning(lcMedia).noquote() << "libmpv cannot be used, videos will not play:"
+                                     << library.diagnostic();
         return nullptr;
     }
     // LC_NUMERIC was set to "C" at registration, on the UI thread; libmpv refuses to start otherwise.

@@ -161,11 +161,11 @@ public:
 
     // The pixels of the screen inside `rect`, 32 bits each.
     std::vector<uint32_t> grab(const Rect& rect) {
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, rect.x, rect.y, rect.width,
-                          rect.height, ~0u),
-            nullptr);
+        xcb_get_image_reply_t* reply =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, rect.x, rect.y,
+                                              rect.width, rect.height, ~0u),
+                                nullptr);
         std::vector<uint32_t> pixels;
         if (!reply) {
             return pixels;

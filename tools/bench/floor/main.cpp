@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         std::fputs("lumora_bench_floor: cannot load the font\n", stderr);
         return 1;
     }
-    QFont::insertSubstitution(QStringLiteral("iransans"), QFontDatabase::applicationFontFamilies(font).value(0));
+    QFont::insertSubstitution(QStringLiteral("iransans"),
+                              QFontDatabase::applicationFontFamilies(font).value(0));
     QFont applicationFont(QStringLiteral("iransans"));
     applicationFont.setPixelSize(14);
     QGuiApplication::setFont(applicationFont);
