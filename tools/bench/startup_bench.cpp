@@ -2,7 +2,7 @@
 // start to the top-level window being mapped and to the first non-blank frame on the screen, the CPU time
 // the process used up to that frame, and its peak RSS once the screen has settled.
 //
-//   lumora_startup_bench [--pairs N] [--settle-ms MS] [--quiet-ms MS] [--shots DIR]
+//   lumora_startup_bench [--pairs N] [--warmup N] [--settle-ms MS] [--quiet-ms MS] [--shots DIR]
 //                        --app CMD... --floor CMD...
 //
 // Runs the app and the floor interleaved (ABBA order, so a drift of the machine's load falls on both
@@ -36,6 +36,7 @@ namespace {
 
 struct Options {
     int pairs = 15;
+    int warmup = 1;      // pairs run first and not counted: the file cache is warm for every counted run
     int settleMs = 4000; // the sign-in page is up by then (the splash holds for two seconds)
     int quietMs = 300;   // and nothing was drawn for this long (a caret blinks every 500 ms)
     int timeoutMs = 20000;
@@ -256,7 +257,6 @@ Run measure(Display& display, const std::vector<std::string>& command, const Opt
     xcb_window_t top = 0;
     Display::Rect rect{};
     double lastDrawn = 0;
-    std::vector<uint32_t> last;
     while (true) {
         const double now = nowMs();
         if (now - start > options.timeoutMs) {
@@ -273,8 +273,7 @@ Run measure(Display& display, const std::vector<std::string>& command, const Opt
             run.peakRssMb = peakRssMb(pid).value_or(NAN);
             run.ok = !std::isnan(run.peakRssMb);
             if (!shot.empty()) {
-                last = display.grab(rect);
-                savePpm(shot, last, rect.width, rect.height);
+                savePpm(shot + "-settled.ppm", display.grab(rect), rect.width, rect.height);
             }
             break;
         }
@@ -296,9 +295,13 @@ Run measure(Display& display, const std::vector<std::string>& command, const Opt
                 display.rearm();
                 lastDrawn = at + start;
                 if (top && std::isnan(run.firstFrameMs)) {
-                    if (nonBlank(display.grab(rect), rect.width)) {
+                    const std::vector<uint32_t> pixels = display.grab(rect);
+                    if (nonBlank(pixels, rect.width)) {
                         run.firstFrameMs = at;
                         run.cpuMs = processCpuMs(pid).value_or(NAN);
+                        if (!shot.empty()) {
+                            savePpm(shot + "-first.ppm", pixels, rect.width, rect.height);
+                        }
                     } else {
                         ++run.blankFrames;
                     }
@@ -323,7 +326,8 @@ double median(std::vector<double> values) {
 }
 
 int usage() {
-    std::fputs("usage: lumora_startup_bench [--pairs N] [--settle-ms MS] [--quiet-ms MS] [--shots DIR]\n"
+    std::fputs("usage: lumora_startup_bench [--pairs N] [--warmup N] [--settle-ms MS] [--quiet-ms MS] "
+               "[--shots DIR]\n"
                "                            --app CMD... --floor CMD...\n",
                stderr);
     return 2;
@@ -343,6 +347,8 @@ int main(int argc, char** argv) {
             target = &options.floor;
         } else if (argument == "--pairs" && hasValue && !target) {
             options.pairs = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == "--warmup" && hasValue && !target) {
+            options.warmup = std::max(0, std::atoi(argv[++i]));
         } else if (argument == "--settle-ms" && hasValue && !target) {
             options.settleMs = std::atoi(argv[++i]);
         } else if (argument == "--quiet-ms" && hasValue && !target) {
@@ -366,6 +372,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    for (int pair = 0; pair < options.warmup; ++pair) {
+        measure(display, options.app, options, "");
+        measure(display, options.floor, options, "");
+    }
     std::vector<Run> app;
     std::vector<Run> floor;
     std::printf("%-6s %4s %10s %15s %8s %8s %7s\n", "run", "pair", "mapped ms", "first frame ms", "cpu ms",
@@ -375,8 +385,7 @@ int main(int argc, char** argv) {
         for (int half = 0; half < 2; ++half) {
             const bool isApp = (half == 0) == (pair % 2 == 0);
             const std::string name = isApp ? "app" : "floor";
-            const std::string shot =
-                options.shots.empty() || pair != 0 ? "" : options.shots + "/" + name + ".ppm";
+            const std::string shot = options.shots.empty() || pair != 0 ? "" : options.shots + "/" + name;
             const Run run = measure(display, isApp ? options.app : options.floor, options, shot);
             if (!run.ok) {
                 std::fprintf(stderr, "startup bench: %s run %d failed: %s\n", name.c_str(), pair + 1,
