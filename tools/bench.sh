@@ -22,19 +22,8 @@ if ((pairs < 11)); then
     exit 2
 fi
 
-bash "$root/tools/setup.sh"
-# What only the benchmarks need: Google Benchmark and the X DAMAGE extension's client library.
-bench_debs=(libbenchmark-dev libxcb-damage0-dev)
-missing=()
-for p in "${bench_debs[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "bench: installing ${missing[*]}"
-    SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# What only the benchmarks need besides: Google Benchmark and the X DAMAGE extension's client library.
+bash "$root/tools/setup.sh" libbenchmark-dev libxcb-damage0-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
