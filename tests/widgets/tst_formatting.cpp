@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("second day of 1403") << QDate(2024, 3, 21) << "1403/01/02";
         QTest::newRow("leap day of 1403") << QDate(2025, 3, 20) << "1403/12/30";
         QTest::newRow("nowruz 1404") << QDate(2025, 3, 21) << "1404/01/01";
+        // The 2058 equinox comes at 12:34 in Tehran, so 1436 ends with a leap day.
+        QTest::newRow("leap day of 1436") << QDate(2058, 3, 20) << "1436/12/30";
+        QTest::newRow("nowruz 1437") << QDate(2058, 3, 21) << "1437/01/01";
         QTest::newRow("gregorian leap day") << QDate(2024, 2, 29) << "1402/12/10";
         QTest::newRow("autumn") << QDate(2023, 10, 23) << "1402/08/01";
         QTest::newRow("first day of 1950") << QDate(1950, 1, 1) << "1328/10/11";
@@ -78,6 +81,8 @@ private slots:
         QTest::newRow("afternoon") << QDateTime(QDate(2025, 3, 20), QTime(23, 45)) << "23:45 1403/12/30";
         QTest::newRow("midnight") << QDateTime(QDate(2024, 3, 20), QTime(0, 0)) << "0:0 1403/01/01";
         QTest::newRow("no year test") << QDateTime(QDate(1949, 1, 1), QTime(10, 30)) << "10:30 1327/10/11";
+        QTest::newRow("leap day of 1469") << QDateTime(QDate(2091, 3, 20), QTime(8, 0)) << "8:0 1469/12/30";
+        QTest::newRow("outside the calendar") << QDateTime(QDate(9000, 1, 1), QTime(8, 0)) << "";
     }
     void toShamsiAndClock() {
         QFETCH(QDateTime, date);

@@ -1,6 +1,6 @@
 #include "formatting.h"
 
-#include <QCalendar>
+#include "jalali_calendar.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,9 +10,12 @@ namespace orvanta {
 
 namespace {
 
+// Empty for a day outside the calendar.
 QString jalaliDate(const QDate& date) {
-    static const QCalendar jalali(QCalendar::System::Jalali);
-    const QCalendar::YearMonthDay parts = jalali.partsFromDate(date);
+    const JalaliDate parts = dateToJalali(date);
+    if (!parts.isValid()) {
+        return {};
+    }
     return QStringLiteral("%1/%2/%3")
         .arg(parts.year, 4, 10, QLatin1Char('0'))
         .arg(parts.month, 2, 10, QLatin1Char('0'))
@@ -58,13 +61,11 @@ QString toShamsi(const std::optional<QDateTime>& date) {
 }
 
 QString toShamsiAndClock(const QDateTime& date) {
-    if (!date.isValid()) {
+    const QString day = date.isValid() ? jalaliDate(date.date()) : QString();
+    if (day.isEmpty()) {
         return {};
     }
-    return QStringLiteral("%1:%2 %3")
-        .arg(date.time().hour())
-        .arg(date.time().minute())
-        .arg(jalaliDate(date.date()));
+    return QStringLiteral("%1:%2 %3").arg(date.time().hour()).arg(date.time().minute()).arg(day);
 }
 
 QString toClockTime(std::optional<qint64> minutes) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store_error.h"
+
+#include <span>
+
+struct sqlite3;
+
+namespace orvanta::video_player {
+
+// One version of a database schema: the SQL that takes a file from the version before it to this one.
+// Fixed text only, never outside values.
+struct SchemaStep {
+    const char* sql;
+};
+
+// Brings the file's schema up to `steps.size()`, keyed on `PRAGMA user_version`: the steps after the
+// file's version run in one transaction that is rolled back as a whole when any of them fails. A file
+// written by a newer schema is left untouched and refused. False with `error` set on any failure.
+[[nodiscard]] bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error);
+
+} // namespace orvanta::video_player

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace orvanta::video_player {
+
+// Why a store operation failed: SQLite's result code (SQLITE_NOTADB, SQLITE_BUSY, …) and its message.
+struct StoreError {
+    int code = 0;
+    QString message;
+};
+
+} // namespace orvanta::video_player

@@ -1,0 +1,174 @@
+#include "watched_fifths_store.h"
+
+#include "schema_migration.h"
+
+#include <sqlite3.h>
+
+#include <QLoggingCategory>
+
+#include <array>
+#include <utility>
+
+namespace orvanta::video_player {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcVideoPlayer, "lumora.video_player")
+
+// Version 1: one row per stored fifth.
+constexpr std::array<SchemaStep, 1> schema = {{
+    {"CREATE TABLE watched_fifths ("
+     "  box TEXT NOT NULL,"
+     "  fifth INTEGER NOT NULL,"
+     "  PRIMARY KEY (box, fifth)"
+     ") WITHOUT ROWID"},
+}};
+
+constexpr int busyTimeoutMs = 1000;
+
+} // namespace
+
+void WatchedFifthsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+WatchedFifthsStore::WatchedFifthsStore(QString filePath)
+    : m_path(std::move(filePath)) {}
+
+WatchedFifthsStore::~WatchedFifthsStore() {
+    close();
+}
+
+QString WatchedFifthsStore::boxName(const QString& sub, qint64 fileId) {
+    return sub + u':' + QString::number(fileId);
+}
+
+int WatchedFifthsStore::schemaVersion() {
+    return int(schema.size());
+}
+
+bool WatchedFifthsStore::open() {
+    if (m_db) {
+        return true;
+    }
+    if (!openFile()) {
+        // Never half open: the reason is kept, the connection let go.
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool WatchedFifthsStore::openFile() {
+    // A handle comes back even when opening fails, and holds the reason.
+    if (sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        return fail(QStringLiteral("opening the file"));
+    }
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+
+    // The first statement reads the file, so a file that is not a database fails here.
+    Statement journal;
+    if (!prepare("PRAGMA journal_mode = WAL", journal) || sqlite3_step(journal.get()) != SQLITE_ROW) {
+        return fail(QStringLiteral("switching to the write-ahead log"));
+    }
+    const auto mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
+    if (mode == nullptr || qstrcmp(mode, "wal") != 0) {
+        // Some file systems cannot share the log's memory; the file still works, with a rollback journal.
+        qCWarning(lcVideoPlayer) << "watched fifths: no write-ahead log, journal mode" << mode;
+    }
+    journal.reset();
+
+    if (sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail(QStringLiteral("setting durable writes"));
+    }
+    StoreError migrationError;
+    if (!migrateSchema(m_db, schema, migrationError)) {
+        return fail(std::move(migrationError));
+    }
+    if (!prepare("INSERT OR IGNORE INTO watched_fifths (box, fifth) VALUES (?1, ?2)", m_insert) ||
+        !prepare("SELECT fifth FROM watched_fifths WHERE box = ?1 ORDER BY fifth", m_select)) {
+        return fail(QStringLiteral("preparing the statements"));
+    }
+    return true;
+}
+
+void WatchedFifthsStore::close() {
+    m_insert.reset();
+    m_select.reset();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+std::optional<QList<int>> WatchedFifthsStore::fifths(const QString& box) {
+    if (!m_db) {
+        fail(StoreError{SQLITE_MISUSE, QStringLiteral("reading fifths: the store is not open")});
+        return std::nullopt;
+    }
+    sqlite3_stmt* select = m_select.get();
+    const QByteArray boxText = box.toUtf8();
+    QList<int> result;
+    int step = sqlite3_bind_text(select, 1, boxText.constData(), int(boxText.size()), SQLITE_TRANSIENT);
+    if (step == SQLITE_OK) {
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            // Whatever else another writer left in the file does not count as watched.
+            const sqlite3_int64 value = sqlite3_column_int64(select, 0);
+            if (sqlite3_column_type(select, 0) == SQLITE_INTEGER && value >= 1 && value <= 5) {
+                result.append(int(value));
+            }
+        }
+    }
+    const bool ok = step == SQLITE_DONE;
+    if (!ok) {
+        // The reason is read before the reset, which reports the error again in its own words.
+        fail(QStringLiteral("reading fifths"));
+    }
+    sqlite3_reset(select);
+    sqlite3_clear_bindings(select);
+    return ok ? std::optional(result) : std::nullopt;
+}
+
+bool WatchedFifthsStore::addFifth(const QString& box, int fifth) {
+    if (fifth < 1 || fifth > 5) {
+        return fail(StoreError{SQLITE_RANGE, QStringLiteral("storing a fifth: %1 is not 1 to 5").arg(fifth)});
+    }
+    if (!m_db) {
+        return fail(StoreError{SQLITE_MISUSE, QStringLiteral("storing a fifth: the store is not open")});
+    }
+    sqlite3_stmt* insert = m_insert.get();
+    const QByteArray boxText = box.toUtf8();
+    // One statement outside any open transaction: SQLite runs it as a transaction of its own.
+    const bool ok = sqlite3_bind_text(insert, 1, boxText.constData(), int(boxText.size()),
+                                      SQLITE_TRANSIENT) == SQLITE_OK &&
+                    sqlite3_bind_int(insert, 2, fifth) == SQLITE_OK && sqlite3_step(insert) == SQLITE_DONE;
+    if (!ok) {
+        // The reason is read before the reset, as in fifths().
+        fail(QStringLiteral("storing a fifth"));
+    }
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    return ok;
+}
+
+bool WatchedFifthsStore::prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    return prepared == SQLITE_OK;
+}
+
+bool WatchedFifthsStore::fail(const QString& context) {
+    return fail(StoreError{sqlite3_errcode(m_db),
+                           context + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db))});
+}
+
+bool WatchedFifthsStore::fail(StoreError error) {
+    // Neither the file's path nor the box goes to the log: both name the learner.
+    qCWarning(lcVideoPlayer) << "watched fifths:" << error.message;
+    m_error = std::move(error);
+    return false;
+}
+
+} // namespace orvanta::video_player
