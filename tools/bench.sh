@@ -41,7 +41,12 @@ cleanup() {
 trap cleanup EXIT
 
 # An X server of our own: nothing else draws on it while the probe watches.
-display=":$((200 + RANDOM % 300))"
+display=""
+for _ in $(seq 1 50); do
+    n=$((200 + RANDOM % 300))
+    [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || { echo "bench: no free X display number" >&2; exit 1; }
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
