@@ -52,12 +52,19 @@ T.Popup {
             height: 68
             readonly property real unit: width / 136
 
+            // The image's share of the row holds the 180 × 68 image box in its middle.
             Item {
-                id: imageArea
-                objectName: "CaptchaImageArea"
+                id: imageSlot
                 x: imageRow.unit * 46
                 width: imageRow.unit * 80
                 height: 68
+            }
+            Item {
+                id: imageArea
+                objectName: "CaptchaImageArea"
+                width: Math.min(180, imageSlot.width)
+                height: 68
+                x: imageSlot.x + (imageSlot.width - width) / 2
 
                 ZentrelCircularProgress {
                     anchors.fill: parent
@@ -94,7 +101,11 @@ T.Popup {
                 width: imageRow.unit * 16
                 height: 18 + 16
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: captchaCubit.generateCaptcha()
+                onClicked: {
+                    captchaCubit.generateCaptcha();
+                    // Typing goes on into the code, not into the tile.
+                    codeField.input.forceActiveFocus();
+                }
 
                 background: Rectangle {
                     radius: 8
@@ -164,6 +175,7 @@ T.Popup {
                 errorText: root.current.codeErrorText
                 errorFontSize: 11
                 onChanged: text => captchaCubit.setCaptcha(text)
+                onSubmitted: verifyButton.activate()
 
                 Component.onCompleted: setText(root.current.captchaCode)
                 Connections {
@@ -175,13 +187,18 @@ T.Popup {
             }
 
             ZentrelElevatedButton {
+                id: verifyButton
                 objectName: "CaptchaVerifyButton"
                 x: 0
                 width: parent.width * 8 / 22 - 8
                 text: SignIn.verifyText
                 buttonHeight: 39
                 isLoadingMode: root.current.verifying
-                pressAction: function () { captchaCubit.verifyCaptcha(); }
+                pressAction: function () {
+                    captchaCubit.verifyCaptcha();
+                    // Typing goes on into the code, not into the button.
+                    codeField.input.forceActiveFocus();
+                }
             }
         }
     }

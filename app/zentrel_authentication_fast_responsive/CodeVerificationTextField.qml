@@ -14,6 +14,8 @@ Item {
 
     // After every edit, with the whole code.
     signal codeEdited(string code)
+    // Enter or Return (the keypad's Enter too): the step's button should act.
+    signal submitted
 
     readonly property real cellSize: 44
     readonly property real cellSpacing: 10
@@ -42,6 +44,7 @@ Item {
             cursorPosition = length;
             root.codeEdited(kept);
         }
+        onAccepted: root.submitted()
         // The caret always stays behind the last digit.
         onCursorPositionChanged: if (cursorPosition !== length) cursorPosition = length
     }

@@ -41,6 +41,7 @@ ColumnLayout {
         Layout.fillWidth: true
         error: root.current.errorVerifyCode
         onCodeEdited: code => root.bloc.setVerifyCode(code)
+        onSubmitted: verifyButton.activate()
         Component.onCompleted: input.forceActiveFocus()
     }
 
@@ -106,6 +107,7 @@ ColumnLayout {
     Item { Layout.fillHeight: true }
 
     ZentrelElevatedButton {
+        id: verifyButton
         objectName: "VerifyCodeButton"
         Layout.fillWidth: true
         text: SignIn.verifyText

@@ -49,6 +49,7 @@ ColumnLayout {
         decoration: InputDecoration { labelText: SignIn.phoneNumberLabel }
         errorText: root.current.phoneNumberErrorText
         onChanged: text => root.bloc.setPhoneNumber(text)
+        onSubmitted: registerButton.activate()
 
         Component.onCompleted: setText(root.current.phoneNumber)
         Connections {
@@ -62,6 +63,7 @@ ColumnLayout {
     Item { Layout.fillHeight: true }
 
     ZentrelElevatedButton {
+        id: registerButton
         objectName: "RegisterByPhoneButton"
         Layout.fillWidth: true
         text: SignIn.registerButtonText

@@ -11,13 +11,10 @@ namespace zentrel_authentication_fast_responsive {
 
 namespace {
 
+// A store that is not open, or a token whose claims cannot be read, throws: nothing is stored, and the
+// sign-in holder tells the learner.
 void saveToRegisteredStore(const std::shared_ptr<const AccessTokenModel>& model) {
-    try {
-        zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(*model);
-    } catch (const std::exception&) {
-        // A store that is not open, or a token whose claims cannot be read: nothing is stored, so the
-        // learner stays on the sign-in screen instead of the application failing.
-    }
+    zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(*model);
 }
 
 void closeAllDialogs() {

@@ -15,6 +15,7 @@ using LoginView = RegisterState::LoginView;
 
 const QString RegisterBloc::emptyPhoneNumberMessage = QStringLiteral("لطفا شماره همراه خود را وارد نمایید");
 const QString RegisterBloc::invalidPhoneNumberMessage = QStringLiteral("شماره همراه وارد شده صحیح نمی باشد");
+const QString RegisterBloc::tokenNotStoredMessage = QStringLiteral("مشکلی پیش آمده است");
 const QString RegisterBloc::missingVerifyCodeMessage =
     QStringLiteral("کد فعال سازی که برای شما پیامک شده را وارد کنید");
 
@@ -147,7 +148,14 @@ QCoro::Task<> RegisterBloc::submitVerifyCode() {
     }
     // `failure`, not `completed`: the screen is about to be replaced, this only ends the loading state.
     change({.codeVerficationStateStatus = Status::failure, .duration = m_remainingSeconds});
-    m_collaborators.saveToken(*outcome.value);
+    try {
+        m_collaborators.saveToken(*outcome.value);
+    } catch (...) {
+        // Nothing was stored, so the screen stays; the learner is told instead of waiting for nothing.
+        if (!m_closed) {
+            m_collaborators.showError(tokenNotStoredMessage);
+        }
+    }
 }
 
 void RegisterBloc::reGenerateVerifyCode() {

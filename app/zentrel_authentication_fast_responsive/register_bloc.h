@@ -26,7 +26,8 @@ class RegisterBloc : public QObject {
 public:
     struct Collaborators {
         std::shared_ptr<zentrel_authentication_fast_responsive::SignInRequests> repository;
-        // Hands the answer to the token store without waiting for it.
+        // Hands the answer to the token store without waiting for it; throws when the store refuses it
+        // (a token whose claims cannot be read, a store that is not open), so nothing is stored.
         std::function<void(std::shared_ptr<const AccessTokenModel>)> saveToken;
         // Shows an error toast.
         std::function<void(const QString&)> showError;
@@ -35,6 +36,8 @@ public:
     static const QString emptyPhoneNumberMessage;
     static const QString invalidPhoneNumberMessage;
     static const QString missingVerifyCodeMessage;
+    // Shown when the sign-in answer's token cannot be stored.
+    static const QString tokenNotStoredMessage;
     static constexpr int countdownSeconds = 60;
     static constexpr int codeLength = 6;
     static constexpr std::chrono::milliseconds autoSubmitDelay{500};

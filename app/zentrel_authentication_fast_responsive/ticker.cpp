@@ -1,15 +1,14 @@
 #include "ticker.h"
 
-#include <QDateTime>
-
 #include <algorithm>
+#include <chrono>
 
 // One listening: the chain of scheduled ticks. The scheduled actions hold it weakly.
 struct Ticker::Subscription::Run : std::enable_shared_from_this<Run> {
     zentrel::Clock& clock;
     QPointer<QObject> context;
     std::function<void(int)> onValue;
-    QDateTime start;
+    std::chrono::milliseconds start;
     int delivered = 0;
     zentrel::Clock::Id pending = 0;
     bool active = true;
@@ -18,12 +17,13 @@ struct Ticker::Subscription::Run : std::enable_shared_from_this<Run> {
         : clock(c)
         , context(ctx)
         , onValue(std::move(callback))
-        , start(c.now()) {}
+        , start(c.elapsed()) {}
 
-    // Each tick is due a whole number of seconds after the start, so waits do not add up to a drift.
+    // Each tick is due a whole number of seconds after the start, so waits do not add up to a drift. The
+    // seconds are steady ones: a wall clock set back or forward neither stops nor hurries the countdown.
     void scheduleNext() {
-        const QDateTime due = start.addMSecs(qint64(delivered + 1) * 1000);
-        const auto delay = std::chrono::milliseconds(std::max<qint64>(0, clock.now().msecsTo(due)));
+        const auto due = start + std::chrono::seconds(delivered + 1);
+        const auto delay = std::max(std::chrono::milliseconds(0), due - clock.elapsed());
         std::weak_ptr<Run> weak = weak_from_this();
         pending = clock.schedule(delay, context, [weak] {
             if (auto run = weak.lock()) {

@@ -216,7 +216,7 @@ struct Exchange {
     std::coroutine_handle<> waiter;
     // The clock's actions for this exchange run only while this lives.
     std::unique_ptr<QObject> timers = std::make_unique<QObject>();
-    QDateTime lastActivity;
+    std::chrono::milliseconds lastActivity{0}; // on the clock's steady time
 };
 
 // Resumes the caller once its exchange is settled; rethrows the failure there.
@@ -360,9 +360,9 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
     zentrel::Clock& clock = zentrel::Clock::app();
     if (exchange->upload) {
         // No total limit, but a dead connection must not keep an upload going for ever.
-        exchange->lastActivity = clock.now();
-        const auto moved = [this, exchange] {
-            exchange->lastActivity = zentrel::Clock::app().now();
+        exchange->lastActivity = clock.elapsed();
+        const auto moved = [exchange] {
+            exchange->lastActivity = zentrel::Clock::app().elapsed();
         };
         QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
         QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
@@ -382,8 +382,7 @@ void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>&
         if (exchange->settled) {
             return;
         }
-        const auto idle =
-            std::chrono::milliseconds(exchange->lastActivity.msecsTo(zentrel::Clock::app().now()));
+        const auto idle = zentrel::Clock::app().elapsed() - exchange->lastActivity;
         if (idle < uploadInactivityLimit) {
             armInactivityLimit(exchange, uploadInactivityLimit - idle);
             return;
@@ -418,18 +417,21 @@ void ApiBaseHelper::Private::finished(std::shared_ptr<Exchange> exchange) {
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
 
+    // Only a complete answer has a status: one whose body breaks off is a transport failure, whatever its
+    // status line said, and neither signs out nor opens the captcha.
+    const std::exception_ptr broken = transportFailure(error, statusReceived);
+
     // The sign-out and the captcha come before anything else sees the answer, also when the caller's wait
     // has run out already (the answer is dropped after them then).
     std::exception_ptr ownFault;
     QPointer<ApiBaseHelper> alive(q);
     try {
         const QByteArray sent = reply->request().rawHeader("Authorization");
-        if (statusReceived && answer.status == 401 && sent.startsWith("Bearer ") &&
-            tokens.removeTokenIfCurrent) {
+        if (!broken && answer.status == 401 && sent.startsWith("Bearer ") && tokens.removeTokenIfCurrent) {
             tokens.removeTokenIfCurrent(QString::fromUtf8(sent.mid(7)));
-        } else if (statusReceived && answer.status == 401 && tokens.removeToken) {
+        } else if (!broken && answer.status == 401 && tokens.removeToken) {
             tokens.removeToken();
-        } else if (statusReceived && answer.status == 499 && onCaptchaRequired) {
+        } else if (!broken && answer.status == 499 && onCaptchaRequired) {
             onCaptchaRequired();
         }
     } catch (...) {
@@ -446,8 +448,8 @@ void ApiBaseHelper::Private::finished(std::shared_ptr<Exchange> exchange) {
         settle(exchange, std::nullopt, ownFault);
         return;
     }
-    if (std::exception_ptr failure = transportFailure(error, statusReceived)) {
-        settle(exchange, std::nullopt, failure);
+    if (broken) {
+        settle(exchange, std::nullopt, broken);
         return;
     }
     std::exception_ptr failure = respond(answer);

@@ -36,8 +36,17 @@ void Clock::setApp(Clock* clock) {
     g_appClock = clock;
 }
 
+SystemClock::SystemClock() {
+    m_steady.start();
+}
+
 QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
+}
+
+std::chrono::milliseconds SystemClock::elapsed() const {
+    // A monotonic clock where the platform has one, which every supported platform does.
+    return std::chrono::milliseconds(m_steady.elapsed());
 }
 
 Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* context,

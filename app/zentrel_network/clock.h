@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -18,8 +19,12 @@ public:
 
     virtual ~Clock() = default;
 
-    // The current local time.
+    // The current local time, as the learner has set it: it may jump either way. Never measure a
+    // duration with it.
     [[nodiscard]] virtual QDateTime now() const = 0;
+    // Time since an arbitrary start on a steady clock that moves on when the wall clock is set back or
+    // forward: every duration (a countdown, a limit of inactivity, a double press) is measured on it.
+    [[nodiscard]] virtual std::chrono::milliseconds elapsed() const = 0;
     // Runs `action` once after `delay` on the event loop, unless `context` is gone by then or the
     // returned id is cancelled.
     virtual Id schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) = 0;
@@ -37,11 +42,15 @@ public:
 // Real time, on Qt timers.
 class SystemClock final : public Clock {
 public:
+    SystemClock();
+
     [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] std::chrono::milliseconds elapsed() const override;
     Id schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
     void cancel(Id id) override;
 
 private:
+    QElapsedTimer m_steady;
     Id m_next = 1;
     std::map<Id, QPointer<QObject>> m_timers;
 };

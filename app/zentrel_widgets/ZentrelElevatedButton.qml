@@ -29,6 +29,13 @@ Item {
     readonly property color fillColor: Kit.elevatedFill(hasAction, backgroundColor)
     readonly property bool pressed: button.pressed
 
+    // Does what a click does: runs the action, unless the button is in loading mode or has none. For
+    // the Enter key of the form the button belongs to.
+    function activate() {
+        if (root.active)
+            root.pressAction();
+    }
+
     implicitWidth: (isNaN(buttonWidth) ? button.implicitWidth : buttonWidth) + leftMargin + rightMargin
     implicitHeight: buttonHeight + topMargin + bottomMargin
 
@@ -43,7 +50,7 @@ Item {
         padding: 0
         enabled: root.active
         hoverEnabled: false
-        onClicked: root.pressAction()
+        onClicked: root.activate()
 
         background: Rectangle {
             objectName: "zentrelButtonFill"

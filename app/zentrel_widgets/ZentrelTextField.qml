@@ -37,6 +37,8 @@ Item {
     // After every accepted edit, with the whole text.
     signal changed(string text)
     signal tap
+    // Enter or Return (the keypad's Enter too) in the field: the form's button should act.
+    signal submitted
 
     // Sets the text as the screen holds it and puts the caret at its end.
     function setText(value) {
@@ -142,6 +144,7 @@ Item {
                 root.recordSelection();
         }
         onReleased: root.tap()
+        onAccepted: root.submitted()
 
         background: Rectangle {
             objectName: "zentrelTextFieldBox"

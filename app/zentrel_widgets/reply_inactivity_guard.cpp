@@ -8,7 +8,7 @@ ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::mi
     : QObject(reply)
     , m_reply(reply)
     , m_limit(limit)
-    , m_lastActivity(Clock::app().now()) {
+    , m_lastActivity(Clock::app().elapsed()) {
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::finished, this, &ReplyInactivityGuard::stop);
@@ -25,7 +25,7 @@ ReplyInactivityGuard* ReplyInactivityGuard::of(const QNetworkReply* reply) {
 
 void ReplyInactivityGuard::noteActivity() {
     // Only the time is noted; the one pending check looks at it, so a busy reply costs no timers.
-    m_lastActivity = Clock::app().now();
+    m_lastActivity = Clock::app().elapsed();
 }
 
 void ReplyInactivityGuard::check() {
@@ -33,7 +33,7 @@ void ReplyInactivityGuard::check() {
     if (m_reply->isFinished()) {
         return;
     }
-    const auto quiet = std::chrono::milliseconds(m_lastActivity.msecsTo(Clock::app().now()));
+    const auto quiet = Clock::app().elapsed() - m_lastActivity;
     if (quiet < m_limit) {
         arm(m_limit - quiet);
         return;

@@ -32,7 +32,7 @@ private:
 
     QNetworkReply* m_reply;
     std::chrono::milliseconds m_limit;
-    QDateTime m_lastActivity;
+    std::chrono::milliseconds m_lastActivity; // on the clock's steady time
     Clock::Id m_pending = 0;
     bool m_timedOut = false;
 };

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTimeZone>
 
 #include <functional>
 #include <map>
@@ -109,6 +110,14 @@ QList<qint64> sessionIds(const CourseContentModel& model) {
 class TestAnswerModels : public QObject {
     Q_OBJECT
 private slots:
+    // The run is for the zone CTest asked for (UTC, and Tehran for the skipped Nowruz midnight).
+    void initTestCase() {
+        const QByteArray expected = qgetenv("LUMORA_EXPECT_ZONE");
+        if (!expected.isEmpty()) {
+            QCOMPARE(QTimeZone::systemTimeZone().id(), expected);
+        }
+    }
+
     // Sessions and the items of each session come out in ascending "order"; equal orders keep the
     // answer's order; an element without an order fails a list of two or more.
     void sortsSessionsByOrder_data() {
@@ -311,6 +320,13 @@ private slots:
             << R"({"data":{"peopleInfo":{"birthDate":"1370/05/12"}}})"
             << ""
             << "";
+        // Nowruz midnight 2021 was skipped in Tehran; the birth date survives as the first instant after.
+        QTest::newRow("profile birthDate at a skipped midnight")
+            << "ProfileModel"
+            << R"({"data":{"peopleInfo":{"birthDate":"2021-03-22T00:00:00"}}})"
+            << "/data/peopleInfo/birthDate"
+            << (QTimeZone::systemTimeZone().id() == "Asia/Tehran" ? R"("2021-03-22T01:00:00.000")"
+                                                                  : R"("2021-03-22T00:00:00.000")");
         QTest::newRow("profile birthDate local")
             << "ProfileModel"
             << R"({"data":{"peopleInfo":{"birthDate":"1991-08-03T00:00:00"}}})"
@@ -389,6 +405,47 @@ private slots:
         const Json value = written.at(Json::json_pointer(pointer.toStdString()));
         // Numbers compare by value: 1e3 read as a number is written as 1000.0.
         QVERIFY2(value == wire::decode(expected), qPrintable(jsonText(value)));
+    }
+
+    // Wallet ids are any JSON number, but an integer id is held exactly: 2^53 + 1 stays itself, so the
+    // invoice it opens is the right one. An integer the client cannot hold fails the read.
+    void keepsIdsExact_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<QString>("written"); // JSON text; empty: the read fails
+        QTest::addColumn<qint64>("integerValue");
+        const QString order = R"({"data":{"output":{"orders":[{"id":%1,"price":1250.5}]}}})";
+        const QString instalment = R"({"data":{"output":{"installPayment":{"id":%1,"price":10}}}})";
+        QTest::newRow("order id beyond 2^53") << order.arg("9007199254740993") << "/data/output/orders/0/id"
+                                              << "9007199254740993" << qint64(9007199254740993);
+        QTest::newRow("instalment id beyond 2^53")
+            << instalment.arg("9007199254740995") << "/data/output/installPayment/id"
+            << "9007199254740995" << qint64(9007199254740995);
+        QTest::newRow("order id with a fraction") << order.arg("12.5") << "/data/output/orders/0/id"
+                                                  << "12.5" << qint64(12);
+        QTest::newRow("order price keeps its fraction") << order.arg("3") << "/data/output/orders/0/price"
+                                                        << "1250.5" << qint64(3);
+        QTest::newRow("order id beyond 64 bits") << order.arg("9223372036854775808") << ""
+                                                 << "" << qint64(0);
+        QTest::newRow("instalment id beyond 64 bits") << instalment.arg("100000000000000000000") << ""
+                                                      << "" << qint64(0);
+    }
+    void keepsIdsExact() {
+        QFETCH(QString, input);
+        QFETCH(QString, pointer);
+        QFETCH(QString, written);
+        QFETCH(qint64, integerValue);
+        if (written.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(wire::DecodeError, WalletModel::fromJson(input));
+            return;
+        }
+        const WalletModel model = WalletModel::fromJson(input);
+        // Compared as text: 9007199254740993 and the double next to it compare equal as JSON numbers.
+        QCOMPARE(jsonText(model.toMap().at(Json::json_pointer(pointer.toStdString()))), written);
+        const auto& output = *model.data->output;
+        const auto id = output.orders.empty() ? output.installPayment->id : output.orders[0].id;
+        QVERIFY(id.has_value());
+        QCOMPARE(id->integerValue(), integerValue);
     }
 
     // Only a JSON object is an answer.

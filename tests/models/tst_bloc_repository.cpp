@@ -387,6 +387,29 @@ private slots:
         }
     }
 
+    // A profile whose education level nests 100,000 levels deep (200 KB, enough to exhaust a thread's
+    // stack while it is copied) is refused with the decoding error, like any other unreadable answer.
+    void deepAnswerFailsCleanly() {
+        Harness h;
+        const int depth = 100000;
+        const QByteArray body = R"({"data":{"peopleInfo":{"fullName":"سارا","educationRate":)" +
+                                QByteArray(depth, '[') + QByteArray(depth, ']') + "}}}";
+        h.gateway.on("GET", "/People/api/People/GetById?peopleId=7", FakeResponse::json(200, body));
+        QVERIFY_THROWS_EXCEPTION(wire::DecodeError, awaitTask(BlocRepository(h.api).getProfile("7")));
+        QCOMPARE(h.gateway.requestCount(), 1);
+    }
+
+    // An order id past 2^53 arrives as the id the gateway sent, so its invoice is the one that opens.
+    void walletIdsArriveExact() {
+        Harness h;
+        h.gateway.on("GET", "/orvanta/api/Basket/Wallet",
+                     FakeResponse::json(200, R"({"data":{"output":{"installPayment":{"id":9007199254740995},)"
+                                             R"("orders":[{"id":9007199254740993,"price":120000}]}}})"));
+        const auto wallet = awaitTask(BlocRepository(h.api).getWallet());
+        QCOMPARE(wallet->data->output->orders.at(0).id->integerValue(), qint64(9007199254740993));
+        QCOMPARE(wallet->data->output->installPayment->id->integerValue(), qint64(9007199254740995));
+    }
+
     // Made without a client, the repository takes the one registered for the application.
     void takesTheRegisteredClient() {
         Harness h;

@@ -184,7 +184,10 @@ private slots:
     void lateAnswers();
     void signOutNamesTheTokenItWasSentWith();
     void uploadWaitsPastTheCap();
+    void uploadEndsAfterInactivity_data();
     void uploadEndsAfterInactivity();
+    void defaultCapIsThirtySeconds_data();
+    void defaultCapIsThirtySeconds();
     void answerInTimeIsNotCutOff();
     void parallelRequestsKeepTheirOwnReplies();
     void transport_data();
@@ -467,7 +470,16 @@ void TestApiBaseHelper::uploadWaitsPastTheCap() {
     QCOMPARE(out->reply->body, QByteArray(R"({"data":[{"downloadUrl":"u"}]})"));
 }
 
+void TestApiBaseHelper::uploadEndsAfterInactivity_data() {
+    QTest::addColumn<int>("wallJumpMinutes");
+    QTest::newRow("wall clock left alone") << 0;
+    // The quiet minute is steady time: a clock set back does not keep a dead upload going for an hour.
+    QTest::newRow("wall clock set back an hour") << -60;
+    QTest::newRow("wall clock set forward an hour") << 60;
+}
+
 void TestApiBaseHelper::uploadEndsAfterInactivity() {
+    QFETCH(int, wallJumpMinutes);
     Harness h;
     h.storedToken = kToken;
     FakeResponse response = FakeResponse::json(401, "{}");
@@ -476,7 +488,10 @@ void TestApiBaseHelper::uploadEndsAfterInactivity() {
     const auto out = h.start(h.helper->upload(QStringLiteral("/FileManager/api/File/AddFiles"), kFileBytes,
                                               QStringLiteral("homework.pdf")));
     QVERIFY(h.gateway.waitForRequests(1));
-    h.time.clock.advance(59s);
+    h.time.clock.advance(30s);
+    h.time.clock.setWallClockBy(std::chrono::minutes(wallJumpMinutes));
+    QCOMPARE(out->completions, 0);
+    h.time.clock.advance(29s);
     QCOMPARE(out->completions, 0);
     h.time.clock.advance(1s);
     QTRY_COMPARE(out->completions, 1);
@@ -486,6 +501,33 @@ void TestApiBaseHelper::uploadEndsAfterInactivity() {
     QTest::qWait(100);
     QCOMPARE(h.signOuts, 0);
     QCOMPARE(out->completions, 1);
+}
+
+void TestApiBaseHelper::defaultCapIsThirtySeconds_data() {
+    QTest::addColumn<QString>("operation");
+    for (const QString operation : {"get", "post", "put"}) {
+        QTest::newRow(operation.toUtf8()) << operation;
+    }
+}
+
+// Without setTimeout: the caller waits 30 s on the steady clock, whatever the wall clock does meanwhile.
+void TestApiBaseHelper::defaultCapIsThirtySeconds() {
+    QFETCH(QString, operation);
+    Harness h;
+    h.storedToken = kToken;
+    FakeResponse response = FakeResponse::json(200, "{}");
+    response.hold = true;
+    h.gateway.on(methodOf(operation), "/orvanta/api/Basket/Wallet", response);
+    const auto out = h.request(operation, "/orvanta/api/Basket/Wallet");
+    QVERIFY(h.gateway.waitForRequests(1));
+    h.time.clock.advance(10s);
+    h.time.clock.setWallClockBy(-1h);
+    h.time.clock.advance(19s + 999ms);
+    QCOMPARE(out->completions, 0);
+    h.time.clock.advance(1ms);
+    QCOMPARE(out->completions, 1);
+    QCOMPARE(out->kind, QStringLiteral("TimeOutException"));
+    h.gateway.release();
 }
 
 void TestApiBaseHelper::answerInTimeIsNotCutOff() {
@@ -525,7 +567,7 @@ void TestApiBaseHelper::parallelRequestsKeepTheirOwnReplies() {
 
 void TestApiBaseHelper::transport_data() {
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("failure"); // refused, close, truncated, tls, notHttp
+    QTest::addColumn<QString>("failure"); // refused, close, truncated <status>, tls, notHttp
     QTest::addColumn<QString>("expected");
     for (const QString operation : {"get", "post", "put", "upload"}) {
         const QByteArray op = operation.toUtf8();
@@ -533,7 +575,14 @@ void TestApiBaseHelper::transport_data() {
                                             << "NoInternetConnectionException";
         QTest::newRow(op + ", closed before the status line") << operation << "close"
                                                               << "NoInternetConnectionException";
-        QTest::newRow(op + ", truncated 200") << operation << "truncated"
+        QTest::newRow(op + ", truncated 200") << operation << "truncated 200"
+                                              << "TransportFailure";
+        // A broken answer is no answer: it neither signs out nor opens the captcha. The network layer
+        // keeps back everything of a 401 until its body is complete (it might answer the challenge), so
+        // a broken 401 looks like a connection that closed before the status line.
+        QTest::newRow(op + ", truncated 401") << operation << "truncated 401"
+                                              << "NoInternetConnectionException";
+        QTest::newRow(op + ", truncated 499") << operation << "truncated 499"
                                               << "TransportFailure";
     }
     QTest::newRow("get, https against plain text") << "get"
@@ -566,8 +615,9 @@ void TestApiBaseHelper::transport() {
     FakeResponse response;
     if (failure == QLatin1String("close")) {
         response = FakeResponse::closeBeforeStatus();
-    } else if (failure == QLatin1String("truncated")) {
-        response = FakeResponse::truncated(200, R"({"data":{"id":1,)");
+    } else if (failure.startsWith(QLatin1String("truncated "))) {
+        response =
+            FakeResponse::truncated(failure.section(QLatin1Char(' '), 1).toInt(), R"({"data":{"id":1,)");
     } else if (failure == QLatin1String("notHttp")) {
         response = FakeResponse::notHttp("SSH-2.0-OpenSSH_9.2\r\n\r\n");
     } else {
@@ -581,6 +631,7 @@ void TestApiBaseHelper::transport() {
     QVERIFY(!out->what.contains(kToken));
     QVERIFY(!out->what.contains(QStringLiteral("UserPractice")));
     QCOMPARE(h.signOuts, 0);
+    QCOMPARE(h.captchas, 0);
     const bool reached = failure != QLatin1String("refused") && failure != QLatin1String("tls");
     QCOMPARE(h.gateway.requestCount(), reached ? 1 : 0);
 }

@@ -3,9 +3,21 @@
 #include "zentrel_network/custom_behavior_model.h"
 #include "zentrel_network/wire/json.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
+
+// The zone the run is for: the test runs once in UTC and once in Tehran, whose clocks jumped from
+// 00:00 to 01:00 at Nowruz until 2022.
+bool inTehran() {
+    return QTimeZone::systemTimeZone().id() == "Asia/Tehran";
+}
+
+// `depth` arrays nested in each other, with `inner` in the innermost one.
+QByteArray nestedArrays(int depth, const QByteArray& inner = QByteArray()) {
+    return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
+}
 
 struct Element {
     std::optional<QString> name;
@@ -30,6 +42,12 @@ QString readAs(const QString& kind, const wire::Json& object) {
     try {
         if (kind == QLatin1String("integer")) {
             return show(wire::optInt(object, "v"), [](qint64 v) { return QString::number(v); });
+        }
+        if (kind == QLatin1String("exactNumber")) {
+            return show(wire::optExactNumber(object, "v"), [](const wire::ExactNumber& v) {
+                return v.isInteger() ? "integer:" + QString::number(v.integerValue())
+                                     : "real:" + QString::number(v.toDouble(), 'g', 17);
+            });
         }
         if (kind == QLatin1String("number")) {
             return show(wire::optNumber(object, "v"), [](double v) { return QString::number(v, 'g', 17); });
@@ -76,16 +94,30 @@ QString readAs(const QString& kind, const wire::Json& object) {
 class TestWireJson : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void readers_data();
     void readers();
     void decodeFailuresNameNoContent_data();
     void decodeFailuresNameNoContent();
+    void nestingIsLimited_data();
+    void nestingIsLimited();
+    void exactNumbersAreWrittenAsRead_data();
+    void exactNumbersAreWrittenAsRead();
     void writersKeepOrderAndWriteNull();
+    void skippedLocalTimeIsWrittenAsItsInstant();
     void datesWrittenAsIso_data();
     void datesWrittenAsIso();
     void customBehaviorModel_data();
     void customBehaviorModel();
 };
+
+// The run is for the zone CTest asked for, not for whatever zone the machine falls back to.
+void TestWireJson::initTestCase() {
+    const QByteArray expected = qgetenv("LUMORA_EXPECT_ZONE");
+    if (!expected.isEmpty()) {
+        QCOMPARE(QTimeZone::systemTimeZone().id(), expected);
+    }
+}
 
 void TestWireJson::readers_data() {
     QTest::addColumn<QString>("kind");
@@ -108,6 +140,21 @@ void TestWireJson::readers_data() {
         {"integer beyond 64 bits", "integer", R"({"v":18446744073709551615})", "fail"},
         {"integer as text", "integer", R"({"v":"90"})", "fail"},
         {"integer as boolean", "integer", R"({"v":true})", "fail"},
+        {"exact number absent", "exactNumber", R"({})", "absent"},
+        {"exact number null", "exactNumber", R"({"v":null})", "absent"},
+        {"exact number small", "exactNumber", R"({"v":12})", "integer:12"},
+        {"exact number beyond 2^53", "exactNumber", R"({"v":9007199254740993})", "integer:9007199254740993"},
+        {"exact number below -2^53", "exactNumber", R"({"v":-9007199254740993})",
+         "integer:-9007199254740993"},
+        {"exact number largest 64-bit", "exactNumber", R"({"v":9223372036854775807})",
+         "integer:9223372036854775807"},
+        {"exact number beyond 64 bits signed", "exactNumber", R"({"v":9223372036854775808})", "fail"},
+        {"exact number beyond 64 bits", "exactNumber", R"({"v":100000000000000000000})", "fail"},
+        {"exact number with a fraction", "exactNumber", R"({"v":12.5})", "real:12.5"},
+        {"exact number whole with a fraction", "exactNumber", R"({"v":12.0})", "real:12"},
+        {"exact number with an exponent", "exactNumber", R"({"v":1e3})", "real:1000"},
+        {"exact number with a fraction beyond 2^53", "exactNumber", R"({"v":9007199254740993.0})", "fail"},
+        {"exact number as text", "exactNumber", R"({"v":"12"})", "fail"},
         {"number absent", "number", R"({})", "absent"},
         {"number null", "number", R"({"v":null})", "absent"},
         {"number 90", "number", R"({"v":90})", "90"},
@@ -150,6 +197,23 @@ void TestWireJson::readers_data() {
         {"date as words", "date", R"({"v":"yesterday"})", "fail"},
         {"date empty", "date", R"({"v":""})", "fail"},
         {"date as number", "date", R"({"v":20240320})", "fail"},
+        // Nowruz midnight 2021 does not exist in Tehran: the clock went from 23:59:59 to 01:00.
+        {"date at the skipped midnight", "date", R"({"v":"2021-03-22T00:00:00"})",
+         inTehran() ? "2021-03-22T01:00:00.000 local" : "2021-03-22T00:00:00.000 local"},
+        {"date only, on the skipped midnight", "date", R"({"v":"2021-03-22"})",
+         inTehran() ? "2021-03-22T01:00:00.000 local" : "2021-03-22T00:00:00.000 local"},
+        {"date inside the skipped hour", "date", R"({"v":"2021-03-22T00:30:15.250"})",
+         inTehran() ? "2021-03-22T01:00:00.000 local" : "2021-03-22T00:30:15.250 local"},
+        {"date just before the jump", "date", R"({"v":"2021-03-21T23:59:59"})",
+         "2021-03-21T23:59:59.000 local"},
+        {"date just after the jump", "date", R"({"v":"2021-03-22T01:00:00"})",
+         "2021-03-22T01:00:00.000 local"},
+        {"date in the hour the clock went back", "date", R"({"v":"2021-09-21T23:30:00"})",
+         "2021-09-21T23:30:00.000 local"},
+        {"date at Nowruz midnight after 2022", "date", R"({"v":"2023-03-21T00:00:00"})",
+         "2023-03-21T00:00:00.000 local"},
+        {"date skipped hour with a zone", "date", R"({"v":"2021-03-22T00:30:00+03:30"})",
+         "2021-03-21T21:00:00.000Z" + zoned},
         {"object absent", "object", R"({})", "absent"},
         {"object null", "object", R"({"v":null})", "absent"},
         {"object read", "object", R"({"v":{"name":"x","other":1}})", "name:x"},
@@ -203,6 +267,56 @@ void TestWireJson::decodeFailuresNameNoContent() {
     }
 }
 
+void TestWireJson::nestingIsLimited_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("arrays at the limit") << nestedArrays(wire::maxNestingDepth) << true;
+    QTest::newRow("arrays one past the limit") << nestedArrays(wire::maxNestingDepth + 1) << false;
+    const QByteArray objects = [] {
+        QByteArray text;
+        for (int level = 1; level < wire::maxNestingDepth; ++level) {
+            text += R"({"a":)";
+        }
+        return QByteArray(text + "{}" + QByteArray(wire::maxNestingDepth - 1, '}'));
+    }();
+    QTest::newRow("objects at the limit") << objects << true;
+    QTest::newRow("objects one past the limit") << QByteArray(R"({"b":)" + objects + "}") << false;
+    // Brackets inside a text are no nesting.
+    QTest::newRow("brackets in a text") << QByteArray("[\"" + QByteArray(100000, '[') + "\"]") << true;
+    // 200 KB that would end the process while copied: refused before any value is used.
+    QTest::newRow("a hundred thousand levels") << nestedArrays(100000) << false;
+    QTest::newRow("a hundred thousand levels, unclosed") << QByteArray(100000, '{') << false;
+}
+
+void TestWireJson::nestingIsLimited() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, decodes);
+    if (!decodes) {
+        QVERIFY_THROWS_EXCEPTION(wire::DecodeError, wire::decode(text));
+        return;
+    }
+    const wire::Json value = wire::decode(text);
+    // What decodes can be copied and written again.
+    const wire::Json copy = value;
+    QCOMPARE(wire::encode(copy), text);
+}
+
+// Ids keep the form they came in: an integer stays an integer however large, a fraction stays a fraction.
+void TestWireJson::exactNumbersAreWrittenAsRead_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("integer beyond 2^53") << QByteArray(R"({"v":9007199254740993})");
+    QTest::newRow("negative integer") << QByteArray(R"({"v":-42})");
+    QTest::newRow("fraction") << QByteArray(R"({"v":12.5})");
+    QTest::newRow("null") << QByteArray(R"({"v":null})");
+}
+
+void TestWireJson::exactNumbersAreWrittenAsRead() {
+    QFETCH(QByteArray, json);
+    wire::Json out = wire::Json::object();
+    out["v"] = wire::write(wire::optExactNumber(wire::decodeObject(json), "v"));
+    QCOMPARE(wire::encode(out), json);
+}
+
 void TestWireJson::writersKeepOrderAndWriteNull() {
     wire::Json map = wire::Json::object();
     map["zeta"] = wire::write(std::optional<qint64>(90));
@@ -216,6 +330,20 @@ void TestWireJson::writersKeepOrderAndWriteNull() {
         dumped(map),
         QString::fromUtf8(
             R"({"zeta":90,"alpha":90.0,"text":"دوره","none":null,"flag":false,"noDate":null,"texts":null})"));
+}
+
+// A learner born at Nowruz midnight keeps the birth date through a read and a write: never "".
+void TestWireJson::skippedLocalTimeIsWrittenAsItsInstant() {
+    const auto read = wire::parseIsoDate("2021-03-22T00:00:00");
+    QVERIFY(read.has_value());
+    QVERIFY(read->isValid());
+    QCOMPARE(read->date(), QDate(2021, 3, 22));
+    const wire::Json written = wire::write(read);
+    QCOMPARE(QString::fromStdString(written.get<std::string>()),
+             inTehran() ? QStringLiteral("2021-03-22T01:00:00.000")
+                        : QStringLiteral("2021-03-22T00:00:00.000"));
+    // An invalid date-time (one no reader gives) is written as null, not as an empty text.
+    QVERIFY(wire::write(std::optional<QDateTime>(QDateTime())).is_null());
 }
 
 void TestWireJson::datesWrittenAsIso_data() {

@@ -107,17 +107,25 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("gap");
         QTest::addColumn<QStringList>("seen");
-        QTest::newRow("root, 1.5 s") << "/" << 1500 << QStringList({"toast", "exit"});
-        QTest::newRow("dashboard, at once") << "/main/dashboard" << 0 << QStringList({"toast", "exit"});
-        QTest::newRow("wallet, 1.6 s") << "/main/wallet" << 1600 << QStringList({"toast", "toast"});
-        QTest::newRow("root, 1.501 s") << "/" << 1501 << QStringList({"toast", "toast"});
+        QTest::addColumn<int>("wallJumpSeconds");
+        QTest::newRow("root, 1.5 s") << "/" << 1500 << QStringList({"toast", "exit"}) << 0;
+        QTest::newRow("dashboard, at once") << "/main/dashboard" << 0 << QStringList({"toast", "exit"}) << 0;
+        QTest::newRow("wallet, 1.6 s") << "/main/wallet" << 1600 << QStringList({"toast", "toast"}) << 0;
+        QTest::newRow("root, 1.501 s") << "/" << 1501 << QStringList({"toast", "toast"}) << 0;
+        // The gap is steady time: a wall clock set between the presses changes nothing.
+        QTest::newRow("root, 3 s, wall clock set back an hour")
+            << "/" << 3000 << QStringList({"toast", "toast"}) << -3600;
+        QTest::newRow("root, 1 s, wall clock set forward an hour")
+            << "/" << 1000 << QStringList({"toast", "exit"}) << 3600;
     }
     void doublePressOnHomeEnds() {
         QFETCH(QString, location);
         QFETCH(int, gap);
         QFETCH(QStringList, seen);
+        QFETCH(int, wallJumpSeconds);
         m_router->currentLocation = location;
         press();
+        m_time->clock.setWallClockBy(std::chrono::seconds(wallJumpSeconds));
         m_time->clock.advance(std::chrono::milliseconds(gap));
         press();
         QCOMPARE(m_seen, seen);

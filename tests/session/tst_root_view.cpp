@@ -57,6 +57,21 @@ private:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+    // A right-to-left scene in the window with one outlet, "Outlet", on the application's router.
+    std::unique_ptr<QQuickItem> outletScene() {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
+                          "LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; "
+                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
+                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
+        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+        if (!scene) {
+            qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
+        scene->setParentItem(m_window->contentItem());
+        return scene;
+    }
     template <class T = QQuickItem> T* find(const char* name) {
         return m_window->contentItem()->findChild<T*>(QString::fromLatin1(name));
     }
@@ -172,14 +187,8 @@ private slots:
                          {QStringLiteral("/item/:id"), QStringLiteral("Item"), page, QString(), {}, {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/form"); });
         Router::setAppRouter(&router);
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orvanta.Routes\nItem { anchors.fill: parent; "
-                          "LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; "
-                          "RouterOutlet { objectName: \"Outlet\"; anchors.fill: parent } }",
-                          QUrl(QStringLiteral("qrc:/test/Outlet.qml")));
-        std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(scene, qPrintable(component.errorString()));
-        scene->setParentItem(m_window->contentItem());
+        std::unique_ptr<QQuickItem> scene = outletScene();
+        QVERIFY(scene);
         showWindow();
         auto* outlet = scene->findChild<RouterOutlet*>(QStringLiteral("Outlet"));
         QVERIFY(outlet);
@@ -228,6 +237,59 @@ private slots:
         QCOMPARE(input->property("text").toString(), QStringLiteral("typed 12"));
         runDeferredDeletes();
         QVERIFY(!first);
+        Router::setAppRouter(nullptr);
+    }
+
+    // Every scroll area of a page stops hard at its ends, also those the page makes after it was
+    // created.
+    void scrollAreasMadeLaterStopAtTheirEnds() {
+        Router router({{QStringLiteral("/"),
+                        QStringLiteral("Root"),
+                        QUrl(),
+                        QString(),
+                        {},
+                        {{QStringLiteral("/scroll"),
+                          QStringLiteral("Scroll"),
+                          dataFile("ScrollPage.qml"),
+                          QString(),
+                          {},
+                          {}}}}});
+        router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/scroll"); });
+        Router::setAppRouter(&router);
+        std::unique_ptr<QQuickItem> scene = outletScene();
+        QVERIFY(scene);
+        showWindow();
+        QPointer<QQuickItem> page = scene->findChild<RouterOutlet*>(QStringLiteral("Outlet"))->currentPage();
+        QVERIFY(page);
+
+        // Every flickable in the window's item tree, the popup's overlay included, by name.
+        const auto flickables = [this] {
+            QMultiMap<QString, int> found;
+            QList<QQuickItem*> items{m_window->contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeLast();
+                if (item->inherits("QQuickFlickable")) {
+                    found.insert(item->objectName(), item->property("boundsBehavior").toInt());
+                }
+                items << item->childItems();
+            }
+            return found;
+        };
+        const int stopAtBounds = 0; // Flickable.StopAtBounds
+        QCOMPARE(flickables().values(QStringLiteral("FirstList")), QList<int>{stopAtBounds});
+
+        page->setProperty("late", true);
+        QTRY_VERIFY(page->findChild<QObject*>(QStringLiteral("ListPopup"))->property("opened").toBool());
+        const auto late = flickables();
+        QCOMPARE(late.count(QStringLiteral("RowList")), 3);
+        for (const char* name : {"FirstList", "LoadedList", "RowList", "RepeatedFlickable", "PopupList"}) {
+            QVERIFY2(late.contains(QString::fromLatin1(name)), name);
+        }
+        QVERIFY2(late.size() >= 8, "the scroll view's own flickable"); // 1 + 1 + 3 + 1 + 1 + 1
+        for (auto it = late.cbegin(); it != late.cend(); ++it) {
+            QVERIFY2(it.value() == stopAtBounds, qPrintable(it.key()));
+        }
+        scene.reset();
         Router::setAppRouter(nullptr);
     }
 

@@ -52,10 +52,17 @@ class TestRegisterBloc : public QObject {
     std::unique_ptr<RegisterBloc> bloc;
 
     bool toastWhileLoading = false;
+    bool storeRefusesTokens = false;
 
     std::unique_ptr<RegisterBloc> makeBloc() {
         auto made = std::make_unique<RegisterBloc>(RegisterBloc::Collaborators{
-            requests, [this](std::shared_ptr<const AccessTokenModel> model) { savedTokens.append(model); },
+            requests,
+            [this](std::shared_ptr<const AccessTokenModel> model) {
+                if (storeRefusesTokens) {
+                    throw wire::DecodeError("the token's claims cannot be read");
+                }
+                savedTokens.append(model);
+            },
             [this](const QString& text) {
                 // A toast must come only after the loading state has been left.
                 toastWhileLoading =
@@ -82,6 +89,7 @@ private slots:
         savedTokens.clear();
         toasts.clear();
         toastWhileLoading = false;
+        storeRefusesTokens = false;
         bloc = makeBloc();
     }
     void cleanup() {
@@ -198,6 +206,33 @@ private slots:
         QCOMPARE(state().codeVerficationStateStatus, Status::failure);
         clock().advance(1s);
         QCOMPARE(state().duration, 59);
+    }
+
+    // The countdown runs on steady seconds: a wall clock set back neither freezes it (resend would stay
+    // disabled for the hour), nor does one set forward run it out at once.
+    void countdownIgnoresTheWallClock_data() {
+        QTest::addColumn<int>("jumpMinutes");
+        QTest::newRow("set back an hour") << -60;
+        QTest::newRow("set forward an hour") << 60;
+        QTest::newRow("set back a day") << -24 * 60;
+    }
+    void countdownIgnoresTheWallClock() {
+        QFETCH(int, jumpMinutes);
+        toCodeStep();
+        QList<int> shown;
+        connect(bloc.get(), &RegisterBloc::stateChanged, this,
+                [this, &shown] { shown << state().duration.value_or(-1); });
+        clock().advance(400ms);
+        clock().setWallClockBy(std::chrono::minutes(jumpMinutes));
+        clock().advance(600ms);
+        QCOMPARE(shown, QList<int>{59});
+        clock().advance(58s);
+        QCOMPARE(state().duration, 1);
+        QVERIFY(!state().resendEnabled());
+        clock().advance(1s);
+        QCOMPARE(state().duration, 0);
+        QVERIFY(state().resendEnabled());
+        QCOMPARE(shown.size(), 60);
     }
 
     void noResendWhileSigningIn() {
@@ -349,6 +384,29 @@ private slots:
         QCOMPARE(state().codeVerficationStateStatus, Status::failure); // leaves loading, on purpose
         QCOMPARE(state().duration, 58);
         QVERIFY(toasts.isEmpty());
+    }
+
+    // The sign-in answer came, but its token cannot be stored (its claims cannot be read, or the store is
+    // not open): the learner stays on the code step and is told, and may try again.
+    void refusedTokenIsReported() {
+        toCodeStep();
+        storeRefusesTokens = true;
+        auto model = std::make_shared<AccessTokenModel>();
+        model->accessToken = QStringLiteral("not-a-token");
+        requests->accessToken = model;
+        bloc->setVerifyCode(QStringLiteral("654321"));
+        clock().advance(500ms);
+        QCOMPARE(requests->count("loginPasswordLess"), 1);
+        QCOMPARE(toasts, QStringList{QStringLiteral("مشکلی پیش آمده است")});
+        QVERIFY(!toastWhileLoading);
+        QCOMPARE(state().loginView, LoginView::codeVerfication);
+        QVERIFY(!state().codeVerficationLoading());
+
+        storeRefusesTokens = false;
+        bloc->loginWithVerifyCode();
+        QCOMPARE(requests->count("loginPasswordLess"), 2);
+        QCOMPARE(savedTokens.size(), 1);
+        QCOMPARE(toasts.size(), 1);
     }
 
     void failures_data() {

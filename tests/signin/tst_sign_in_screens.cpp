@@ -258,6 +258,53 @@ private slots:
         QCOMPARE(gateway->requestCount(), 2);
     }
 
+    // Enter and the keypad's Enter in a step's field do what the step's button does, loading mode
+    // included.
+    void enterSubmits_data() {
+        QTest::addColumn<bool>("codeStep");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("number field, Return") << false << false;
+        QTest::newRow("number field, keypad Enter") << false << true;
+        QTest::newRow("code field, Return") << true << false;
+        QTest::newRow("code field, keypad Enter") << true << true;
+    }
+    void enterSubmits() {
+        QFETCH(bool, codeStep);
+        QFETCH(bool, keypad);
+        const auto pressEnter = [this, keypad] {
+            QTest::keyClick(view->window(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        QVERIFY(open());
+        if (!codeStep) {
+            auto held = FakeResponse::json(200, "{}");
+            held.hold = true;
+            gateway->on("POST", registerUser, held);
+            view->type(inputOf("PhoneNumberTextField"), QStringLiteral("09123456789"));
+            pressEnter();
+            QVERIFY(gateway->waitForRequests(1));
+            QCOMPARE(gateway->requests().at(0).target, registerUser);
+            QVERIFY(item("RegisterByPhoneButton")->property("isLoadingMode").toBool());
+            pressEnter(); // the button is loading: nothing more goes out
+            QTest::qWait(50);
+            QCOMPARE(gateway->requestCount(), 1);
+            gateway->release();
+            QTRY_VERIFY(view->find(QStringLiteral("CodeVerificationView")));
+            return;
+        }
+        QVERIFY(toCodeStep());
+        view->type(item("CodeVerificationInput"), QStringLiteral("12345"));
+        pressEnter();
+        QCOMPARE(item("ErrorTextFiled")->property("text").toString(), RegisterBloc::missingVerifyCodeMessage);
+        QCOMPARE(gateway->requestCount(), 1);
+        // The field keeps the keys: the sixth digit goes in and is sent on its own.
+        view->typeText(QStringLiteral("6"));
+        time->clock.advance(500ms);
+        QVERIFY(gateway->waitForRequests(2));
+        QCOMPARE(gateway->requests().at(1).body,
+                 QByteArray(R"({"phone":"09123456789","verifyCode":"123456"})"));
+    }
+
     void backToNumberStep() {
         QVERIFY(open());
         QVERIFY(toCodeStep());
@@ -337,6 +384,13 @@ private slots:
         QVERIFY(view->find(QStringLiteral("PhoneNumberTextField")));
         QCOMPARE(view->window()->findChildren<QQuickItem*>(QStringLiteral("PhoneNumberTextField")).size(), 1);
 
+        // The image box is 180 × 68, in the middle of its share of the row.
+        QQuickItem* imageArea = item("CaptchaImageArea");
+        QCOMPARE(imageArea->size(), QSizeF(180, 68));
+        const QQuickItem* box = imageArea->parentItem();
+        const qreal slotCentre = box->width() * (46 + 40) / 136.0;
+        QCOMPARE(imageArea->x() + imageArea->width() / 2, slotCentre);
+
         gateway->release();
         QTRY_VERIFY(item("CaptchaImage")->isVisible());
         // The address does not resolve: the image falls back to the splash picture.
@@ -359,9 +413,16 @@ private slots:
         QCOMPARE(errorLineOf("CaptchaTextField"), QStringLiteral("کد امنیتی وارد شده اشتباه است"));
         QTest::qWait(50);
         QCOMPARE(gateway->requestCount(), 2);
+        // Enter does what "تایید" does: the same message, no request.
+        QTest::keyClick(view->window(), Qt::Key_Return);
+        QCOMPARE(errorLineOf("CaptchaTextField"), QStringLiteral("کد امنیتی وارد شده اشتباه است"));
+        QCOMPARE(gateway->requestCount(), 2);
 
-        // A refresh fetches one more image and keeps the typed code.
-        view->type(captchaInput, QStringLiteral("8"));
+        // After "تایید" the keys go on into the code field.
+        view->typeText(QStringLiteral("8"));
+        QCOMPARE(captchaInput->property("text").toString(), QStringLiteral("48"));
+
+        // A refresh fetches one more image and keeps the typed code; the keys still go into the field.
         gateway->on(
             "GET", generateCaptcha,
             FakeResponse::json(200, R"({"captchaImgUrl":null,"captchaText":"t2","captchaToken":"k2"})"));
@@ -370,12 +431,15 @@ private slots:
         QCOMPARE(gateway->requests().at(2).target, generateCaptcha);
         QTRY_VERIFY(item("CaptchaImageFailureText")->isVisible()); // an answer without an image address
         QCOMPARE(captchaInput->property("text").toString(), QStringLiteral("48"));
+        view->typeText(QStringLiteral("3"));
+        QCOMPARE(captchaInput->property("text").toString(), QStringLiteral("483"));
 
-        view->click(item("CaptchaVerifyButton"));
+        // The keypad's Enter sends the code.
+        QTest::keyClick(view->window(), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(gateway->waitForRequests(4));
         QCOMPARE(gateway->requests().at(3).target, verifyCaptcha);
         QCOMPARE(gateway->requests().at(3).body,
-                 QByteArray(R"({"captchaText":"t2","captchaToken":"k2","captchaCode":"48"})"));
+                 QByteArray(R"({"captchaText":"t2","captchaToken":"k2","captchaCode":"483"})"));
         // The captcha and both dialogs beneath it close.
         QTRY_COMPARE(view->router().dialogs().openCount(), 0);
         QTRY_VERIFY(!view->findObject(QStringLiteral("CaptchaDialog")));

@@ -10,7 +10,7 @@ FakeClock::FakeClock(QDateTime start)
 zentrel::Clock::Id FakeClock::schedule(std::chrono::milliseconds delay, QObject* context,
                                        std::function<void()> action) {
     const Id id = m_next++;
-    m_actions.emplace(id, Action{m_now.addMSecs(delay.count()), id, context, context != nullptr, std::move(action)});
+    m_actions.emplace(id, Action{m_elapsed + delay, id, context, context != nullptr, std::move(action)});
     return id;
 }
 
@@ -19,7 +19,7 @@ void FakeClock::cancel(Id id) {
 }
 
 void FakeClock::advance(std::chrono::milliseconds step) {
-    const QDateTime target = m_now.addMSecs(step.count());
+    const auto target = m_elapsed + step;
     QCoreApplication::processEvents();
     for (;;) {
         auto next = m_actions.end();
@@ -33,13 +33,15 @@ void FakeClock::advance(std::chrono::milliseconds step) {
         }
         Action action = std::move(next->second);
         m_actions.erase(next);
-        m_now = action.due;
+        m_now = m_now.addMSecs((action.due - m_elapsed).count());
+        m_elapsed = action.due;
         if (!action.guarded || action.context) {
             action.run();
         }
         QCoreApplication::processEvents();
     }
-    m_now = target;
+    m_now = m_now.addMSecs((target - m_elapsed).count());
+    m_elapsed = target;
     QCoreApplication::processEvents();
 }
 

@@ -185,11 +185,21 @@ private slots:
         QCOMPARE(toastMessages(), QStringList{errorText});
     }
 
+    // Quiet time is steady time: a wall clock set forward does not end a download that is moving, and
+    // one set back does not keep a dead one alive.
+    void bytesKeepADownloadAlive_data() {
+        QTest::addColumn<int>("wallJumpMinutes");
+        QTest::newRow("wall clock left alone") << 0;
+        QTest::newRow("wall clock set forward an hour") << 60;
+        QTest::newRow("wall clock set back an hour") << -60;
+    }
     void bytesKeepADownloadAlive() {
+        QFETCH(int, wallJumpMinutes);
         ScriptedReply reply;
         auto* guard = new zentrel::ReplyInactivityGuard(&reply, 30s);
         m_clock.advance(20s);
         reply.bytesArrived(1024);
+        m_clock.setWallClockBy(std::chrono::minutes(wallJumpMinutes));
         m_clock.advance(20s);
         reply.bytesArrived(2048);
         m_clock.advance(29s);

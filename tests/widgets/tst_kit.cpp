@@ -279,7 +279,8 @@ private slots:
         QTest::newRow("null") << QByteArray("null");
         QTest::newRow("text null") << QByteArray("\"null\"");
         QTest::newRow("plain word") << QByteArray("\"picture\"");
-        QTest::newRow("numeric host") << QByteArray("\"http://10.0.0.7/a.png\"");
+        QTest::newRow("numeric host of one number") << QByteArray("\"http://167772167/a.png\"");
+        QTest::newRow("IPv4 number above 255") << QByteArray("\"http://10.0.0.256/a.png\"");
         QTest::newRow("bracket in path") << QByteArray("\"https://cdn.example.com/a(1).png\"");
         QTest::newRow("no scheme") << QByteArray("\"cdn.example.com/a.png\"");
     }
@@ -321,13 +322,19 @@ private slots:
         QVERIFY(!kit.find("zentrelFadeInImageNetwork")->isVisible());
     }
 
+    // Host names and IPv4 addresses alike: the picture is fetched, never the splash picture shown.
+    void imageIsFetchedWithoutGatewayHeaders_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("host name") << QByteArray("http://cdn.example.com/courses/banner.png");
+        QTest::newRow("IPv4 address") << QByteArray("http://10.0.0.7:8080/courses/banner.png");
+    }
     void imageIsFetchedWithoutGatewayHeaders() {
+        QFETCH(QByteArray, address);
         ImageServer server;
         server.answer(200, pngBytes(Qt::red));
         KitWindow kit;
-        QVERIFY(kit.load(R"(ZentrelFadeInImage {
-            objectName: "image"; width: 120; height: 80
-            address: "http://cdn.example.com/courses/banner.png" })",
+        QVERIFY(kit.load("ZentrelFadeInImage { objectName: \"image\"; width: 120; height: 80; address: \"" +
+                             address + "\" }",
                          300, 200));
         auto* network = kit.find("zentrelFadeInImageNetwork");
         QTRY_VERIFY(network->isVisible());
@@ -335,7 +342,7 @@ private slots:
         QVERIFY(!kit.find("zentrelFadeInImagePlaceholder")->isVisible());
         QCOMPARE(server.requests().size(), 1);
         const QByteArray head = server.requests().first().toLower();
-        QVERIFY2(head.startsWith("get http://cdn.example.com/courses/banner.png "), head.constData());
+        QVERIFY2(head.startsWith("get " + address + " "), head.constData());
         QVERIFY(!head.contains("authorization"));
         QVERIFY(!head.contains("x-clientid"));
         QVERIFY(!head.contains("x-device"));

@@ -22,7 +22,20 @@ private slots:
         QTest::newRow("query characters") << "https://cdn.example.com/get?id=5&size=large" << true;
         QTest::newRow("percent and tilde") << "https://cdn.example.com/~user/a%20b.png" << true;
         QTest::newRow("seven-letter ending") << "https://cdn.example.example/a.png" << true;
-        QTest::newRow("numeric host") << "http://192.168.1.10/a.png" << false;
+        // IPv4 hosts: four dotted numbers from 0 to 255, with the same ports and paths as names.
+        QTest::newRow("IPv4 host") << "http://192.168.1.10/a.png" << true;
+        QTest::newRow("IPv4 loopback with port") << "http://127.0.0.1:47810/media/captcha/7.png" << true;
+        QTest::newRow("IPv4 without scheme") << "10.0.0.1/a.png" << true;
+        QTest::newRow("IPv4 bounds") << "https://0.0.0.0/a" << true;
+        QTest::newRow("IPv4 largest") << "https://255.255.255.255/" << true;
+        QTest::newRow("IPv4 alone") << "192.168.1.10" << true;
+        QTest::newRow("IPv4 number above 255") << "http://192.168.1.256/a.png" << false;
+        QTest::newRow("IPv4 with three numbers") << "http://192.168.1/a.png" << false;
+        QTest::newRow("IPv4 with five numbers") << "http://1.2.3.4.5/a.png" << false;
+        QTest::newRow("IPv4 with a leading zero") << "http://192.168.01.10/a.png" << false;
+        QTest::newRow("IPv4 with bracket in path") << "http://127.0.0.1/a(1).png" << false;
+        QTest::newRow("IPv6 host") << "http://[::1]/a.png" << false;
+        QTest::newRow("numeric host of one number") << "http://3232235786/a.png" << false;
         QTest::newRow("bracket in path") << "https://cdn.example.com/a(1).png" << false;
         QTest::newRow("blank in path") << "https://cdn.example.com/a b.png" << false;
         QTest::newRow("eight-letter ending") << "https://cdn.example.abcdefgh/a.png" << false;
@@ -46,6 +59,10 @@ private slots:
                                << "https://cdn.example.com/a.png?v=2";
         QTest::newRow("http") << QVariant(QStringLiteral("http://cdn.example.com/a.png"))
                               << "http://cdn.example.com/a.png";
+        // The sample gateway's pictures and captcha come from a loopback address.
+        QTest::newRow("IPv4 loopback")
+            << QVariant(QStringLiteral("http://127.0.0.1:47810/media/captcha/7.png"))
+            << "http://127.0.0.1:47810/media/captcha/7.png";
         // These pass the test but cannot be fetched: the splash picture shows at once.
         QTest::newRow("no scheme") << QVariant(QStringLiteral("cdn.example.com/a.png")) << "";
         QTest::newRow("ftp") << QVariant(QStringLiteral("ftp://files.example.com/a.png")) << "";

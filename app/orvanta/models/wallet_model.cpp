@@ -7,7 +7,7 @@ using wire::Json;
 InstallPayment InstallPayment::fromMap(const Json& map) {
     wire::requireObject(map);
     InstallPayment m;
-    m.id = wire::optNumber(map, "id");
+    m.id = wire::optExactNumber(map, "id");
     m.price = wire::optNumber(map, "price");
     m.description = wire::optText(map, "description");
     m.isInstallment = wire::optBool(map, "isInstallment");
@@ -28,7 +28,7 @@ Json InstallPayment::toMap() const {
 Order Order::fromMap(const Json& map) {
     wire::requireObject(map);
     Order m;
-    m.id = wire::optNumber(map, "id");
+    m.id = wire::optExactNumber(map, "id");
     m.price = wire::optNumber(map, "price");
     m.createdDate = wire::optDate(map, "createdDate");
     m.description = wire::optText(map, "description");

@@ -12,11 +12,12 @@
 #include <vector>
 
 // The answer of Basket/Wallet: the last pro-forma invoice awaiting payment and the learner's orders.
-// Its status fields, ids and amounts are any JSON number.
+// Its status fields, ids and amounts are any JSON number; the ids are held exactly (an integer id stays
+// the integer it was, however large).
 
 // The last pro-forma invoice awaiting payment.
 struct InstallPayment : JsonText<InstallPayment> {
-    std::optional<double> id;
+    std::optional<wire::ExactNumber> id;
     std::optional<double> price; // toman
     std::optional<QString> description;
     std::optional<bool> isInstallment;
@@ -28,7 +29,8 @@ struct InstallPayment : JsonText<InstallPayment> {
 
 // One order of the wallet's list.
 struct Order : JsonText<Order> {
-    std::optional<double> id;
+    // The pro-forma invoice page of the order is opened with the id's integer value.
+    std::optional<wire::ExactNumber> id;
     std::optional<double> price; // toman
     std::optional<QDateTime> createdDate;
     std::optional<QString> description;

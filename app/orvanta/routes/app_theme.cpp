@@ -23,15 +23,3 @@ QColor AppTheme::inputBorderFor(bool focused, bool error) {
     }
     return focused ? inputBorderFocused() : inputBorder();
 }
-
-void AppTheme::stopOverscroll(QObject* page) {
-    if (!page) {
-        return;
-    }
-    if (page->inherits("QQuickFlickable")) {
-        page->setProperty("boundsBehavior", boundsBehavior());
-    }
-    for (QObject* child : page->children()) {
-        stopOverscroll(child);
-    }
-}

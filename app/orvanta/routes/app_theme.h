@@ -52,7 +52,4 @@ public:
 
     // The border of an outlined input field in its state: error first, then focus.
     Q_INVOKABLE static QColor inputBorderFor(bool focused, bool error);
-
-    // Stops overscrolling in every flickable of `page` (pages are wrapped so that scrolling ends hard).
-    static void stopOverscroll(QObject* page);
 };

@@ -8,8 +8,7 @@
 
 #include "zentrel_network/clock.h"
 
-#include <QDateTime>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,8 +17,9 @@ namespace orvanta {
 
 namespace {
 
-std::optional<QDateTime>& firstPress() {
-    static std::optional<QDateTime> time;
+// When the previous press on a home page was, on the clock's steady time.
+std::optional<std::chrono::milliseconds>& firstPress() {
+    static std::optional<std::chrono::milliseconds> time;
     return time;
 }
 
@@ -84,9 +84,9 @@ bool backAction() {
             frame.closeDrawer();
             return true;
         }
-        const QDateTime now = zentrel::Clock::app().now();
-        std::optional<QDateTime>& first = firstPress();
-        if (!first || first->msecsTo(now) * 1000 > 1'500'000) {
+        const auto now = zentrel::Clock::app().elapsed();
+        std::optional<std::chrono::milliseconds>& first = firstPress();
+        if (!first || now - *first > std::chrono::milliseconds(1500)) {
             first = now;
             aa();
             return true;

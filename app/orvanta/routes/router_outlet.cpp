@@ -1,6 +1,6 @@
 #include "router_outlet.h"
 
-#include "app_theme.h"
+#include "overscroll_guard.h"
 #include "router.h"
 
 #include <QQmlComponent>
@@ -199,7 +199,8 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     item->setParentItem(this);
     item->setSize(size());
     pageComponent->completeCreate();
-    AppTheme::stopOverscroll(item);
+    // Its scroll areas stop hard at their ends, those it makes later included.
+    OverscrollGuard::attach(item);
     return item;
 }
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -18,13 +19,47 @@ QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A wall-clock time of this machine's zone. A time the zone skips (the hour a clock jumps forward, such as
+// midnight of Nowruz in Tehran until 2022) becomes the first instant after the jump, so that a date read
+// from an answer is never lost; invalid only when the zone cannot say where the jump was.
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid()) {
+        return local;
+    }
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // The wall time read as if it were UTC; the jump that skips it lies within a day of that instant.
+    const QDateTime wall(date, time, Qt::UTC);
+    const QDateTime last = wall.addDays(2);
+    for (QTimeZone::OffsetData jump = zone.nextTransition(wall.addDays(-2));
+         jump.atUtc.isValid() && jump.atUtc <= last; jump = zone.nextTransition(jump.atUtc)) {
+        const int before = zone.offsetFromUtc(jump.atUtc.addMSecs(-1));
+        const QDateTime skippedFrom = jump.atUtc.addSecs(before);
+        const QDateTime skippedUntil = jump.atUtc.addSecs(jump.offsetFromUtc);
+        if (wall >= skippedFrom && wall < skippedUntil) {
+            return QDateTime::fromMSecsSinceEpoch(jump.atUtc.toMSecsSinceEpoch(), Qt::LocalTime);
+        }
+    }
+    return local;
+}
+
 } // namespace
 
 Json decode(const QByteArray& utf8) {
+    // Copying, comparing and writing a value recurse once per level, so an answer nested a few thousand
+    // levels deep would end the process on its stack. The parser itself does not recurse; it refuses such
+    // an answer before any value of it is used.
+    const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= maxNestingDepth) {
+            throw DecodeError("nested deeper than " + std::to_string(maxNestingDepth) + " levels");
+        }
+        return true;
+    };
     // The parser's own message quotes the text it read; the error names only the position, so that no
     // part of an answer ends up in an error text.
     try {
-        return Json::parse(utf8.begin(), utf8.end());
+        return Json::parse(utf8.begin(), utf8.end(), limitDepth);
     } catch (const Json::parse_error& error) {
         throw DecodeError("not JSON (at byte " + std::to_string(error.byte) + ")");
     } catch (const Json::exception&) {
@@ -98,6 +133,49 @@ std::optional<double> optNumber(const Json& object, std::string_view key) {
         wrongType(key, "a number");
     }
     return value->get<double>();
+}
+
+qint64 ExactNumber::integerValue() const {
+    if (const auto* integer = std::get_if<qint64>(&m_value)) {
+        return *integer;
+    }
+    // Below 2^53 in magnitude (the reader refuses more), so the conversion is defined.
+    return qint64(std::trunc(std::get<double>(m_value)));
+}
+
+double ExactNumber::toDouble() const {
+    if (const auto* integer = std::get_if<qint64>(&m_value)) {
+        return double(*integer);
+    }
+    return std::get<double>(m_value);
+}
+
+std::optional<ExactNumber> optExactNumber(const Json& object, std::string_view key) {
+    const Json* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (value->is_number_integer() || value->is_number_unsigned()) {
+        return ExactNumber(*optInt(object, key));
+    }
+    if (!value->is_number_float()) {
+        wrongType(key, "a number");
+    }
+    // An integer too long for 64 bits arrives here as a double too; either way the value is no longer the
+    // one the answer wrote.
+    constexpr double exactLimit = 9007199254740992.0; // 2^53: from here on, doubles skip integers
+    const double real = value->get<double>();
+    if (!std::isfinite(real) || std::fabs(real) >= exactLimit) {
+        wrongType(key, "a number held exactly");
+    }
+    return ExactNumber(real);
+}
+
+Json write(const std::optional<ExactNumber>& value) {
+    if (!value) {
+        return nullptr;
+    }
+    return value->isInteger() ? Json(value->integerValue()) : Json(value->toDouble());
 }
 
 std::optional<QString> optText(const Json& object, std::string_view key) {
@@ -207,7 +285,11 @@ std::optional<QDateTime> parseIsoDate(std::string_view text) {
     }
     const QString zone = match.captured(8);
     if (zone.isEmpty()) {
-        return QDateTime(date, time, Qt::LocalTime);
+        QDateTime local = localDateTime(date, time);
+        if (!local.isValid()) {
+            return std::nullopt;
+        }
+        return local;
     }
     int offsetSeconds = 0;
     if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace wire {
@@ -30,7 +31,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Decodes UTF-8 JSON text; DecodeError when it is not JSON.
+// How deep objects and arrays may nest in decoded text; the top-level value is level 1.
+inline constexpr int maxNestingDepth = 256;
+
+// A JSON number that an answer types as any number but that names something, such as an invoice id: an
+// integer is held exactly as qint64 (a double would turn 9007199254740993 into ...992), a number with a
+// fraction or an exponent as double.
+class ExactNumber {
+public:
+    explicit ExactNumber(qint64 integer)
+        : m_value(integer) {}
+    explicit ExactNumber(double real)
+        : m_value(real) {}
+
+    [[nodiscard]] bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
+    // The integer, or the double with its fraction dropped.
+    [[nodiscard]] qint64 integerValue() const;
+    [[nodiscard]] double toDouble() const;
+
+    friend bool operator==(const ExactNumber&, const ExactNumber&) = default;
+
+private:
+    std::variant<qint64, double> m_value;
+};
+
+// Decodes UTF-8 JSON text; DecodeError when it is not JSON or nests deeper than maxNestingDepth.
 Json decode(const QByteArray& utf8);
 Json decode(const QString& text);
 // Decodes JSON text that must hold an object.
@@ -46,6 +71,10 @@ const Json& requireObject(const Json& value, std::string_view what = "value");
 
 std::optional<qint64> optInt(const Json& object, std::string_view key);
 std::optional<double> optNumber(const Json& object, std::string_view key);
+// Any JSON number, held exactly; DecodeError for an integer beyond qint64 and for a number written with a
+// fraction or exponent whose value is 2^53 or more in magnitude, where a double no longer holds every
+// integer.
+std::optional<ExactNumber> optExactNumber(const Json& object, std::string_view key);
 std::optional<QString> optText(const Json& object, std::string_view key);
 std::optional<bool> optBool(const Json& object, std::string_view key);
 std::optional<QDateTime> optDate(const Json& object, std::string_view key);
@@ -56,7 +85,8 @@ std::vector<Json> anyList(const Json& object, std::string_view key);
 // A list of texts that stays absent when the key is absent or null.
 std::optional<std::vector<QString>> optTextList(const Json& object, std::string_view key);
 
-// An ISO 8601 date, date-time, fraction and zone; without a zone the time is local.
+// An ISO 8601 date, date-time, fraction and zone; without a zone the time is local, and a local time that
+// the zone skips (a clock jumping forward) is taken as the first instant after the jump.
 std::optional<QDateTime> parseIsoDate(std::string_view text);
 QString formatIsoDate(const QDateTime& value);
 
@@ -89,15 +119,25 @@ auto objectList(const Json& object, std::string_view key, Read read) -> std::vec
 }
 
 // Writers: absent values become null.
-inline Json write(const std::optional<qint64>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
-inline Json write(const std::optional<bool>& value) { return value ? Json(*value) : Json(nullptr); }
+inline Json write(const std::optional<qint64>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json write(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json write(const std::optional<ExactNumber>& value);
+inline Json write(const std::optional<bool>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 inline Json write(const std::optional<QString>& value) {
     return value ? Json(value->toStdString()) : Json(nullptr);
 }
-inline Json write(const QString& value) { return Json(value.toStdString()); }
+inline Json write(const QString& value) {
+    return Json(value.toStdString());
+}
+// An invalid date-time has no text: it goes out as null, never as "".
 inline Json write(const std::optional<QDateTime>& value) {
-    return value ? Json(formatIsoDate(*value).toStdString()) : Json(nullptr);
+    return value && value->isValid() ? Json(formatIsoDate(*value).toStdString()) : Json(nullptr);
 }
 Json write(const std::optional<std::vector<QString>>& value);
 
