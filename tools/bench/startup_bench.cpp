@@ -423,6 +423,14 @@ int main(int argc, char** argv) {
         std::printf("%-30s %7.1f %-2s %7.1f %-2s %8.2f\n", figure.name, a, figure.unit, f, figure.unit,
                     a / f);
     }
+    const auto blanks = [](const std::vector<Run>& runs) {
+        int total = 0;
+        for (const Run& run : runs) {
+            total += run.blankFrames;
+        }
+        return total;
+    };
+    std::printf("%-30s %10d %10d\n", "blank frames before the first", blanks(app), blanks(floor));
     const bool allOk = std::all_of(app.begin(), app.end(), [](const Run& r) { return r.ok; }) &&
                        std::all_of(floor.begin(), floor.end(), [](const Run& r) { return r.ok; });
     return allOk ? 0 : 1;
