@@ -17,6 +17,9 @@ constexpr int kFilesPerSession = 10;
 
 using wire::Json;
 
+// A short HTML description, as most items carry.
+const char* const kDescription = "<p>مرور <b>مثال‌های حل‌شده</b></p>";
+
 Json orNull(bool present, Json value) {
     return present ? std::move(value) : Json(nullptr);
 }
@@ -44,10 +47,7 @@ QByteArray courseAnswer() {
             file["id"] = id;
             file["title"] =
                 "جلسه " + std::to_string(s + 1) + " - بخش " + std::to_string(f + 1) + ": مرور مفاهیم";
-            file["description"] = orNull(odd, "<p>در این بخش <b>مثال‌های حل‌شده</b> و تمرین‌های "
-                                              "تکمیلی "
-                                              "مرور "
-                                              "می‌شوند.</p>");
+            file["description"] = orNull(odd, kDescription);
             file["file"] =
                 Json{{"url", base + "/file.pdf"}, {"name", "جزوه.pdf"}, {"type", "application/pdf"}};
             file["pdfImages"] = Json::array({base + "/p1.png", base + "/p2.png"});
