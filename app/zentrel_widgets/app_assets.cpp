@@ -2,6 +2,7 @@
 
 #include "app_services/app_services.h"
 
+#include "zentrel_widgets/asset_image_provider.h"
 #include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
@@ -25,8 +26,7 @@ QString AppAssets::imageFile(const QString& name) {
 }
 
 QUrl AppAssets::image(const QString& name) {
-    const QString file = imageFile(name);
-    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+    return imageFile(name).isEmpty() ? QUrl() : AssetImageProvider::sourceFor(name);
 }
 
 QUrl AppAssets::tinted(const QString& name, const QColor& color) {

@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 
 #include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/asset_image_provider.h"
 #include "zentrel_widgets/network_image_cache.h"
 #include "zentrel_widgets/network_image_provider.h"
 #include "zentrel_widgets/tinted_image_provider.h"
@@ -20,6 +21,7 @@ NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPat
     auto* cache = new NetworkImageCache(box, &engine);
     engine.addImageProvider(QLatin1String(NetworkImageProvider::providerId), new NetworkImageProvider(cache));
     engine.addImageProvider(QLatin1String(TintedImageProvider::providerId), new TintedImageProvider);
+    engine.addImageProvider(QLatin1String(AssetImageProvider::providerId), new AssetImageProvider);
     return cache;
 }
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace orvanta::utils;
+#include <limits>
 
 namespace orvanta {
 char* toString(const JalaliDate& date) {
@@ -190,6 +191,13 @@ private slots:
                  last - 1);
         QVERIFY(!orvanta::utils::dateToJalali(end.addDays(1)).isValid());
         QVERIFY(!orvanta::utils::dateToJalali(QDate(9999, 1, 1)).isValid());
+        // QDate's first and last days lie in the years -2^31 and 2^31 - 1, where shifting the year by the
+        // calendars' offset would overflow.
+        const QDate earliest = QDate(std::numeric_limits<int>::min(), 1, 1);
+        const QDate latest = QDate(std::numeric_limits<int>::max(), 12, 31);
+        QVERIFY(earliest.isValid() && latest.isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(earliest).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(latest).isValid());
     }
 
     // Round trip over the whole calendar, a day in every 97 (prime, so every month and weekday comes up).
