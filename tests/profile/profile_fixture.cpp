@@ -1,5 +1,6 @@
 #include "profile_fixture.h"
 
+#include "orvanta/cubits/cubit_services.h"
 #include "zentrel_network/api_base_helper.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ QByteArray profileAnswer(const Json& peopleInfo) {
 }
 
 ProfileFixture::ProfileFixture() {
+    using zentrel_network::ApiBaseHelper;
     ApiBaseHelper::TokenSource tokens;
     tokens.isTokenAvailable = [] {
         return true;
@@ -42,7 +44,7 @@ ProfileFixture::ProfileFixture() {
     tokens.removeToken = [] {
     };
     api = std::make_shared<ApiBaseHelper>(
-        gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {},
+        gateway.baseUrl(), [] {}, [](const zentrel_network::CustomBehaviorModel&) {},
         QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
 }
 
@@ -50,8 +52,6 @@ ProfileFixture::~ProfileFixture() = default;
 
 std::unique_ptr<ProfileCubit> ProfileFixture::makeCubit() {
     ProfileCubit::Collaborators c;
-    c.clock = &time.clock;
-    c.repository = orvanta::BlocRepository(api);
     c.userModelSub = [] {
         return kPeopleId;
     };
@@ -70,7 +70,10 @@ std::unique_ptr<ProfileCubit> ProfileFixture::makeCubit() {
     c.showSuccess = [this](const QString& message) {
         successes.append(message);
     };
-    return std::make_unique<ProfileCubit>(std::move(c));
+    return std::make_unique<ProfileCubit>(
+        orvanta::cubits::CubitServices(time.clock, orvanta::cubits::bloc_repository::BlocRepository(api),
+                                       nullptr),
+        std::move(c));
 }
 
 QString ProfileFixture::writeFile(const QString& name, const QByteArray& bytes) {

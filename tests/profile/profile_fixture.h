@@ -21,7 +21,9 @@
 #include <memory>
 #include <optional>
 
+namespace zentrel_network {
 class ApiBaseHelper;
+}
 
 namespace profile_test {
 
@@ -29,6 +31,7 @@ using Json = nlohmann::ordered_json;
 using orvanta::cubits::profile::ProfileCubit;
 using orvanta::cubits::profile::ProfileState;
 using orvanta::cubits::profile::Status;
+using orvanta::models::ProfileModel;
 
 inline const QString kPeopleId = QStringLiteral("72cf27e7-51d3");
 inline const QByteArray kProfileTarget = "/People/api/People/GetById?peopleId=72cf27e7-51d3";
@@ -73,7 +76,7 @@ public:
     testing_support::ScopedFakeClock time;
     testing_support::FakeGateway gateway;
     FakeFileDialogs dialogs;
-    std::shared_ptr<ApiBaseHelper> api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> api;
     QStringList errors;
     QStringList successes;
     int confirmDialogs = 0;

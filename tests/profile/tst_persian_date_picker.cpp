@@ -8,7 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
-using orvanta::jalaliToDate;
+using orvanta::utils::jalaliToDate;
 using orvanta::widgets::persian_date_picker::PersianDatePickerModel;
 
 namespace {
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(model.handleKey(key, mirrored));
         QCOMPARE(model.selectedDate(), to);
         // The month shown follows the selection.
-        const auto shown = orvanta::dateToJalali(to);
+        const auto shown = orvanta::utils::dateToJalali(to);
         QCOMPARE(model.shownYear(), shown.year);
         QCOMPARE(model.shownMonth(), shown.month);
     }
@@ -134,10 +134,10 @@ private slots:
         QCOMPARE(model.selectedYearIndex(), 1403 - 1320);
         // In year mode the arrows move by a year and by a row of years, Enter goes back to the days.
         QVERIFY(model.handleKey(Qt::Key_Down, true));
-        QCOMPARE(orvanta::dateToJalali(model.selectedDate()).year,
+        QCOMPARE(orvanta::utils::dateToJalali(model.selectedDate()).year,
                  1403 + PersianDatePickerModel::yearsPerRow);
         QVERIFY(model.handleKey(Qt::Key_Left, true));
-        QCOMPARE(orvanta::dateToJalali(model.selectedDate()).year,
+        QCOMPARE(orvanta::utils::dateToJalali(model.selectedDate()).year,
                  1404 + PersianDatePickerModel::yearsPerRow);
         QVERIFY(model.handleKey(Qt::Key_Return, true));
         QVERIFY(!model.yearMode());

@@ -60,7 +60,7 @@ class TestProfileScreen : public QObject {
             f->gateway.on("GET", "/files/card.png", FakeResponse::text(200, cardPicture(), "image/png"));
         }
         f->openConfirmDialog = [](ProfileCubit& holder) {
-            confirmUpdateProfileDialog(holder);
+            orvanta::configs::confirmUpdateProfileDialog(holder);
         };
         std::unique_ptr<ProfileCubit> loaded = f->loadedCubit(info);
         if (!loaded) {
@@ -68,7 +68,7 @@ class TestProfileScreen : public QObject {
         }
         QQmlEngine::setObjectOwnership(loaded.get(), QQmlEngine::CppOwnership);
         cubit = std::shared_ptr<ProfileCubit>(loaded.release(), [](ProfileCubit* c) { c->deleteLater(); });
-        getIt().registerLazySingleton<ProfileCubit>([holder = cubit] { return holder; });
+        orvanta::configs::getIt().registerLazySingleton<ProfileCubit>([holder = cubit] { return holder; });
         w->resize(width, height);
         w->find("pageLoader")->setProperty("source", profileScreen);
         return QTest::qWaitFor([this] { return w->find("LoadedView"); });
@@ -117,25 +117,24 @@ class TestProfileScreen : public QObject {
     }
 
 private slots:
-    // One window for every test: the style and the engine are set up once.
-    void initTestCase() {
+    // Each case on fresh services: the fixture's clock first, then a window that takes them.
+    void init() {
+        f = std::make_unique<ProfileFixture>();
         w = std::make_unique<SignInWindow>();
         QVERIFY(w->load(QUrl(), 1000, 1000));
     }
-    void cleanupTestCase() { w.reset(); }
-    void init() {
-        f = std::make_unique<ProfileFixture>();
-        auto reset = getIt().reset();
-        testing_support::finish(reset);
-    }
     void cleanup() {
-        w->find("pageLoader")->setProperty("source", QUrl());
-        w->router().closeAllDialogs();
-        QTRY_VERIFY(!dialog("PersianDatePickerDialog") && !dialog("ConfirmUpdateProfileDialog"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (w) {
+            w->find("pageLoader")->setProperty("source", QUrl());
+            w->router().closeAllDialogs();
+            QTRY_VERIFY(!dialog("PersianDatePickerDialog") && !dialog("ConfirmUpdateProfileDialog"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        w.reset();
         cubit.reset();
-        auto reset = getIt().reset();
+        auto reset = orvanta::configs::getIt().reset();
         testing_support::finish(reset);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         f.reset();
     }
 
@@ -319,7 +318,7 @@ private slots:
         w->click(year);
         w->click(w->find("PersianDatePickerConfirm"));
         QTRY_VERIFY(cubit->state().birthDate);
-        QCOMPARE(cubit->state().birthDate->date(), orvanta::jalaliToDate(1399, 1, 1));
+        QCOMPARE(cubit->state().birthDate->date(), orvanta::utils::jalaliToDate(1399, 1, 1));
         QVERIFY(!cubit->state().birthDateFailureMessage);
     }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // The day as Jalali year/month/day ("1403/01/02", ASCII digits), whatever its year; empty for a day
 // outside the calendar.
@@ -31,4 +31,4 @@ template <class T> QString toDecimalSeparate(const std::optional<T>& value) {
     return value ? toDecimalSeparate(*value) : QString();
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

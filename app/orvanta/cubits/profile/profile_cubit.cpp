@@ -1,5 +1,6 @@
-#include "profile_cubit.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 
+#include "orvanta/cubits/profile/logging.h"
 #include "orvanta/cubits/profile/profile_messages.h"
 
 #include "engine/services/file_dialog_service.h"
@@ -10,19 +11,17 @@
 #include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcProfile, "lumora.profile")
 
 namespace orvanta::cubits::profile {
 
 namespace {
 
 using orvanta::utils::validator;
+using zentrel_network::HttpExceptionAdvanced;
 
 // Out of the coroutines: g++ 12 cannot compile literals or brace lists in some of their expressions.
 const QStringList imageFilters{QStringLiteral("images (*.jpg *.png)")};
@@ -54,11 +53,11 @@ public:
 
 } // namespace
 
-ProfileCubit::ProfileCubit(Collaborators collaborators, QObject* parent)
+ProfileCubit::ProfileCubit(orvanta::cubits::CubitServices services, Collaborators collaborators,
+                           QObject* parent)
     : QObject(parent)
-    , m_collaborators(std::move(collaborators)) {
-    Q_ASSERT(m_collaborators.clock);
-}
+    , m_services(std::move(services))
+    , m_collaborators(std::move(collaborators)) {}
 
 void ProfileCubit::emitState(const ProfileState& next) {
     if (m_delivered && next == m_state) {
@@ -78,7 +77,7 @@ void ProfileCubit::getData() {
 QCoro::Task<> ProfileCubit::load() {
     QPointer<ProfileCubit> self(this);
     change({.status = Status::loading});
-    const orvanta::BlocRepository repository = m_collaborators.repository;
+    const bloc_repository::BlocRepository repository = m_services.repository();
     const QString peopleId = m_collaborators.userModelSub ? m_collaborators.userModelSub() : QString();
     ProfileModelPointer answer;
     try {
@@ -388,7 +387,7 @@ QCoro::Task<> ProfileCubit::runOpenDialogForConfirmUpdateProfile() {
     QPointer<ProfileCubit> self(this);
     clearAllFailureMessage();
     checkAllField();
-    co_await m_collaborators.clock->sleep(validationSettle);
+    co_await m_services.clock().sleep(validationSettle);
     if (!self) {
         co_return;
     }
@@ -411,7 +410,7 @@ void ProfileCubit::updateProfileSubmit() {
 
 QCoro::Task<> ProfileCubit::runUpdateProfileSubmit() {
     QPointer<ProfileCubit> self(this);
-    zentrel::Clock* clock = m_collaborators.clock;
+    zentrel_network::Clock* clock = &m_services.clock();
     change({.updateProfileStatus = Status::loading});
     QString failure;
     try {
@@ -444,7 +443,7 @@ QCoro::Task<> ProfileCubit::runUpdateProfileSubmit() {
 
 QCoro::Task<> ProfileCubit::sendUpdate() {
     QPointer<ProfileCubit> self(this);
-    const orvanta::BlocRepository repository = m_collaborators.repository;
+    const bloc_repository::BlocRepository repository = m_services.repository();
     std::optional<QString> imageAddress;
     if (m_state.nationalCardImageBinaryFile) {
         const OptionalText name = m_state.nationalCardImageFileName;
@@ -462,7 +461,7 @@ QCoro::Task<> ProfileCubit::sendUpdate() {
     }
     // The form as it stands once the upload is done: the learner may have typed on meanwhile.
     const ProfileState& s = m_state;
-    orvanta::BlocRepository::ProfileUpdate update;
+    bloc_repository::BlocRepository::ProfileUpdate update;
     update.id = m_collaborators.userModelSub ? m_collaborators.userModelSub() : QString();
     update.firstName = s.namePersian;
     update.lastName = s.lastNamePersian;

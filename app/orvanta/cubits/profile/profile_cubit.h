@@ -2,7 +2,7 @@
 
 #include "orvanta/cubits/profile/profile_state.h"
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/cubit_services.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -15,9 +15,6 @@
 
 namespace engine {
 class FileDialogService;
-}
-namespace zentrel {
-class Clock;
 }
 
 namespace orvanta::cubits::profile {
@@ -43,11 +40,9 @@ class ProfileCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
+    // What it needs beyond the clock (the 30 ms settle after validation, the reload 1 s after an update)
+    // and the repository (copied for each request) of its CubitServices.
     struct Collaborators {
-        // Times the 30 ms settle after validation and the reload 1 s after an update.
-        zentrel::Clock* clock = nullptr;
-        // Copied for each request.
-        orvanta::BlocRepository repository;
         // The learner's people id: getUserModelSub.
         std::function<QString()> userModelSub;
         // The platform's open-file dialog, asked for when a file is picked; nothing when there is none.
@@ -63,7 +58,8 @@ public:
     // A picked image larger than this is refused before it is read.
     static constexpr qint64 maxImageFileBytes = 50LL * 1024 * 1024;
 
-    explicit ProfileCubit(Collaborators collaborators, QObject* parent = nullptr);
+    ProfileCubit(orvanta::cubits::CubitServices services, Collaborators collaborators,
+                 QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
@@ -123,6 +119,7 @@ private:
     // The full update after a successful upload or without one; throws what the requests throw.
     QCoro::Task<> sendUpdate();
 
+    orvanta::cubits::CubitServices m_services;
     Collaborators m_collaborators;
     ProfileState m_state;
     bool m_delivered = false;

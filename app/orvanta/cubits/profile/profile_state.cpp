@@ -1,9 +1,9 @@
-#include "profile_state.h"
+#include "orvanta/cubits/profile/profile_state.h"
 
 #include "orvanta/utils/formatting.h"
+#include "zentrel_network/enum_text.h"
 
 #include <QHashFunctions>
-#include <QMetaEnum>
 #include <QStringList>
 
 namespace orvanta::cubits::profile {
@@ -11,10 +11,7 @@ namespace orvanta::cubits::profile {
 namespace {
 
 QString valueText(const OptionalStatus& value) {
-    if (!value) {
-        return QStringLiteral("null");
-    }
-    return QStringLiteral("Status.") + QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(*value)));
+    return zentrel_network::enumText(value);
 }
 
 QString valueText(const OptionalText& value) {
@@ -104,7 +101,7 @@ const PeopleInfo* ProfileState::loadedPeopleInfo() const {
 }
 
 QString ProfileState::birthDateText() const {
-    return birthDate && birthDate->isValid() ? orvanta::jalaliDateText(birthDate->date()) : QString();
+    return birthDate && birthDate->isValid() ? orvanta::utils::jalaliDateText(birthDate->date()) : QString();
 }
 
 bool ProfileState::showsNationalCardImageOnRecord() const {

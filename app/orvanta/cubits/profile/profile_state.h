@@ -43,6 +43,9 @@ private:
     T m_value{};
 };
 
+using PeopleInfo = orvanta::models::PeopleInfo;
+using ProfileModel = orvanta::models::ProfileModel;
+
 using OptionalStatus = std::optional<Status>;
 using OptionalText = std::optional<QString>;
 using OptionalDate = std::optional<QDateTime>;

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zentrel.Widgets
-import Orvanta.Routes
+import Orvanta.Configs
 import Orvanta.Cubits.Profile
 import Orvanta.Screens.Profile
 

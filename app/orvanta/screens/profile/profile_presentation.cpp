@@ -1,4 +1,6 @@
-#include "profile_presentation.h"
+#include "orvanta/screens/profile/profile_presentation.h"
+
+#include "app_services/app_services.h"
 
 #include "orvanta/cubits/profile/profile_cubit.h"
 #include "orvanta/routes/router.h"
@@ -18,7 +20,7 @@ namespace {
 
 using orvanta::cubits::profile::ProfileCubit;
 
-QCoro::Task<> pickAndSet(QPointer<ProfileCubit> cubit, orvanta::DialogHost* host, QDate today) {
+QCoro::Task<> pickAndSet(QPointer<ProfileCubit> cubit, orvanta::routes::DialogHost* host, QDate today) {
     const auto& birthDate = cubit->state().birthDate;
     const QDate initial = birthDate && birthDate->isValid() ? birthDate->date() : today;
     const std::optional<QDate> picked = co_await orvanta::widgets::persian_date_picker::showPersianDatePicker(
@@ -49,29 +51,30 @@ QString ProfilePresentation::confirmDialogText() {
 }
 
 QString ProfilePresentation::pickerIcon() {
-    return AppAssets::image(QStringLiteral("picker_upload_icon.png")).toString();
+    return zentrel_widgets::AppAssets::image(QStringLiteral("picker_upload_icon.png")).toString();
 }
 
 qreal ProfilePresentation::fieldWidth(qreal windowWidth, qreal available) {
-    return ResponsiveExtension::isScreenSizeSmall(windowWidth) ? available : available / 2.1;
+    return responsive_tools::ResponsiveExtension::isScreenSizeSmall(windowWidth) ? available
+                                                                                 : available / 2.1;
 }
 
 int ProfilePresentation::fieldsPerRow(qreal windowWidth) {
-    return ResponsiveExtension::isScreenSizeSmall(windowWidth) ? 1 : 2;
+    return responsive_tools::ResponsiveExtension::isScreenSizeSmall(windowWidth) ? 1 : 2;
 }
 
 qreal ProfilePresentation::rowSpacing(qreal windowWidth, qreal available) {
-    return ResponsiveExtension::isScreenSizeSmall(windowWidth)
+    return responsive_tools::ResponsiveExtension::isScreenSizeSmall(windowWidth)
                ? 0
                : available - 2 * fieldWidth(windowWidth, available);
 }
 
 qreal ProfilePresentation::labelWidth(qreal windowWidth) {
-    return ResponsiveExtension::getValueForScreenType(windowWidth, 82.0, 70.0, 64.0);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(windowWidth, 82.0, 70.0, 64.0);
 }
 
 qreal ProfilePresentation::imageFrameHeight(qreal windowWidth) {
-    return ResponsiveExtension::getValueForScreenType(windowWidth, 240.0, 220.0, 170.0);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(windowWidth, 240.0, 220.0, 170.0);
 }
 
 QColor ProfilePresentation::imageFrameColor(bool hasError) {
@@ -79,28 +82,28 @@ QColor ProfilePresentation::imageFrameColor(bool hasError) {
 }
 
 qreal ProfilePresentation::sideInset(qreal windowWidth) {
-    return ResponsiveSizes::mainScreenInset(windowWidth);
+    return responsive_tools::ResponsiveSizes::mainScreenInset(windowWidth);
 }
 
 QDate ProfilePresentation::firstBirthDate() {
-    return orvanta::jalaliToDate(1320, 1, 1);
+    return orvanta::utils::jalaliToDate(1320, 1, 1);
 }
 
 QDate ProfilePresentation::lastBirthDate() {
-    return orvanta::jalaliToDate(1500, 12, 29);
+    return orvanta::utils::jalaliToDate(1500, 12, 29);
 }
 
-orvanta::DialogHost* ProfilePresentation::dialogHost() const {
-    orvanta::Router* router = orvanta::Router::appRouter();
+orvanta::routes::DialogHost* ProfilePresentation::dialogHost() const {
+    orvanta::routes::Router* router = app_services::AppServices::instance().router();
     return router ? &router->dialogs() : nullptr;
 }
 
-zentrel::Clock& ProfilePresentation::clock() const {
-    return zentrel::Clock::app();
+zentrel_network::Clock& ProfilePresentation::clock() const {
+    return app_services::AppServices::instance().clock();
 }
 
 void ProfilePresentation::pickBirthDate(ProfileCubit* cubit) {
-    orvanta::DialogHost* host = dialogHost();
+    orvanta::routes::DialogHost* host = dialogHost();
     if (!cubit || !host) {
         return;
     }

@@ -11,10 +11,10 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 class DialogHost;
 }
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
 
@@ -113,8 +113,8 @@ public:
     Q_INVOKABLE void pickBirthDate(orvanta::cubits::profile::ProfileCubit* cubit);
 
 private:
-    [[nodiscard]] orvanta::DialogHost* dialogHost() const;
-    [[nodiscard]] zentrel::Clock& clock() const;
+    [[nodiscard]] orvanta::routes::DialogHost* dialogHost() const;
+    [[nodiscard]] zentrel_network::Clock& clock() const;
 };
 
 } // namespace orvanta::screens::profile

@@ -1,4 +1,4 @@
-#include "persian_date_picker_model.h"
+#include "orvanta/widgets/persian_date_picker/persian_date_picker_model.h"
 
 #include <QtGlobal>
 
@@ -8,10 +8,10 @@ namespace orvanta::widgets::persian_date_picker {
 
 namespace {
 
-using orvanta::dateToJalali;
-using orvanta::JalaliDate;
-using orvanta::jalaliDaysInMonth;
-using orvanta::jalaliToDate;
+using orvanta::utils::dateToJalali;
+using orvanta::utils::JalaliDate;
+using orvanta::utils::jalaliDaysInMonth;
+using orvanta::utils::jalaliToDate;
 
 // The column of a day in a week that starts on Saturday.
 int weekColumn(const QDate& date) {
