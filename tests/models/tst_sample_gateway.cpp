@@ -209,6 +209,11 @@ private slots:
         QVERIFY(std::any_of(courses.courses.begin(), courses.courses.end(),
                             [](const course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
         QCOMPARE(dashboard->data->packages.size(), 3u);
+        // What the dashboard's cards need to show every case: a course without progress and one at 0 %.
+        QVERIFY(std::any_of(courses.courses.begin(), courses.courses.end(),
+                            [](const course_model::Course& c) { return !c.seenPercent.has_value(); }));
+        QVERIFY(std::any_of(courses.courses.begin(), courses.courses.end(),
+                            [](const course_model::Course& c) { return c.seenPercent == 0; }));
         const Fetched picture = fetch(*courses.courses[0].image);
         QCOMPARE(picture.status, 200);
         QCOMPARE(QImage::fromData(picture.body).size(), QSize(640, 360));
@@ -216,6 +221,9 @@ private slots:
         const auto package =
             awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[1].id)));
         QVERIFY(package->data->packageName && !package->data->courses->courses.empty());
+        const auto fiveCourses =
+            awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[0].id)));
+        QCOMPARE(fiveCourses->data->courses->courses.size(), 5u);
         QVERIFY_THROWS_EXCEPTION(ClientErrorException, awaitTask(repository.getPackageDetails("12&x")));
         const auto completed = awaitTask(repository.getCompletedCourses());
         QCOMPARE(completed->data->output.size(), 2u);

@@ -19,8 +19,13 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
+using orvanta::cubits::completed_courses::CompletedCoursesCubit;
+using orvanta::cubits::dashboard::DashboardCubit;
+using orvanta::cubits::profile::ProfileCubit;
 using zentrel::Barbarian;
 using zentrel::TypeRegistry;
+namespace dashboard = orvanta::cubits::dashboard;
+namespace profile = orvanta::cubits::profile;
 
 namespace {
 
@@ -42,6 +47,7 @@ class TestSessionFlow : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
+    std::unique_ptr<testing_support::FakeGateway> m_gateway;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -49,9 +55,22 @@ private:
         return TypeRegistry::app().get<ZentrelAuthenticationToken>();
     }
 
-    // What main does: the token store pending on a storage that takes a while to open, and the locator.
+    // What main does: the token store pending on a storage that takes a while to open, the HTTP client
+    // (here to a gateway that holds the holders' loads) and the locator.
     void start() {
         TypeRegistry::app().clear();
+        m_gateway = std::make_unique<testing_support::FakeGateway>();
+        auto held = testing_support::FakeResponse::json(200, "{}");
+        held.hold = true;
+        for (const char* sub : {"7", "8", "9"}) {
+            m_gateway->on("GET", QByteArray("/People/api/People/GetById?peopleId=") + sub, held);
+        }
+        m_gateway->on("GET", "/orvanta/api/Basket/UserAllCourseAndPackage", held);
+        ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
+                                  QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+                                  {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
+                                   orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
+                                  TypeRegistry::app());
         Barbarian::resetForTesting();
         const auto delay = m_openDelay;
         Barbarian::setStoreOpener([delay]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
@@ -84,6 +103,7 @@ private slots:
     void cleanup() {
         orvanta::setSplashCompleted(nullptr);
         TypeRegistry::app().clear();
+        m_gateway.reset();
         Barbarian::resetForTesting();
         m_router.reset();
         m_time.reset();
@@ -103,6 +123,17 @@ private slots:
         QVERIFY(created<WalletCubit>());
         // Only its own page's retry link loads it.
         QVERIFY(!created<CompletedCoursesCubit>());
+        // The profile of the signed-in learner and the dashboard are on their way, at the same time.
+        QVERIFY(m_gateway->waitForRequests(2));
+        QStringList targets;
+        for (const auto& request : m_gateway->requests()) {
+            targets << QString::fromLatin1(request.target);
+        }
+        targets.sort();
+        QCOMPARE(targets, QStringList({"/People/api/People/GetById?peopleId=7",
+                                       "/orvanta/api/Basket/UserAllCourseAndPackage"}));
+        QCOMPARE(getIt().get<ProfileCubit>()->state().status, profile::Status::loading);
+        QCOMPARE(getIt().get<DashboardCubit>()->state().status, dashboard::Status::loading);
     }
 
     void signOutThenSignInGivesNewHolders() {

@@ -4,10 +4,14 @@
 
 namespace {
 
+using orvanta::cubits::completed_courses::CompletedCoursesCubit;
+using orvanta::cubits::dashboard::DashboardCubit;
+using orvanta::cubits::profile::ProfileCubit;
+
 // Holders are QObjects that views bind to: deleted on the event loop, never by the engine.
-template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder() {
-    return [] {
-        auto* holder = new Holder;
+template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder(std::function<Holder*()> make) {
+    return [make = std::move(make)] {
+        Holder* holder = make();
         QQmlEngine::setObjectOwnership(holder, QQmlEngine::CppOwnership);
         return std::shared_ptr<Holder>(holder, [](Holder* dropped) { dropped->deleteLater(); });
     };
@@ -22,10 +26,15 @@ orvanta::ServiceLocator& getIt() {
 
 void initializeGetIt() {
     orvanta::ServiceLocator& locator = getIt();
-    locator.registerLazySingleton<ProfileCubit>(lazyHolder<ProfileCubit>());
-    locator.registerLazySingleton<DashboardCubit>(lazyHolder<DashboardCubit>());
-    locator.registerLazySingleton<CompletedCoursesCubit>(lazyHolder<CompletedCoursesCubit>());
-    locator.registerLazySingleton<WalletCubit>(lazyHolder<WalletCubit>());
+    // The repository reaches the application's HTTP client at each request.
+    locator.registerLazySingleton<ProfileCubit>(lazyHolder<ProfileCubit>([] {
+        return new ProfileCubit(orvanta::BlocRepository(), orvanta::cubits::profile::getUserModelSub);
+    }));
+    locator.registerLazySingleton<DashboardCubit>(
+        lazyHolder<DashboardCubit>([] { return new DashboardCubit(orvanta::BlocRepository()); }));
+    locator.registerLazySingleton<CompletedCoursesCubit>(lazyHolder<CompletedCoursesCubit>(
+        [] { return new CompletedCoursesCubit(orvanta::BlocRepository()); }));
+    locator.registerLazySingleton<WalletCubit>(lazyHolder<WalletCubit>([] { return new WalletCubit; }));
 }
 
 QCoro::Task<> unRegister() {

@@ -15,7 +15,7 @@
 orvanta::ServiceLocator& getIt();
 
 // Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
-// created single instances, each new one in the loading state.
+// created single instances, each new one in the loading state with the application's repository.
 void initializeGetIt();
 
 // Empties the locator (the holders are dropped, not closed), then registers fresh factories.
@@ -29,8 +29,9 @@ class GetItHolders : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
-    Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
-    Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::profile::ProfileCubit* profileCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::dashboard::DashboardCubit* dashboardCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::completed_courses::CompletedCoursesCubit*
+    completedCoursesCubit(QObject* borrower);
     Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);
 };

@@ -38,8 +38,8 @@ void onTokenChecked() {
     if (!orvanta::storedTokenAvailable()) {
         return;
     }
-    getIt().get<ProfileCubit>()->getData();
-    getIt().get<DashboardCubit>()->getData();
+    getIt().get<orvanta::cubits::profile::ProfileCubit>()->getData();
+    getIt().get<orvanta::cubits::dashboard::DashboardCubit>()->getData();
     getIt().get<WalletCubit>()->getData();
 }
 

@@ -11,6 +11,12 @@ QUrl page(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/") + QLatin1String(file));
 }
 
+// A page of a screen's own module: "qrc:/qt/qml/Orvanta/Screens/Main/DashboardPage.qml".
+QUrl screen(const char* module, const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/") + QLatin1String(module) + QLatin1Char('/') +
+                QLatin1String(file));
+}
+
 // Pages whose screens have not been built yet show their route's title or name.
 const QUrl placeholder = page("PlaceholderPage.qml");
 
@@ -23,26 +29,26 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
 
     orvanta::RouteDefinition main{ResponsiveExtension::paths(Routes::main),
                                   QStringLiteral("MainScreen"),
-                                  page("MainScreenPlaceholder.qml"),
+                                  screen("Main", "MainScreen.qml"),
                                   QString(),
                                   {auth},
                                   {}};
     main.children = {
         {ResponsiveExtension::paths(Routes::dashboard),
          QStringLiteral("DashboardPage"),
-         placeholder,
+         screen("Main", "DashboardPage.qml"),
          QStringLiteral("داشبورد"),
          {auth},
          {}},
         {ResponsiveExtension::paths(Routes::myCourses),
          QStringLiteral("MyCoursesPage"),
-         placeholder,
+         screen("Main", "MyCoursesPage.qml"),
          QStringLiteral("دوره های من"),
          {auth},
          {}},
         {ResponsiveExtension::paths(Routes::completedCourses),
          QStringLiteral("CompletedCoursesPage"),
-         placeholder,
+         screen("Main", "CompletedCoursesPage.qml"),
          QStringLiteral("دوره های تکمیل شده"),
          {auth},
          {}},
@@ -60,7 +66,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
         {ResponsiveExtension::paths(Routes::packageDetails),
          QStringLiteral("PackageDetails"),
-         placeholder,
+         screen("PackageDetails", "PackageDetails.qml"),
          QStringLiteral("جزییات بسته"),
          {},
          {}},
@@ -90,7 +96,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
         main,
         {ResponsiveExtension::paths(Routes::purchaseInvoice),
          QStringLiteral("PurchaseInvoiceScreen"),
-         placeholder,
+         screen("PurchaseInvoice", "PurchaseInvoiceScreen.qml"),
          QString(),
          {},
          {}},

@@ -1,29 +1,40 @@
 #pragma once
 
-#include "completed_courses_state.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/completed_courses/completed_courses_state.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// A long-lived state holder of the service locator, created in the loading state.
+namespace orvanta::cubits::completed_courses {
+
+// The completed-courses page's state holder. It belongs to the service locator from its first use until
+// sign-out and is loaded only by its page's retry; the page borrows it.
 class CompletedCoursesCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("CompletedCoursesCubit belongs to the service locator")
-    Q_PROPERTY(CompletedCoursesState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::completed_courses::CompletedCoursesState state READ state NOTIFY stateChanged)
 
 public:
-    explicit CompletedCoursesCubit(QObject* parent = nullptr);
+    explicit CompletedCoursesCubit(BlocRepository repository, QObject* parent = nullptr);
 
     [[nodiscard]] const CompletedCoursesState& state() const { return m_state; }
 
-    // Starts the load. The request and its answer come with the screen that shows them; until then this
-    // starts nothing and the state stays loading.
+    // Starts one load and returns at once (the failure view's retry).
     Q_INVOKABLE void getData();
+    // The same load, for a caller that waits for it.
+    QCoro::Task<> load();
 
 signals:
     void stateChanged();
 
 private:
+    void emitState(const CompletedCoursesState& next);
+
+    BlocRepository m_repository;
     CompletedCoursesState m_state;
 };
+
+} // namespace orvanta::cubits::completed_courses

@@ -1,29 +1,40 @@
 #pragma once
 
-#include "dashboard_state.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/dashboard/dashboard_state.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// A long-lived state holder of the service locator, created in the loading state.
+namespace orvanta::cubits::dashboard {
+
+// The dashboard's state holder: the learner's bought packages and courses. It belongs to the service
+// locator from its first use until sign-out; pages borrow it, and its last state survives leaving them.
 class DashboardCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("DashboardCubit belongs to the service locator")
-    Q_PROPERTY(DashboardState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::dashboard::DashboardState state READ state NOTIFY stateChanged)
 
 public:
-    explicit DashboardCubit(QObject* parent = nullptr);
+    explicit DashboardCubit(BlocRepository repository, QObject* parent = nullptr);
 
     [[nodiscard]] const DashboardState& state() const { return m_state; }
 
-    // Starts the load. The request and its answer come with the screen that shows them; until then this
-    // starts nothing and the state stays loading.
+    // Starts one load and returns at once (the sign-in's load, the failure view's retry).
     Q_INVOKABLE void getData();
+    // The same load, for a caller that waits for it.
+    QCoro::Task<> load();
 
 signals:
     void stateChanged();
 
 private:
+    void emitState(const DashboardState& next);
+
+    BlocRepository m_repository;
     DashboardState m_state;
 };
+
+} // namespace orvanta::cubits::dashboard

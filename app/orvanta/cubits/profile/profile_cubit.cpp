@@ -1,15 +1,64 @@
-#include "profile_cubit.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 
-#include <QMetaEnum>
+#include "orvanta/cubits/load_rule/load_rule.h"
+
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
+#include "zentrel_network/type_registry.h"
+
+namespace orvanta::cubits::profile {
+
+ProfileState ProfileState::copyWith(const Change& change) const {
+    ProfileState next = *this;
+    next.status = change.status.value_or(status);
+    next.failureMessage = change.failureMessage ? change.failureMessage : failureMessage;
+    next.profileModel = change.profileModel.value_or(profileModel);
+    return next;
+}
 
 QString ProfileState::toString() const {
-    return QStringLiteral("ProfileState(status: %1)")
-        .arg(QString::fromLatin1(QMetaEnum::fromType<profile::Status>().valueToKey(int(status))));
+    return load_rule::loadStateText("ProfileState", status, failureMessage, "profileModel", "ProfileModel",
+                                    profileModel != nullptr);
 }
 
-ProfileCubit::ProfileCubit(QObject* parent)
-    : QObject(parent) {}
+ProfileCubit::ProfileCubit(BlocRepository repository, std::function<QString()> peopleId, QObject* parent)
+    : QObject(parent)
+    , m_repository(std::move(repository))
+    , m_peopleId(std::move(peopleId)) {}
 
 void ProfileCubit::getData() {
-    // Nothing to load yet: the request and its answer model come with this holder's own screen.
+    load();
 }
+
+QCoro::Task<> ProfileCubit::load() {
+    using Model = ProfileState::Model;
+    return load_rule::runLoad<ProfileState, Model>(
+        {this, [this] { return m_state; },
+         [this](const ProfileState& next) {
+             emitState(next);
+         }},
+        [repository = m_repository, peopleId = m_peopleId ? m_peopleId() : QString()] {
+            return repository.getProfile(peopleId);
+        },
+        [this](Model answer) {
+            emitState(m_state.copyWith({.status = Status::loaded, .profileModel = std::move(answer)}));
+        });
+}
+
+void ProfileCubit::emitState(const ProfileState& next) {
+    if (next == m_state) {
+        return;
+    }
+    m_state = next;
+    emit stateChanged();
+}
+
+QString getUserModelSub() {
+    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
+    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+        return QString();
+    }
+    const std::optional<UserModel> user = registry.get<ZentrelAuthenticationToken>()->getUserModel();
+    return user && user->sub ? *user->sub : QString();
+}
+
+} // namespace orvanta::cubits::profile

@@ -1,29 +1,49 @@
 #pragma once
 
-#include "profile_state.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/profile/profile_state.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// A long-lived state holder of the service locator, created in the loading state.
+#include <functional>
+
+namespace orvanta::cubits::profile {
+
+// The profile's state holder, as far as the header menu needs it: the learner's record from the people
+// service. It belongs to the service locator from its first use until sign-out; a new sign-in gets a new
+// one. Pages borrow it.
 class ProfileCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ProfileCubit belongs to the service locator")
-    Q_PROPERTY(ProfileState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
-    explicit ProfileCubit(QObject* parent = nullptr);
+    // `peopleId` gives the learner's people id at each load (getUserModelSub in the application).
+    ProfileCubit(BlocRepository repository, std::function<QString()> peopleId, QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
-    // Starts the load. The request and its answer come with the screen that shows them; until then this
-    // starts nothing and the state stays loading.
+    // Starts one load and returns at once (the sign-in's load, the failure view's retry).
     Q_INVOKABLE void getData();
+    // The same load, for a caller that waits for it.
+    QCoro::Task<> load();
 
 signals:
     void stateChanged();
 
 private:
+    void emitState(const ProfileState& next);
+
+    BlocRepository m_repository;
+    std::function<QString()> m_peopleId;
     ProfileState m_state;
 };
+
+// The learner's people id: the `sub` of the stored user record, or the empty text when no record is
+// stored or it has none.
+QString getUserModelSub();
+
+} // namespace orvanta::cubits::profile

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Orvanta.Routes
+import Responsive.Tools
+import Orvanta.Screens.Main
+
+// The main drawer's content, on white: the header with its close button, a divider and one row per tab.
+// The dashboard's row is highlighted on every page but the wallet.
+Rectangle {
+    id: root
+
+    readonly property shellPlace place: MainShell.place(Router.location, ScreenType.large)
+
+    objectName: "drawerMenu"
+    color: "white"
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        HeaderDrawer {
+            width: parent.width
+        }
+        Rectangle {
+            objectName: "drawerDivider"
+            width: parent.width
+            height: 1
+            color: "#FFE6E6E6"
+        }
+        Repeater {
+            model: MainShell.tabs
+            delegate: DrawerTabItem {
+                width: parent.width
+                selected: index === root.place.drawerIndex
+                onClicked: MainShell.drawerRowTapped(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "orvanta/screens/main/main_shell.h"
+
+#include "orvanta/routes/navigator.h"
+#include "orvanta/routes/routes.h"
+#include "orvanta/routes/scaffold_key.h"
+
+#include <QQmlEngine>
+
+namespace orvanta::screens::main {
+
+MainShell::MainShell(Navigator& navigator, ScaffoldKey& mainScaffoldKey, QObject* parent)
+    : QObject(parent)
+    , m_navigator(navigator)
+    , m_mainScaffoldKey(mainScaffoldKey) {}
+
+MainShell* MainShell::create(QQmlEngine*, QJSEngine*) {
+    Navigator* navigator = Navigator::app();
+    if (!navigator) {
+        qWarning("main screen: no router to navigate with");
+        return nullptr;
+    }
+    return new MainShell(*navigator, orvanta::mainScaffoldKey());
+}
+
+ShellPlace MainShell::place(const QString& location, ScreenType::Value screenType) {
+    return ShellPlace::of(location, screenType);
+}
+
+void MainShell::switchPages(int index) {
+    if (index == 0) {
+        m_navigator.toNamed(Routes::dashboard);
+    } else if (index == 1) {
+        m_navigator.toNamed(Routes::wallet);
+    }
+}
+
+void MainShell::openDrawer() {
+    m_mainScaffoldKey.openDrawer();
+}
+
+void MainShell::closeDrawer() {
+    m_mainScaffoldKey.closeDrawer();
+}
+
+void MainShell::drawerRowTapped(int index) {
+    m_mainScaffoldKey.closeDrawer();
+    switchPages(index);
+}
+
+void MainShell::openCourse(const CourseCard& card) {
+    if (card.opens) {
+        m_navigator.toNamed(card.target);
+    }
+}
+
+void MainShell::openPackage(const PackageCard& card) {
+    if (card.opens) {
+        m_navigator.toNamed(card.target);
+    }
+}
+
+void MainShell::openSampleCourse() {
+    m_navigator.toNamed(Routes::courseContent);
+}
+
+} // namespace orvanta::screens::main
