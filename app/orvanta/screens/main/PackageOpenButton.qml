@@ -14,5 +14,6 @@ ZentrelElevatedButton {
     buttonHeight: 36
     buttonWidth: 128
     font.pixelSize: 13
-    pressAction: card.opens ? function () { MainShell.openPackage(root.card); } : null
+    actionAvailable: card.opens
+    onPressed: MainShell.openPackage(root.card)
 }

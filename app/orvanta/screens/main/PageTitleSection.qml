@@ -20,7 +20,7 @@ Item {
         bottomPadding: 16
         text: root.title
         font.pixelSize: 22
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: Edge.start
         elide: Text.ElideRight
     }
 }

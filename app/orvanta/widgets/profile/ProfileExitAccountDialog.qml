@@ -32,7 +32,7 @@ T.Popup {
 
     contentItem: Column {
         spacing: 24
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
 
         ZentrelText {
@@ -52,7 +52,7 @@ T.Popup {
                 buttonHeight: 38
                 text: ProfileMenu.stayText
                 font.pixelSize: root.screen.fontNormal
-                pressAction: function () { root.close(); }
+                onPressed: root.close()
             }
             ZentrelElevatedButton {
                 objectName: "exitConfirmButton"
@@ -61,7 +61,7 @@ T.Popup {
                 text: ProfileMenu.exitText
                 font.pixelSize: root.screen.fontNormal
                 textColor: "white"
-                pressAction: function () {
+                onPressed: {
                     root.close();
                     ProfileMenu.exitAccount();
                 }

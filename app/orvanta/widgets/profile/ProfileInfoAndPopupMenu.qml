@@ -53,7 +53,7 @@ T.AbstractButton {
 
                 contentItem: Row {
                     spacing: 10
-                    LayoutMirroring.enabled: true
+                    LayoutMirroring.enabled: Edge.mirrored
                     LayoutMirroring.childrenInherit: true
 
                     Image {
