@@ -19,7 +19,10 @@ void PackageDetailsSections::setState(const cubits::package_details::PackageDeta
                 courses.append(main::CourseCard::fromCourse(course, ++position));
             }
         }
-        packageName = model->data->packageName.value_or(QString());
+        // A blank page shows no name either.
+        if (!courses.isEmpty()) {
+            packageName = model->data->packageName.value_or(QString());
+        }
     }
     m_courses.setCards(std::move(courses));
     m_packageName = packageName;

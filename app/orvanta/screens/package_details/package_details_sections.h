@@ -18,7 +18,7 @@ class PackageDetailsSections : public QObject {
     Q_PROPERTY(orvanta::cubits::package_details::PackageDetailsState state READ state WRITE setState NOTIFY
                    stateChanged)
     Q_PROPERTY(bool blank READ blank NOTIFY sectionsChanged)
-    // Empty when the answer has none.
+    // Empty when the answer has none, and on a blank page.
     Q_PROPERTY(QString packageName READ packageName NOTIFY sectionsChanged)
     // Rows of CourseCard, each with its position as the in-order number.
     Q_PROPERTY(QAbstractItemModel* courses READ courses CONSTANT)
