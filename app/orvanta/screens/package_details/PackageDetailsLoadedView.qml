@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Zentrel.Widgets
 import Responsive.Tools
 import Orvanta.Screens.Main
+import Orvanta.Cubits.PackageDetails
 import Orvanta.Screens.PackageDetails
 
 // The package's answer: its name, then one numbered card per course, in one scrolling column with the

@@ -1,0 +1,343 @@
+// The main screen in a window, signed in through the real token store, with the real route table, the
+// service locator's holders and the HTTP client against the fake gateway: the band, the drawer, the
+// cards and their links at the three screen classes, the package details page's holder across
+// navigation, and the header menu with the sign-out.
+#include "e2e_driver.h"
+#include "fake_clock.h"
+#include "fake_gateway.h"
+#include "session/jwt_fixture.h"
+#include "test_window.h"
+
+#include "orvanta/configs/get_it.h"
+#include "orvanta/configs/session_callbacks.h"
+#include "orvanta/main_screen_managment.h"
+#include "orvanta/middleware/token_available.h"
+#include "orvanta/routes/router.h"
+#include "orvanta/routes/router_outlet.h"
+#include "orvanta/routes/scaffold_key.h"
+#include "orvanta/screens/main/course_card.h"
+#include "orvanta/screens/root/root_view.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
+#include "zentrel_barbarian/barbarian.h"
+#include "zentrel_barbarian/memory_settings_store.h"
+#include "zentrel_network/api_base_helper.h"
+#include "zentrel_network/type_registry.h"
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/flavors_config.h"
+#include "zentrel_widgets/widget_kit.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using orvanta::screens::main::CourseCard;
+using testing_support::FakeGateway;
+using testing_support::FakeResponse;
+using zentrel::TypeRegistry;
+
+namespace {
+
+QString dataFile(const char* name) {
+    return QStringLiteral(LUMORA_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+const QByteArray kProfile = "/People/api/People/GetById?peopleId=7";
+const QByteArray kDashboard = "/orvanta/api/Basket/UserAllCourseAndPackage";
+const QByteArray kPackage11 = "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11";
+
+void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestMainScreen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing_support::ScopedFakeClock> m_time;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<testing_support::TestWindow> m_window;
+    std::unique_ptr<MainScreenManagement> m_root;
+    std::unique_ptr<e2e::Driver> m_driver;
+    QTemporaryDir m_documents;
+
+    orvanta::Router& router() const { return *m_root->router(); }
+    std::shared_ptr<ZentrelAuthenticationToken> store() const {
+        return TypeRegistry::app().get<ZentrelAuthenticationToken>();
+    }
+    int requestsFor(const QByteArray& target) const {
+        return int(std::count_if(m_gateway->requests().begin(), m_gateway->requests().end(),
+                                 [&](const auto& request) { return request.target == target; }));
+    }
+    // The page the main screen's outlet shows.
+    QQuickItem* mainPage() const {
+        auto* outlet = qobject_cast<orvanta::RouterOutlet*>(m_driver->find(QStringLiteral("MainOutlet")));
+        return outlet ? outlet->currentPage() : nullptr;
+    }
+    QQuickItem* rootPage() const {
+        auto* outlet = qobject_cast<orvanta::RouterOutlet*>(m_driver->find(QStringLiteral("RootOutlet")));
+        return outlet ? outlet->currentPage() : nullptr;
+    }
+    // The course card on the shown page for the course of that title.
+    QQuickItem* courseCard(const QString& title) const {
+        for (QQuickItem* card : m_driver->findAll(QStringLiteral("courseItem"), mainPage())) {
+            if (card->property("card").value<CourseCard>().title == title) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    QQuickItem* in(QQuickItem* scope, const char* name) const {
+        return scope ? m_driver->find(QString::fromLatin1(name), scope) : nullptr;
+    }
+
+    // The application as the entry starts it, signed out, in a window of the given width.
+    void start(int width, int height = 900) {
+        TypeRegistry::app().clear();
+        zentrel::Barbarian::resetForTesting();
+        zentrel::Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
+            co_return std::make_shared<zentrel::MemorySettingsStore>();
+        });
+        TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
+            ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
+        ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
+                                  FlavorsConfig::instance().getString(Keys::xClientId).value_or(QString()),
+                                  {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
+                                   orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
+                                  TypeRegistry::app());
+        auto reset = getIt().reset();
+        initializeGetIt();
+        orvanta::setSplashCompleted([] { return true; });
+
+        m_window = std::make_unique<testing_support::TestWindow>();
+        zentrel::installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+        QVERIFY(m_window->load({}, {}, width, height));
+        m_root = std::make_unique<MainScreenManagement>(m_window->engine(), m_window->window());
+        QVERIFY(m_root->run());
+        m_driver = std::make_unique<e2e::Driver>(m_window->window());
+        QVERIFY(
+            e2e::Driver::waitFor([] { return TypeRegistry::app().isReady<ZentrelAuthenticationToken>(); }));
+        orvanta::checkedTokenWhenReady();
+        QTRY_VERIFY(rootPage() && rootPage()->objectName() == QLatin1String("LoginScreen"));
+    }
+    // What a sign-in ends with: the token stored, and the main screen with its loads.
+    void signIn() {
+        AccessTokenModel model;
+        model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
+        store()->saveToken(model);
+        QTRY_VERIFY(rootPage() && rootPage()->objectName() == QLatin1String("MainScreen"));
+    }
+    void waitForDashboard() { QTRY_VERIFY(m_driver->find(QStringLiteral("packageItem"), mainPage())); }
+    void shot(const QString& name) {
+        const QString path = m_driver->screenshot(name);
+        QVERIFY2(!path.isEmpty(), qPrintable(name));
+        qInfo().noquote() << "screenshot:" << path;
+    }
+
+private slots:
+    void initTestCase() {
+        testing_support::turnAnimationsOff();
+        if (!FlavorsConfig::hasInstance()) {
+            FlavorsConfig::setInstance(lumoraFlavorsConfig());
+        }
+        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+    }
+    void init() {
+        m_time = std::make_unique<testing_support::ScopedFakeClock>();
+        m_gateway = std::make_unique<FakeGateway>();
+        m_gateway->on("GET", kProfile, FakeResponse::fixture(dataFile("profile.json")));
+        m_gateway->on("GET", kDashboard, FakeResponse::fixture(dataFile("dashboard.json")));
+        m_gateway->on("GET", kPackage11, FakeResponse::fixture(dataFile("package_11.json")));
+    }
+    void cleanup() {
+        m_driver.reset();
+        m_root.reset();
+        m_window.reset();
+        runDeferredDeletes();
+        orvanta::setSplashCompleted(nullptr);
+        TypeRegistry::app().clear();
+        zentrel::Barbarian::resetForTesting();
+        m_gateway.reset();
+        m_time.reset();
+    }
+
+    // At each screen class: the band's controls and heights, the cards' sizes and rules, and what a
+    // click on each kind of card does.
+    void atEachWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("firstBar");
+        QTest::addColumn<int>("secondBar");
+        QTest::addColumn<int>("courseHeight"); // 0: as its content
+        QTest::addColumn<QSizeF>("courseImage");
+        QTest::addColumn<int>("packageHeight");
+        QTest::addColumn<QSizeF>("packageImage");
+        // Small cards: the image across the card's width (the list's, less 2 × 12), at 2.0056 and 1.9.
+        QTest::newRow("small 600") << 600 << 0 << 58 << 0 << QSizeF(444, 444 / 2.0056) << 0
+                                   << QSizeF(444, 444 / 1.9);
+        QTest::newRow("medium 1000") << 1000 << 28 << 60 << 220 << QSizeF(281, 139) << 300
+                                     << QSizeF(281, 140);
+        QTest::newRow("large 1400") << 1400 << 40 << 68 << 250 << QSizeF(359, 179) << 290 << QSizeF(359, 179);
+    }
+    void atEachWidth() {
+        QFETCH(int, width);
+        QFETCH(int, firstBar);
+        QFETCH(int, secondBar);
+        QFETCH(int, courseHeight);
+        QFETCH(QSizeF, courseImage);
+        QFETCH(int, packageHeight);
+        QFETCH(QSizeF, packageImage);
+        const bool small = width <= 700;
+        start(width);
+        signIn();
+        waitForDashboard();
+        QCOMPARE(router().location(), QStringLiteral("/"));
+
+        // The band on a home location.
+        QCOMPARE(m_driver->find(QStringLiteral("firstAppBar")) ? 1 : 0, firstBar > 0 ? 1 : 0);
+        QCOMPARE(m_window->find(QStringLiteral("firstAppBar"))->height(), qreal(firstBar));
+        QCOMPARE(m_driver->find(QStringLiteral("secondAppBar"))->height(), qreal(secondBar));
+        QCOMPARE(m_driver->find(QStringLiteral("bandTabBar")) != nullptr, !small);
+        QCOMPARE(m_driver->find(QStringLiteral("bandMenuButton")) != nullptr, small);
+        QVERIFY(!m_driver->find(QStringLiteral("bandBackButton")));
+        QVERIFY(m_driver->find(QStringLiteral("profileFullName")));
+        QCOMPARE(m_driver->find(QStringLiteral("profileAvatar")) != nullptr, !small);
+        shot(QStringLiteral("main_dashboard_%1").arg(width));
+
+        // The cards' sizes.
+        QQuickItem* enabled = courseCard(QStringLiteral("ریاضی پایه دهم"));
+        QVERIFY(enabled);
+        if (courseHeight > 0) {
+            QCOMPARE(enabled->height(), qreal(courseHeight));
+        }
+        QQuickItem* image = in(enabled, "courseImage");
+        QVERIFY(image);
+        QCOMPARE(image->width(), courseImage.width());
+        QVERIFY(qAbs(image->height() - courseImage.height()) < 0.5);
+        QQuickItem* package = m_driver->find(QStringLiteral("packageItem"), mainPage());
+        if (packageHeight > 0) {
+            QCOMPARE(package->height(), qreal(packageHeight));
+        }
+        QQuickItem* packageImageItem = in(package, "packageImage");
+        QCOMPARE(packageImageItem->width(), packageImage.width());
+        QVERIFY(qAbs(packageImageItem->height() - packageImage.height()) < 0.5);
+
+        // The progress rows: as given in the text, within 0 to 100 in the bar, none without a share.
+        QCOMPARE(e2e::Driver::textOf(in(enabled, "progressText")), QStringLiteral("40 % تکمیل شده"));
+        QQuickItem* notStarted = courseCard(QStringLiteral("زیست‌شناسی پایه دهم"));
+        QCOMPARE(e2e::Driver::textOf(in(notStarted, "progressText")), QStringLiteral("0 % تکمیل شده"));
+        QVERIFY(!in(notStarted, "teacherIcon"));
+        QVERIFY(in(enabled, "teacherIcon"));
+        QQuickItem* past = courseCard(QStringLiteral("منطق و استدلال ریاضی"));
+        QVERIFY(m_driver->scrollIntoView(past));
+        QCOMPARE(e2e::Driver::textOf(in(past, "progressText")), QStringLiteral("150 % تکمیل شده"));
+        QCOMPARE(in(past, "progressBar")->property("percent").toReal(), 100.0);
+        QVERIFY(!in(courseCard(QStringLiteral("ادبیات فارسی پایه دهم")), "progressRow"));
+
+        // The disabled course: faded, its badge, the access date on large and medium screens only, no
+        // progress row, and a click that goes nowhere.
+        QQuickItem* disabled = courseCard(QStringLiteral("واژگان ضروری زبان انگلیسی"));
+        QVERIFY(m_driver->scrollIntoView(disabled));
+        QCOMPARE(m_window->find(QStringLiteral("courseCardContent")) ? 1 : 0, 1);
+        QQuickItem* content = nullptr;
+        for (QQuickItem* child : disabled->findChildren<QQuickItem*>(QStringLiteral("courseCardContent"))) {
+            content = child;
+        }
+        QVERIFY(content);
+        QCOMPARE(content->opacity(), 0.2);
+        QCOMPARE(e2e::Driver::textOf(in(in(disabled, "disableBadge"), "statusLabelText")),
+                 QStringLiteral("اعلام عدم نیاز به دوره"));
+        // At least 100 on large screens and 90 elsewhere, and wide enough for its text, at most 300.
+        const qreal badgeWidth = in(disabled, "disableBadge")->width();
+        QVERIFY(badgeWidth >= (width >= 1280 ? 100 : 90) && badgeWidth <= 300);
+        QVERIFY(badgeWidth >= in(in(disabled, "disableBadge"), "statusLabelText")->implicitWidth());
+        QCOMPARE(in(disabled, "accessDateLine") != nullptr, !small);
+        if (!small) {
+            QCOMPARE(e2e::Driver::textOf(in(disabled, "accessDateLine")),
+                     QStringLiteral("دسترسی به دوره تا تاریخ 1403/01/02"));
+        }
+        QVERIFY(!disabled->findChild<QQuickItem*>(QStringLiteral("progressRow"))->isVisible());
+        shot(QStringLiteral("main_disabled_card_%1").arg(width));
+        QVERIFY(m_driver->click(in(disabled, "courseCardSurface")));
+        QCOMPARE(router().location(), QStringLiteral("/"));
+
+        // An enabled course opens its content.
+        QVERIFY(m_driver->click(in(courseCard(QStringLiteral("ریاضی پایه دهم")), "courseCardSurface")));
+        QTRY_COMPARE(router().location(), QStringLiteral("/course_content/501"));
+        router().back();
+        QTRY_VERIFY(mainPage() && mainPage()->objectName() == QLatin1String("DashboardPage"));
+
+        // A package: its body does nothing, "مشاهده بسته" opens it; without an id the button is the kit's
+        // inert grey.
+        QQuickItem* orphan = m_driver->findAll(QStringLiteral("packageItem"), mainPage()).value(1);
+        QVERIFY(orphan);
+        QQuickItem* orphanButton = in(orphan, "packageOpenButton");
+        QVERIFY(!orphanButton->property("hasAction").toBool());
+        QCOMPARE(in(orphanButton, "zentrelButtonFill")->property("color").value<QColor>(),
+                 QColor(0xFFB7B6B8));
+        QVERIFY(m_driver->click(orphanButton));
+        QCOMPARE(router().location(), QStringLiteral("/"));
+        package = m_driver->find(QStringLiteral("packageItem"), mainPage());
+        QVERIFY(m_driver->click(in(package, "packageTitle")));
+        QCOMPARE(router().location(), QStringLiteral("/"));
+        QVERIFY(m_driver->click(in(package, "packageOpenButton")));
+        QTRY_COMPARE(router().location(), QStringLiteral("/main/package_details/11"));
+
+        // A sub-page: the back button in place of the tab bar and the menu button.
+        QTRY_VERIFY(m_driver->find(QStringLiteral("packageCourseItem"), mainPage()));
+        QVERIFY(m_driver->find(QStringLiteral("bandBackButton")));
+        QVERIFY(!m_driver->find(QStringLiteral("bandTabBar")));
+        QVERIFY(!m_driver->find(QStringLiteral("bandMenuButton")));
+        shot(QStringLiteral("main_package_details_%1").arg(width));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("bandBackButton"))));
+        QTRY_COMPARE(router().location(), QStringLiteral("/"));
+
+        // The drawer: through the menu button on small screens, through the frame's key elsewhere.
+        if (small) {
+            QVERIFY(m_driver->click(m_driver->find(QStringLiteral("bandMenuButton"))));
+        } else {
+            orvanta::mainScaffoldKey().openDrawer();
+        }
+        QTRY_VERIFY(m_driver->find(QStringLiteral("drawerTabItem1")));
+        QVERIFY(m_driver->find(QStringLiteral("drawerRowHighlight"),
+                               m_driver->find(QStringLiteral("drawerTabItem0"))));
+        QVERIFY(!m_driver->find(QStringLiteral("drawerRowHighlight"),
+                                m_driver->find(QStringLiteral("drawerTabItem1"))));
+        shot(QStringLiteral("main_drawer_%1").arg(width));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("drawerTabItem1"))));
+        QTRY_COMPARE(router().location(), QStringLiteral("/main/wallet"));
+        QTRY_VERIFY(!orvanta::mainScaffoldKey().isDrawerOpen());
+        if (!small) {
+            QCOMPARE(m_driver->find(QStringLiteral("tabIndicator"),
+                                    m_driver->find(QStringLiteral("tabItem1"))) != nullptr,
+                     true);
+            QVERIFY(
+                !m_driver->find(QStringLiteral("tabIndicator"), m_driver->find(QStringLiteral("tabItem0"))));
+            QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));
+            QTRY_COMPARE(router().location(), QStringLiteral("/main/dashboard"));
+        }
+    }
+
+    // Growing the window across 700 and 1280 pixels switches the band and its heights at once.
+    void growingTheWindow() {
+        start(690);
+        signIn();
+        waitForDashboard();
+        const auto band = [this] {
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(m_driver->find(QStringLiteral("bandMenuButton")) ? "menu" : "-")
+                .arg(m_driver->find(QStringLiteral("bandTabBar")) ? "tabs" : "-")
+                .arg(m_window->find(QStringLiteral("firstAppBar"))->height())
+                .arg(m_window->find(QStringLiteral("secondAppBar"))->height());
+        };
+        QCOMPARE(band(), QStringLiteral("menu - 0 58"));
+        m_window->resize(701, 900);
+        QTRY_COMPARE(band(), QStringLiteral("- tabs 28 60"));
+        m_window->resize(1280, 900);
+        QTRY_COMPARE(band(), QStringLiteral("- tabs 40 68"));
+    }
+};
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_main_screen.moc"
