@@ -68,7 +68,15 @@ QString Driver::textOf(const QQuickItem* item) {
     return item ? item->property("text").toString() : QString();
 }
 
+bool Driver::waitForFrame() {
+    QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    return drawn.wait(5000);
+}
+
 bool Driver::scrollIntoView(QQuickItem* item) {
+    // Positions are those of the frame drawn last: laid out, as the learner sees them.
+    waitForFrame();
     QQuickItem* area = flickableOf(item);
     if (!area) {
         return isShown(item);
@@ -95,6 +103,7 @@ bool Driver::scrollIntoView(QQuickItem* item) {
         if (!waitFor([&] { return centreY() != y; }, 1000)) {
             return false;
         }
+        waitForFrame();
     }
     return false;
 }
@@ -107,6 +116,7 @@ bool Driver::click(QQuickItem* item) {
     if (!scrollIntoView(item) && !waitFor([&] { return isShown(item); }, 5000)) {
         return false;
     }
+    waitForFrame();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     clickAt(centre.toPoint());
     return true;
@@ -134,7 +144,7 @@ bool Driver::waitFor(const std::function<bool()>& condition, int timeoutMs) {
 QString Driver::screenshot(const QString& name) {
     // A frame that shows the latest state: the next one after everything pending has run.
     QCoreApplication::processEvents();
-    if (!QTest::qWaitForWindowExposed(m_window)) {
+    if (!QTest::qWaitForWindowExposed(m_window) || !waitForFrame()) {
         return QString();
     }
     return testing_support::saveScreenshot(m_window, name);

@@ -41,6 +41,8 @@ public:
     void typeText(const QString& text);
     void pressKey(Qt::Key key);
 
+    // Waits until the window has drawn a new frame, so what it shows is laid out; false when none comes.
+    bool waitForFrame();
     // Runs the event loop until `condition` holds; false when `timeoutMs` passes first.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
     // Waits for a frame of what the window now shows, then saves it as

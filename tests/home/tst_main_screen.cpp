@@ -26,6 +26,7 @@
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/widget_kit.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -317,6 +318,165 @@ private slots:
             QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));
             QTRY_COMPARE(router().location(), QStringLiteral("/main/dashboard"));
         }
+    }
+
+    // The package details page makes its holder when it is built: coming back from a course shows the
+    // same page and holder without a new load; opening the package again makes a new holder that loads.
+    void packageDetailsKeepsItsHolderUntilItIsLeft() {
+        start(1400);
+        signIn();
+        waitForDashboard();
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("packageOpenButton"), mainPage())));
+        QTRY_COMPARE(router().location(), QStringLiteral("/main/package_details/11"));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("packageCourseItem"), mainPage()));
+        QPointer<QQuickItem> page = mainPage();
+        QPointer<QObject> holder = page->property("cubit").value<QObject*>();
+        QVERIFY(holder);
+        QCOMPARE(requestsFor(kPackage11), 1);
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("packageName"), page)),
+                 QStringLiteral("بسته جامع کنکور تجربی"));
+        // Numbered by position, not by the answer's own order field.
+        const QList<QQuickItem*> cards = m_driver->findAll(QStringLiteral("packageCourseItem"), page);
+        QCOMPARE(cards.size(), 5);
+        QStringList badges;
+        for (QQuickItem* card : cards) {
+            badges << e2e::Driver::textOf(in(card, "inorderBadgeNumber"));
+        }
+        QCOMPARE(badges, QStringList({"1", "2", "3", "4", "5"}));
+
+        QVERIFY(m_driver->click(in(cards.at(2), "courseCardSurface")));
+        QTRY_COMPARE(router().location(), QStringLiteral("/course_content/503"));
+        router().back();
+        QTRY_COMPARE(router().location(), QStringLiteral("/main/package_details/11"));
+        QTRY_COMPARE(mainPage(), page.data());
+        QCOMPARE(page->property("cubit").value<QObject*>(), holder.data());
+        QCOMPARE(requestsFor(kPackage11), 1);
+
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("bandBackButton"))));
+        QTRY_COMPARE(router().location(), QStringLiteral("/"));
+        QTRY_VERIFY(!page);
+        QVERIFY(!holder);
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("packageOpenButton"), mainPage())));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("packageCourseItem"), mainPage()));
+        QVERIFY(mainPage()->property("cubit").value<QObject*>());
+        QCOMPARE(requestsFor(kPackage11), 2);
+        // Returning to the dashboard never loads it again.
+        QCOMPARE(requestsFor(kDashboard), 1);
+    }
+
+    // The header menu's button before the profile has loaded, once it has, and after a failed load.
+    void headerMenuButton() {
+        auto held = FakeResponse::fixture(dataFile("profile.json"));
+        held.hold = true;
+        m_gateway->on("GET", kProfile, held);
+        start(600);
+        signIn();
+        waitForDashboard();
+        QVERIFY(m_gateway->waitForRequests(2));
+        // No name, and a button of no size that the pointer cannot reach.
+        QQuickItem* button = m_window->find(QStringLiteral("profileInfoAndPopupMenu"));
+        QVERIFY(button);
+        QCOMPARE(button->width(), 0.0);
+        QVERIFY(!m_driver->find(QStringLiteral("profileFullName")));
+        m_gateway->release();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("profileFullName")));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("profileFullName"))),
+                 QStringLiteral("سارا محمدی"));
+        QVERIFY(button->width() > 0);
+        // A small screen shows no avatar.
+        QVERIFY(!m_driver->find(QStringLiteral("profileAvatar")));
+        QVERIFY(m_driver->find(QStringLiteral("profileArrow")));
+    }
+
+    // After a failed load the arrow stays, around an empty name, so the menu and the sign-out in it stay
+    // within reach.
+    void signOutStaysReachableAfterAFailedProfile() {
+        m_gateway->on("GET", kProfile, FakeResponse::json(500, "{}"));
+        start(1000);
+        signIn();
+        waitForDashboard();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("profileArrow")));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("profileFullName"))), QString());
+        QVERIFY(m_driver->click(m_window->find(QStringLiteral("profileInfoAndPopupMenu"))));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("profileMenuItem1")));
+    }
+
+    // The menu at each screen class, its profile entry, and the sign-out dialog: "خیر" and a tap outside
+    // change nothing; "خارج می شوم" ends on the sign-in page with the token gone, and the next sign-in
+    // starts from a fresh profile holder.
+    void headerMenuAndSignOut_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("small 600") << 600;
+        QTest::newRow("medium 1000") << 1000;
+        QTest::newRow("large 1400") << 1400;
+    }
+    void headerMenuAndSignOut() {
+        QFETCH(int, width);
+        start(width);
+        signIn();
+        waitForDashboard();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("profileFullName")));
+        QPointer<QObject> profileHolder = getIt().get<orvanta::cubits::profile::ProfileCubit>().get();
+        const auto openMenu = [this] {
+            return m_driver->click(m_window->find(QStringLiteral("profileInfoAndPopupMenu"))) &&
+                   e2e::Driver::waitFor([this] {
+                       return m_driver->isShown(m_driver->find(QStringLiteral("profileMenuItem1")));
+                   });
+        };
+
+        QVERIFY(openMenu());
+        QCOMPARE(m_driver->find(QStringLiteral("profileMenuItem0"))->width(), 180.0);
+        shot(QStringLiteral("main_header_menu_%1").arg(width));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("profileMenuItem0"))));
+        QTRY_COMPARE(router().location(), QStringLiteral("/main/profile"));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("bandBackButton")));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("bandBackButton"))));
+        QTRY_COMPARE(router().location(), QStringLiteral("/"));
+
+        // "خیر".
+        QVERIFY(openMenu());
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("profileMenuItem1"))));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("exitStayButton")));
+        // The content 380 / 340 / 300 wide, with 24 on either side.
+        QCOMPARE(m_window->findObject(QStringLiteral("profileExitAccountDialog"))->property("width").toReal(),
+                 qreal(width >= 1280 ? 380
+                       : width > 700 ? 340
+                                     : 300) +
+                     48);
+        shot(QStringLiteral("main_sign_out_dialog_%1").arg(width));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("exitStayButton"))));
+        QTRY_VERIFY(!router().isDialogOpen());
+        QVERIFY(store()->isTokenAvailable());
+        QCOMPARE(router().location(), QStringLiteral("/"));
+
+        // A tap outside.
+        QVERIFY(openMenu());
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("profileMenuItem1"))));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("exitConfirmButton")));
+        m_driver->clickAt(QPoint(4, m_window->window()->height() - 4));
+        QTRY_VERIFY(!router().isDialogOpen());
+        QVERIFY(store()->isTokenAvailable());
+        QCOMPARE(rootPage()->objectName(), QStringLiteral("MainScreen"));
+
+        // "خارج می شوم": the token goes at once, the sign-in page shows 50 ms later.
+        QVERIFY(openMenu());
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("profileMenuItem1"))));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("exitConfirmButton")));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("exitConfirmButton"))));
+        QTRY_VERIFY(!router().isDialogOpen());
+        QVERIFY(!store()->isTokenAvailable());
+        QCOMPARE(rootPage()->objectName(), QStringLiteral("MainScreen"));
+        m_time->clock.advance(50ms);
+        QTRY_COMPARE(rootPage()->objectName(), QStringLiteral("LoginScreen"));
+        QCOMPARE(router().location(), QStringLiteral("/"));
+        m_time->clock.advance(1s);
+        runDeferredDeletes();
+        QCOMPARE(rootPage()->objectName(), QStringLiteral("LoginScreen"));
+        QVERIFY(!profileHolder);
+
+        signIn();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("profileFullName")));
+        QCOMPARE(requestsFor(kProfile), 2);
     }
 
     // Growing the window across 700 and 1280 pixels switches the band and its heights at once.

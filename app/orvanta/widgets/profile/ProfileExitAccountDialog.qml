@@ -12,7 +12,8 @@ T.Popup {
     id: root
     objectName: "profileExitAccountDialog"
 
-    readonly property screenContext screen: ResponsiveExtension.context
+    // Screen classes follow the window, which a Popup reaches only through its items.
+    readonly property screenContext screen: content.ResponsiveExtension.context
 
     anchors.centerIn: parent
     leftPadding: 24
@@ -20,6 +21,7 @@ T.Popup {
     rightPadding: 24
     bottomPadding: 24
     width: screen.getValueForScreenType(380, 340, 300) + leftPadding + rightPadding
+    implicitHeight: contentHeight + topPadding + bottomPadding
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.54)
@@ -31,6 +33,7 @@ T.Popup {
     }
 
     contentItem: Column {
+        id: content
         spacing: 24
         LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
