@@ -10,6 +10,7 @@
 
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/session_callbacks.h"
+#include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/routes/router.h"
@@ -46,6 +47,7 @@ QString dataFile(const char* name) {
 const QByteArray kProfile = "/People/api/People/GetById?peopleId=7";
 const QByteArray kDashboard = "/orvanta/api/Basket/UserAllCourseAndPackage";
 const QByteArray kPackage11 = "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11";
+const QByteArray kCompleted = "/orvanta/api/Basket/UserCourses/1";
 
 void runDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -151,6 +153,7 @@ private slots:
         m_gateway->on("GET", kProfile, FakeResponse::fixture(dataFile("profile.json")));
         m_gateway->on("GET", kDashboard, FakeResponse::fixture(dataFile("dashboard.json")));
         m_gateway->on("GET", kPackage11, FakeResponse::fixture(dataFile("package_11.json")));
+        m_gateway->on("GET", kCompleted, FakeResponse::fixture(dataFile("completed.json")));
     }
     void cleanup() {
         m_driver.reset();
@@ -477,6 +480,86 @@ private slots:
         signIn();
         QTRY_VERIFY(m_driver->find(QStringLiteral("profileFullName")));
         QCOMPARE(requestsFor(kProfile), 2);
+    }
+
+    // The dashboard's three views: the progress indicator while it loads, the failure view with the
+    // server's message and a retry link, and the loaded view once the retry has succeeded.
+    void dashboardLoadsFailsAndRetries() {
+        auto failing = FakeResponse::json(500, R"({"message":"سرور در دسترس نیست"})");
+        failing.hold = true;
+        m_gateway->on("GET", kDashboard, failing);
+        start(1400);
+        signIn();
+        QTRY_COMPARE(mainPage() ? mainPage()->objectName() : QString(), QStringLiteral("DashboardPage"));
+        QVERIFY(m_gateway->waitForRequests(2));
+        QVERIFY(m_driver->find(QStringLiteral("zentrelSpinner"),
+                               m_driver->find(QStringLiteral("loadingView"), mainPage())));
+        QVERIFY(!m_driver->find(QStringLiteral("failureView"), mainPage()));
+        shot(QStringLiteral("main_dashboard_loading_1400"));
+        m_gateway->release();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("failureView"), mainPage()));
+        QVERIFY(!m_driver->find(QStringLiteral("loadingView"), mainPage()));
+        QVERIFY(!m_driver->find(QStringLiteral("packageItem"), mainPage()));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("zentrelFailureMessage"), mainPage())),
+                 QStringLiteral("سرور در دسترس نیست"));
+        shot(QStringLiteral("main_dashboard_failure_1400"));
+        m_gateway->on("GET", kDashboard, FakeResponse::fixture(dataFile("dashboard.json")));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("zentrelFailureRetry"), mainPage())));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("packageItem"), mainPage()));
+        QVERIFY(!m_driver->find(QStringLiteral("failureView"), mainPage()));
+        QCOMPARE(requestsFor(kDashboard), 2);
+    }
+
+    // An answer with empty lists shows only the empty text, without any title.
+    void dashboardWithNothingBought() {
+        m_gateway->on("GET", kDashboard,
+                      FakeResponse::json(200, R"({"data":{"courses":{"courses":[]},"packages":[]}})"));
+        start(1000);
+        signIn();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("dashboardEmptyText"), mainPage()));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("dashboardEmptyText"), mainPage())),
+                 QStringLiteral("هنوز دوره ای خریداری نکرده اید"));
+        QVERIFY(!m_driver->find(QStringLiteral("pageTitle"), mainPage()));
+        shot(QStringLiteral("main_dashboard_empty_1000"));
+    }
+
+    // The pages no control leads to. Completed courses: loaded by nothing but its retry, it keeps showing
+    // the progress indicator; once loaded, its title and the cards with a separator between two. My
+    // courses: a title and nine sample cards that open the course route's own pattern. The purchase
+    // invoice: "به زودی".
+    void pagesNoControlLeadsTo() {
+        start(1000);
+        signIn();
+        waitForDashboard();
+        QVERIFY(router().toNamed(QStringLiteral("/main/completed_courses")));
+        QTRY_COMPARE(mainPage()->objectName(), QStringLiteral("CompletedCoursesPage"));
+        QVERIFY(m_driver->find(QStringLiteral("loadingView"), mainPage()));
+        QVERIFY(m_driver->find(QStringLiteral("bandBackButton")));
+        QCOMPARE(requestsFor(kCompleted), 0);
+        // What its retry does.
+        getIt().get<orvanta::cubits::completed_courses::CompletedCoursesCubit>()->getData();
+        QTRY_VERIFY(m_driver->find(QStringLiteral("completedCoursesTitle"), mainPage()));
+        QCOMPARE(e2e::Driver::textOf(
+                     in(m_driver->find(QStringLiteral("completedCoursesTitle"), mainPage()), "pageTitle")),
+                 QStringLiteral("دوره های تکمیل شده"));
+        QTRY_COMPARE(m_driver->findAll(QStringLiteral("courseItem"), mainPage()).size(), 2);
+        QCOMPARE(m_driver->findAll(QStringLiteral("courseSeparator"), mainPage()).size(), 1);
+        shot(QStringLiteral("main_completed_courses_1000"));
+
+        QVERIFY(router().toNamed(QStringLiteral("/main/my_courses")));
+        QTRY_COMPARE(mainPage()->objectName(), QStringLiteral("MyCoursesPage"));
+        QTRY_VERIFY(m_driver->find(QStringLiteral("myCoursesSampleCard"), mainPage()));
+        QCOMPARE(m_driver->findAll(QStringLiteral("myCoursesSampleCard"), mainPage()).size(), 9);
+        QCOMPARE(m_driver->findAll(QStringLiteral("courseSeparator"), mainPage()).size(), 8);
+        QCOMPARE(e2e::Driver::textOf(in(mainPage(), "pageTitle")), QStringLiteral("دوره های من"));
+        shot(QStringLiteral("main_my_courses_1000"));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("myCoursesSampleCard"), mainPage())));
+        QTRY_COMPARE(router().location(), QStringLiteral("/course_content/:course_content_id"));
+
+        QVERIFY(router().toNamed(QStringLiteral("/purchase_invoice")));
+        QTRY_COMPARE(rootPage()->objectName(), QStringLiteral("PurchaseInvoiceScreen"));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("comingSoon"))),
+                 QStringLiteral("به زودی"));
     }
 
     // Growing the window across 700 and 1280 pixels switches the band and its heights at once.

@@ -7,44 +7,59 @@ import Orvanta.Screens.Main
 
 // The completed courses: the title, then one card per course with a separator between two cards, in one
 // scrolling list with the main page margin.
-ListView {
+Item {
     id: root
 
     required property completedCoursesState state
     readonly property screenContext screen: ResponsiveExtension.context
-    readonly property real margin: screen.getMainScreenPaddingSize(0)
-
-    objectName: "completedCoursesList"
-    clip: true
-    model: sections.courses
-    ScrollBar.vertical: ScrollBar {}
 
     CompletedCoursesSections {
         id: sections
         state: root.state
     }
 
-    header: PageTitleSection {
-        objectName: "completedCoursesTitle"
-        x: root.margin
-        width: root.width - 2 * root.margin
-        title: sections.title
-    }
-    delegate: Column {
-        id: row
+    Flickable {
+        objectName: "completedCoursesList"
+        anchors.fill: parent
+        contentHeight: column.height
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
 
-        required property courseCard card
-        required property int index
+        Column {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: root.screen.getMainScreenPaddingSize(0)
+            anchors.rightMargin: root.screen.getMainScreenPaddingSize(0)
 
-        x: root.margin
-        width: root.width - 2 * root.margin
+            PageTitleSection {
+                objectName: "completedCoursesTitle"
+                width: parent.width
+                title: sections.title
+            }
+            Repeater {
+                model: sections.courses
+                delegate: Column {
+                    id: row
 
-        CourseSeparatorDivider {
-            width: row.width
-            visible: row.index > 0
-        }
-        CourseItem {
-            card: row.card
+                    required property courseCard card
+                    required property int index
+
+                    width: column.width
+                    spacing: 16
+                    topPadding: index > 0 ? 16 : 0
+                    bottomPadding: 16
+
+                    CourseSeparatorDivider {
+                        objectName: "courseSeparator"
+                        width: row.width
+                        visible: row.index > 0
+                    }
+                    CourseItem {
+                        card: row.card
+                    }
+                }
+            }
         }
     }
 }

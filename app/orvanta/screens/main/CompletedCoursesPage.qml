@@ -18,8 +18,8 @@ Page {
 
     LoadStateView {
         anchors.fill: parent
-        loading: page.cubit.state.status === CompletedCoursesStatus.loading
-        failed: page.cubit.state.status === CompletedCoursesStatus.failure
+        loading: page.cubit.state.status === CompletedCoursesStatus.Status.loading
+        failed: page.cubit.state.status === CompletedCoursesStatus.Status.failure
         failureMessage: page.cubit.state.failureMessage
         onRetry: page.cubit.getData()
 

@@ -18,8 +18,8 @@ Page {
 
     LoadStateView {
         anchors.fill: parent
-        loading: page.cubit.state.status === DashboardStatus.loading
-        failed: page.cubit.state.status === DashboardStatus.failure
+        loading: page.cubit.state.status === DashboardStatus.Status.loading
+        failed: page.cubit.state.status === DashboardStatus.Status.failure
         failureMessage: page.cubit.state.failureMessage
         onRetry: page.cubit.getData()
 

@@ -17,32 +17,42 @@ Page {
         color: "#FFFAFAFC"
     }
 
-    ListView {
+    Flickable {
         objectName: "myCoursesList"
         anchors.fill: parent
+        contentHeight: column.height
         clip: true
-        model: MyCoursesSample.cardCount
         ScrollBar.vertical: ScrollBar {}
 
-        header: PageTitleSection {
-            x: page.margin
-            width: page.width - 2 * page.margin
-            title: MyCoursesSample.pageTitle
-        }
-        delegate: Column {
-            id: row
+        Column {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: page.margin
+            anchors.rightMargin: page.margin
 
-            required property int index
-
-            x: page.margin
-            width: page.width - 2 * page.margin
-
-            CourseSeparatorDivider {
-                width: row.width
-                visible: row.index > 0
+            PageTitleSection {
+                width: parent.width
+                title: MyCoursesSample.pageTitle
             }
-            MyCoursesSampleCard {
-                width: row.width
+            Repeater {
+                model: MyCoursesSample.cardCount
+                delegate: Column {
+                    id: row
+
+                    required property int index
+
+                    width: column.width
+
+                    CourseSeparatorDivider {
+                        objectName: "courseSeparator"
+                        width: row.width
+                        visible: row.index > 0
+                    }
+                    MyCoursesSampleCard {
+                        width: row.width
+                    }
+                }
             }
         }
     }

@@ -81,6 +81,7 @@ T.AbstractButton {
             elide: Text.ElideRight
         }
         Row {
+            width: parent.width
             spacing: 6
 
             Image {

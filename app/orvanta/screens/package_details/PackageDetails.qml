@@ -21,8 +21,8 @@ Page {
 
     LoadStateView {
         anchors.fill: parent
-        loading: page.cubit.state.status === PackageDetailsStatus.loading
-        failed: page.cubit.state.status === PackageDetailsStatus.failure
+        loading: page.cubit.state.status === PackageDetailsStatus.Status.loading
+        failed: page.cubit.state.status === PackageDetailsStatus.Status.failure
         failureMessage: page.cubit.state.failureMessage
         onRetry: page.cubit.getData()
 
