@@ -40,7 +40,8 @@ Column {
             visible: root.card.showsTeacherIcon
             width: 18
             height: 18
-            sourceSize: Qt.size(36, 36)
+            sourceSize.width: 36
+            sourceSize.height: 36
             source: AppAssets.image("course_item_profile.png")
         }
         ZentrelText {

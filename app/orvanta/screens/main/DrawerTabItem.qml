@@ -50,7 +50,8 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
                 source: AppAssets.image(root.iconFile)
             }
             ZentrelText {

@@ -31,7 +31,8 @@ Item {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
                 source: AppAssets.image("close.png")
             }
         }

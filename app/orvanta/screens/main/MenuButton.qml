@@ -26,7 +26,8 @@ T.AbstractButton {
             anchors.centerIn: parent
             width: 28
             height: 28
-            sourceSize: Qt.size(56, 56)
+            sourceSize.width: 56
+            sourceSize.height: 56
             source: AppAssets.image("menu_drawer.png")
         }
     }

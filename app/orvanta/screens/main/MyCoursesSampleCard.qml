@@ -44,7 +44,8 @@ T.AbstractButton {
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height) * 0.6
             height: width
-            sourceSize: Qt.size(192, 192)
+            sourceSize.width: 192
+            sourceSize.height: 192
             source: AppAssets.image(MyCoursesSample.picture)
         }
     }
@@ -88,7 +89,8 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                sourceSize: Qt.size(36, 36)
+                sourceSize.width: 36
+                sourceSize.height: 36
                 source: AppAssets.image("course_item_profile.png")
             }
             ZentrelText {
@@ -105,7 +107,8 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                sourceSize: Qt.size(36, 36)
+                sourceSize.width: 36
+                sourceSize.height: 36
                 source: AppAssets.image("course_item_date.png")
             }
             ZentrelText {

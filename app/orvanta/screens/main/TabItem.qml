@@ -44,7 +44,8 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 22
                 height: 22
-                sourceSize: Qt.size(44, 44)
+                sourceSize.width: 44
+                sourceSize.height: 44
                 source: AppAssets.tinted(root.iconFile, "white")
             }
             ZentrelText {

@@ -30,7 +30,8 @@ Item {
             visible: root.view.showsAvatar
             width: 32
             height: 32
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             // The picture is round and fills its square.
             source: AppAssets.tinted("circular_profile_icon.png", "white")
         }
@@ -55,7 +56,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 13
             height: 13
-            sourceSize: Qt.size(26, 26)
+            sourceSize.width: 26
+            sourceSize.height: 26
             source: AppAssets.tinted("profile_arrow_down.png", "white")
         }
     }

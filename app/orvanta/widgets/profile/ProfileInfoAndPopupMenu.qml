@@ -60,7 +60,8 @@ T.AbstractButton {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
-                        sourceSize: Qt.size(40, 40)
+                        sourceSize.width: 40
+                        sourceSize.height: 40
                         source: AppAssets.tinted(entry.iconFile, entry.color)
                     }
                     ZentrelText {
