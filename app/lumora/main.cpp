@@ -16,11 +16,17 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace lumora {
 
 bool main(const engine::AppContext& context) {
+    return main(context, lumoraFlavorsConfig());
+}
+
+bool main(const engine::AppContext& context, FlavorsConfig flavour) {
     // Steps 1 and 2: the flavour values and the colour set, before anything reads them.
-    FlavorsConfig::setInstance(lumoraFlavorsConfig());
+    FlavorsConfig::setInstance(std::move(flavour));
     ColorsConfig::generate();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -1,5 +1,6 @@
 #include "e2e_driver.h"
 
+#include "fake_clock.h"
 #include "screenshot.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,23 @@ QQuickItem* flickableOf(QQuickItem* item) {
 
 Driver::Driver(QQuickWindow* window)
     : m_window(window) {}
+
+Driver::~Driver() = default;
+
+void Driver::letTimeRun(testing_support::FakeClock& clock, std::chrono::milliseconds step) {
+    m_time.disconnect();
+    m_time.setInterval(10);
+    QObject::connect(&m_time, &QTimer::timeout, [this, &clock, step] {
+        // The clock runs the event loop as it moves; a tick that comes meanwhile is not another step.
+        if (m_advancing) {
+            return;
+        }
+        m_advancing = true;
+        clock.advance(step);
+        m_advancing = false;
+    });
+    m_time.start();
+}
 
 QList<QQuickItem*> Driver::findAll(const QString& objectName, QQuickItem* scope) const {
     QList<QQuickItem*> found;

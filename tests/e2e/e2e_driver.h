@@ -5,8 +5,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
+
+namespace testing_support {
+class FakeClock;
+}
 
 namespace e2e {
 
@@ -16,6 +22,9 @@ namespace e2e {
 class Driver {
 public:
     explicit Driver(QQuickWindow* window);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
 
@@ -49,8 +58,15 @@ public:
     // <build>/test-artifacts/screenshots/<name>.png; gives the path (empty when nothing could be saved).
     QString screenshot(const QString& name);
 
+    // Lets the application's fake clock run while the test waits (QTRY_*, waitFor, clicks): every 10 ms of
+    // the event loop it moves on by `step`, so the app's pauses pass without the test sleeping through
+    // them. The clock must outlive the driver.
+    void letTimeRun(testing_support::FakeClock& clock, std::chrono::milliseconds step);
+
 private:
     QQuickWindow* m_window;
+    QTimer m_time;
+    bool m_advancing = false;
 };
 
 } // namespace e2e

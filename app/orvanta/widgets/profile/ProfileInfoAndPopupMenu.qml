@@ -65,6 +65,7 @@ T.AbstractButton {
                         source: AppAssets.tinted(entry.iconFile, entry.color)
                     }
                     ZentrelText {
+                        objectName: "profileMenuItemText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.title
                         color: entry.color
