@@ -303,7 +303,16 @@ private slots:
         } else {
             orvanta::mainScaffoldKey().openDrawer();
         }
-        QTRY_VERIFY(m_driver->find(QStringLiteral("drawerTabItem1")));
+        // Slid in all the way, not just opened.
+        QTRY_VERIFY(m_driver->isShown(m_driver->find(QStringLiteral("drawerTabItem1"))));
+        QTRY_COMPARE(m_window->findObject(QStringLiteral("mainDrawer"))->property("position").toReal(), 1.0);
+        // Right to left like the shell: the close button at the drawer's start, on the right.
+        {
+            QQuickItem* panel = m_driver->find(QStringLiteral("drawerMenu"));
+            QQuickItem* close = m_driver->find(QStringLiteral("drawerCloseButton"));
+            QVERIFY(panel && close);
+            QVERIFY(close->mapToItem(panel, QPointF(close->width() / 2, 0)).x() > panel->width() / 2);
+        }
         QVERIFY(m_driver->find(QStringLiteral("drawerRowHighlight"),
                                m_driver->find(QStringLiteral("drawerTabItem0"))));
         QVERIFY(!m_driver->find(QStringLiteral("drawerRowHighlight"),

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Routes
 import Responsive.Tools
+import Zentrel.Widgets
 import Orvanta.Screens.Main
 
 // The main drawer's content, on white: the header with its close button, a divider and one row per tab.
@@ -14,6 +15,9 @@ Rectangle {
 
     objectName: "drawerMenu"
     color: "white"
+    // The drawer is a layer of its own, outside the shell's mirroring.
+    LayoutMirroring.enabled: Edge.mirrored
+    LayoutMirroring.childrenInherit: true
 
     Column {
         anchors.left: parent.left
