@@ -46,7 +46,7 @@ private:
     }
     // The page an outlet ("RootOutlet", "MainOutlet") shows, by its object name; empty when none.
     QString pageIn(const char* outletName) const {
-        auto* outlet = qobject_cast<orvanta::RouterOutlet*>(find(outletName));
+        auto* outlet = qobject_cast<orvanta::routes::RouterOutlet*>(find(outletName));
         QQuickItem* page = outlet ? outlet->currentPage() : nullptr;
         return page ? page->objectName() : QString();
     }
@@ -72,11 +72,12 @@ private slots:
         QVERIFY2(m_gateway.start(media), qPrintable(m_gateway.errorString()));
 
         // The OS credential store is the machine's: this learner's session stays in memory.
-        zentrel::Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
-        FlavorsConfig::Values values = lumoraFlavorsConfig().values();
-        values[Keys::baseUrl] = m_gateway.baseUrl();
+        zentrel_barbarian::Barbarian::setStoreOpener(
+            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
+        zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
+        values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
 
         m_window = std::make_unique<testing_support::TestWindow>();
         QVERIFY(m_window->load({}, {}, kWidth, kHeight));
@@ -86,12 +87,13 @@ private slots:
 
         const engine::AppContext context{
             m_window->engine(), m_window->window(), &m_platform, QStringLiteral(LUMORA_ASSETS_DIR), {}};
-        QVERIFY(lumora::main(context, FlavorsConfig(Environment::lumora, values)));
+        QVERIFY(lumora::main(context, zentrel_widgets::FlavorsConfig(zentrel_widgets::Environment::lumora,
+                                                                     std::move(values))));
     }
     void cleanupTestCase() {
         m_driver.reset();
         m_window.reset();
-        zentrel::Barbarian::setStoreOpener(nullptr);
+        zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
     }
 
     // The splash, then the number, then the code the gateway printed for it.

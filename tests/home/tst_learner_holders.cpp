@@ -5,6 +5,7 @@
 #include "session/task_helpers.h"
 
 #include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/dashboard/dashboard_cubit.h"
 #include "orvanta/cubits/package_details/package_details_cubit.h"
 #include "orvanta/cubits/profile/profile_cubit.h"
@@ -43,7 +44,7 @@ struct Subject {
     QByteArray target;     // what its load requests
     QByteArray goodAnswer; // an answer its model reads
     bool loadsWhenMade;    // the package details holder loads as its page makes it
-    std::function<std::unique_ptr<QObject>(orvanta::BlocRepository)> make;
+    std::function<std::unique_ptr<QObject>(orvanta::cubits::CubitServices)> make;
     std::function<void(QObject* made, std::function<void()> onState)> follow;
     std::function<void(QObject* made)> getData;
     std::function<QCoro::Task<>(QObject* made)> load;
@@ -59,7 +60,8 @@ template <class Cubit> Cubit* cubitOf(QObject* made) {
 
 template <class Cubit, class AnswerOf>
 Subject subject(QByteArray target, QByteArray goodAnswer, bool loadsWhenMade,
-                std::function<std::unique_ptr<QObject>(orvanta::BlocRepository)> make, AnswerOf answerOf) {
+                std::function<std::unique_ptr<QObject>(orvanta::cubits::CubitServices)> make,
+                AnswerOf answerOf) {
     return {std::move(target),
             std::move(goodAnswer),
             loadsWhenMade,
@@ -80,24 +82,24 @@ const std::map<QString, Subject>& subjects() {
         {"dashboard", subject<dashboard::DashboardCubit>(
                           "/orvanta/api/Basket/UserAllCourseAndPackage",
                           R"({"data":{"courses":{"courses":[]},"packages":[]}})", false,
-                          [](orvanta::BlocRepository repository) {
-                              return std::make_unique<dashboard::DashboardCubit>(std::move(repository));
+                          [](orvanta::cubits::CubitServices services) {
+                              return std::make_unique<dashboard::DashboardCubit>(std::move(services));
                           },
                           [](const dashboard::DashboardState& s) { return s.dashboardModel; })},
         {"completed courses",
          subject<completed::CompletedCoursesCubit>(
              "/orvanta/api/Basket/UserCourses/1", R"({"data":{"output":[]},"message":7})", false,
-             [](orvanta::BlocRepository repository) {
-                 return std::make_unique<completed::CompletedCoursesCubit>(std::move(repository));
+             [](orvanta::cubits::CubitServices services) {
+                 return std::make_unique<completed::CompletedCoursesCubit>(std::move(services));
              },
              [](const completed::CompletedCoursesState& s) { return s.completedCoursesModel; })},
         {"package details",
          subject<package_details::PackageDetailsCubit>(
              "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11", R"({"data":{"packageName":"بسته"}})",
              true,
-             [](orvanta::BlocRepository repository) {
+             [](orvanta::cubits::CubitServices services) {
                  auto page = std::make_unique<QObject>();
-                 package_details::PackageDetailsCubitFactory(std::move(repository))
+                 package_details::PackageDetailsCubitFactory(std::move(services))
                      .forPage(page.get(), {{QStringLiteral("package_id"), QStringLiteral("11")}});
                  return page;
              },
@@ -105,9 +107,9 @@ const std::map<QString, Subject>& subjects() {
         {"profile", subject<profile::ProfileCubit>(
                         "/People/api/People/GetById?peopleId=p%2F7",
                         R"({"data":{"peopleInfo":{"fullName":"سارا"}}})", false,
-                        [](orvanta::BlocRepository repository) {
+                        [](orvanta::cubits::CubitServices services) {
                             return std::make_unique<profile::ProfileCubit>(
-                                std::move(repository), [] { return QStringLiteral("p/7"); });
+                                std::move(services), [] { return QStringLiteral("p/7"); });
                         },
                         [](const profile::ProfileState& s) { return s.profileModel; })},
     };
@@ -122,7 +124,13 @@ class TestLearnerHolders : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<FakeGateway> m_gateway;
-    std::shared_ptr<ApiBaseHelper> m_api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
+
+    // The holder's collaborators: the fake clock and the real client on the fake gateway; no router.
+    orvanta::cubits::CubitServices services() const {
+        return orvanta::cubits::CubitServices(
+            m_time->clock, orvanta::cubits::bloc_repository::BlocRepository(m_api), nullptr);
+    }
 
     static void subjectColumn() {
         QTest::addColumn<QString>("subject");
@@ -135,10 +143,10 @@ private slots:
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_gateway = std::make_unique<FakeGateway>();
-        ApiBaseHelper::TokenSource tokens{
+        zentrel_network::ApiBaseHelper::TokenSource tokens{
             [] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}};
-        m_api = std::make_shared<ApiBaseHelper>(
-            m_gateway->baseUrl(), [] {}, [](const CustomBehaviorModel&) {},
+        m_api = std::make_shared<zentrel_network::ApiBaseHelper>(
+            m_gateway->baseUrl(), [] {}, [](const zentrel_network::CustomBehaviorModel&) {},
             QStringLiteral("5b0f7c8e-3a41-4c1e-9a55-0c2f6d7e8a90"), tokens);
     }
     void cleanup() {
@@ -155,7 +163,7 @@ private slots:
         QFETCH(QString, subject);
         const Subject& s = subjects().at(subject);
         m_gateway->on("GET", s.target, FakeResponse::json(200, s.goodAnswer));
-        std::unique_ptr<QObject> made = s.make(orvanta::BlocRepository(m_api));
+        std::unique_ptr<QObject> made = s.make(services());
         QStringList states;
         s.follow(made.get(), [&] { states << s.state(made.get()); });
         QCOMPARE(s.state(made.get()), QStringLiteral("loading - -"));
@@ -195,13 +203,15 @@ private slots:
         QFETCH(QString, subject);
         const Subject& s = subjects().at(subject);
         m_gateway->on("GET", s.target, FakeResponse::json(500, "{}"));
-        std::unique_ptr<QObject> made = s.make(orvanta::BlocRepository(m_api));
+        std::unique_ptr<QObject> made = s.make(services());
         if (!s.loadsWhenMade) {
             s.getData(made.get());
         }
         QTRY_VERIFY(s.state(made.get()).startsWith(QLatin1String("failure ")));
-        QCOMPARE(s.state(made.get()), QStringLiteral("failure ") +
-                                          ServerErrorException(HttpReply()).message() + QStringLiteral(" -"));
+        QCOMPARE(s.state(made.get()),
+                 QStringLiteral("failure ") +
+                     zentrel_network::ServerErrorException(zentrel_network::HttpReply()).message() +
+                     QStringLiteral(" -"));
     }
 
     // A holder that is gone before its answer arrives is never reached: its load just ends.
@@ -212,7 +222,7 @@ private slots:
         auto held = FakeResponse::json(200, s.goodAnswer);
         held.hold = true;
         m_gateway->on("GET", s.target, held);
-        std::unique_ptr<QObject> made = s.make(orvanta::BlocRepository(m_api));
+        std::unique_ptr<QObject> made = s.make(services());
         QCoro::Task<> load = s.load(made.get());
         QVERIFY(m_gateway->waitForRequests(s.loadsWhenMade ? 2 : 1));
         made.reset();

@@ -2,6 +2,7 @@
 // service locator's holders and the HTTP client against the fake gateway: the band, the drawer, the
 // cards and their links at the three screen classes, the package details page's holder across
 // navigation, and the header menu with the sign-out.
+#include "app_services/app_services.h"
 #include "e2e_driver.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
@@ -36,7 +37,7 @@ using namespace std::chrono_literals;
 using orvanta::screens::main::CourseCard;
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
-using zentrel::TypeRegistry;
+using zentrel_authentication_token::ZentrelAuthenticationToken;
 
 namespace {
 
@@ -62,13 +63,13 @@ private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<testing_support::TestWindow> m_window;
-    std::unique_ptr<MainScreenManagement> m_root;
+    std::unique_ptr<orvanta::MainScreenManagement> m_root;
     std::unique_ptr<e2e::Driver> m_driver;
     QTemporaryDir m_documents;
 
-    orvanta::Router& router() const { return *m_root->router(); }
+    orvanta::routes::Router& router() const { return *m_root->router(); }
     std::shared_ptr<ZentrelAuthenticationToken> store() const {
-        return TypeRegistry::app().get<ZentrelAuthenticationToken>();
+        return app_services::AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>();
     }
     int requestsFor(const QByteArray& target) const {
         return int(std::count_if(m_gateway->requests().begin(), m_gateway->requests().end(),
@@ -76,11 +77,13 @@ private:
     }
     // The page the main screen's outlet shows.
     QQuickItem* mainPage() const {
-        auto* outlet = qobject_cast<orvanta::RouterOutlet*>(m_driver->find(QStringLiteral("MainOutlet")));
+        auto* outlet =
+            qobject_cast<orvanta::routes::RouterOutlet*>(m_driver->find(QStringLiteral("MainOutlet")));
         return outlet ? outlet->currentPage() : nullptr;
     }
     QQuickItem* rootPage() const {
-        auto* outlet = qobject_cast<orvanta::RouterOutlet*>(m_driver->find(QStringLiteral("RootOutlet")));
+        auto* outlet =
+            qobject_cast<orvanta::routes::RouterOutlet*>(m_driver->find(QStringLiteral("RootOutlet")));
         return outlet ? outlet->currentPage() : nullptr;
     }
     // The course card on the shown page for the course of that title.
@@ -96,38 +99,46 @@ private:
         return scope ? m_driver->find(QString::fromLatin1(name), scope) : nullptr;
     }
 
-    // The application as the entry starts it, signed out, in a window of the given width.
+    // The application as the entry starts it, signed out, in a window of the given width: fresh services
+    // on the fake clock, the token store on a memory storage, the HTTP client on the fake gateway.
     void start(int width, int height = 900) {
-        TypeRegistry::app().clear();
-        zentrel::Barbarian::resetForTesting();
-        zentrel::Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
-        TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
-        ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
-                                  FlavorsConfig::instance().getString(Keys::xClientId).value_or(QString()),
-                                  {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
-                                   orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
-                                  TypeRegistry::app());
-        auto reset = getIt().reset();
-        initializeGetIt();
-        orvanta::setSplashCompleted([] { return true; });
+        app_services::AppServices& services = app_services::AppServices::instance();
+        services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+        zentrel_barbarian::Barbarian::setStoreOpener(
+            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
+        services.typeRegistry().registerPending<ZentrelAuthenticationToken>(
+            ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                       orvanta::configs::onTokenRemoved));
+        orvanta::configs::SessionCallbacks& session = services.sessionCallbacks();
+        zentrel_network::ApiBaseHelper::initialize(
+            m_gateway->baseUrl(), nullptr, orvanta::configs::onCustomBehavior,
+            services.flavour().getString(zentrel_widgets::Keys::xClientId).value_or(QString()),
+            {[&services] { return orvanta::middleware::storedTokenAvailable(services.typeRegistry()); },
+             [&session] { return session.storedAccessToken(); }, [&session] { session.removeStoredToken(); },
+             [&session](const QString& sent) {
+                 session.removeStoredTokenIfCurrent(sent);
+             }},
+            services.typeRegistry());
+        orvanta::configs::initializeGetIt();
+        services.setSplashCompleted([] { return true; });
 
         m_window = std::make_unique<testing_support::TestWindow>();
-        zentrel::installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+        zentrel_widgets::installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR),
+                                          m_documents.path());
         QVERIFY(m_window->load({}, {}, width, height));
-        m_root = std::make_unique<MainScreenManagement>(m_window->engine(), m_window->window());
+        m_root = std::make_unique<orvanta::MainScreenManagement>(m_window->engine(), m_window->window());
         QVERIFY(m_root->run());
         m_driver = std::make_unique<e2e::Driver>(m_window->window());
-        QVERIFY(
-            e2e::Driver::waitFor([] { return TypeRegistry::app().isReady<ZentrelAuthenticationToken>(); }));
-        orvanta::checkedTokenWhenReady();
+        QVERIFY(e2e::Driver::waitFor(
+            [&services] { return services.typeRegistry().isReady<ZentrelAuthenticationToken>(); }));
+        orvanta::configs::checkedTokenWhenReady();
         QTRY_VERIFY(rootPage() && rootPage()->objectName() == QLatin1String("LoginScreen"));
     }
     // What a sign-in ends with: the token stored, and the main screen with its loads.
     void signIn() {
-        AccessTokenModel model;
+        zentrel_authentication_token::AccessTokenModel model;
         model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
         store()->saveToken(model);
         QTRY_VERIFY(rootPage() && rootPage()->objectName() == QLatin1String("MainScreen"));
@@ -140,13 +151,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        testing_support::turnAnimationsOff();
-        if (!FlavorsConfig::hasInstance()) {
-            FlavorsConfig::setInstance(lumoraFlavorsConfig());
-        }
-        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-    }
+    void initTestCase() { testing_support::turnAnimationsOff(); }
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_gateway = std::make_unique<FakeGateway>();
@@ -160,11 +165,8 @@ private slots:
         m_root.reset();
         m_window.reset();
         runDeferredDeletes();
-        orvanta::setSplashCompleted(nullptr);
-        TypeRegistry::app().clear();
-        zentrel::Barbarian::resetForTesting();
-        m_gateway.reset();
         m_time.reset();
+        m_gateway.reset();
     }
 
     // At each screen class: the band's controls and heights, the cards' sizes and rules, and what a
@@ -301,7 +303,7 @@ private slots:
         if (small) {
             QVERIFY(m_driver->click(m_driver->find(QStringLiteral("bandMenuButton"))));
         } else {
-            orvanta::mainScaffoldKey().openDrawer();
+            orvanta::routes::mainScaffoldKey().openDrawer();
         }
         // Slid in all the way, not just opened.
         QTRY_VERIFY(m_driver->isShown(m_driver->find(QStringLiteral("drawerTabItem1"))));
@@ -320,7 +322,7 @@ private slots:
         shot(QStringLiteral("main_drawer_%1").arg(width));
         QVERIFY(m_driver->click(m_driver->find(QStringLiteral("drawerTabItem1"))));
         QTRY_COMPARE(router().location(), QStringLiteral("/main/wallet"));
-        QTRY_VERIFY(!orvanta::mainScaffoldKey().isDrawerOpen());
+        QTRY_VERIFY(!orvanta::routes::mainScaffoldKey().isDrawerOpen());
         if (!small) {
             QCOMPARE(m_driver->find(QStringLiteral("tabIndicator"),
                                     m_driver->find(QStringLiteral("tabItem1"))) != nullptr,
@@ -428,7 +430,8 @@ private slots:
         signIn();
         waitForDashboard();
         QTRY_VERIFY(m_driver->find(QStringLiteral("profileFullName")));
-        QPointer<QObject> profileHolder = getIt().get<orvanta::cubits::profile::ProfileCubit>().get();
+        QPointer<QObject> profileHolder =
+            orvanta::configs::getIt().get<orvanta::cubits::profile::ProfileCubit>().get();
         const auto openMenu = [this] {
             return m_driver->click(m_window->find(QStringLiteral("profileInfoAndPopupMenu"))) &&
                    e2e::Driver::waitFor([this] {
@@ -546,7 +549,7 @@ private slots:
         QVERIFY(m_driver->find(QStringLiteral("bandBackButton")));
         QCOMPARE(requestsFor(kCompleted), 0);
         // What its retry does.
-        getIt().get<orvanta::cubits::completed_courses::CompletedCoursesCubit>()->getData();
+        orvanta::configs::getIt().get<orvanta::cubits::completed_courses::CompletedCoursesCubit>()->getData();
         QTRY_VERIFY(m_driver->find(QStringLiteral("completedCoursesTitle"), mainPage()));
         QCOMPARE(e2e::Driver::textOf(
                      in(m_driver->find(QStringLiteral("completedCoursesTitle"), mainPage()), "pageTitle")),

@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 using orvanta::screens::main::CourseCard;
 using orvanta::screens::main::PackageCard;
 using orvanta::screens::main::ShellPlace;
+namespace ScreenType = responsive_tools::ScreenType;
+
+using namespace orvanta::models;
 
 namespace {
 
@@ -142,7 +145,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QStringList, calls);
         testing_support::FakeNavigator navigator;
-        orvanta::ScaffoldKey key;
+        orvanta::routes::ScaffoldKey key;
         orvanta::screens::main::MainShell shell(navigator, key);
         shell.switchPages(index);
         QCOMPARE(navigator.calls, calls);
@@ -152,7 +155,7 @@ private slots:
     void drawerRowClosesTheDrawerFirst() {
         testing_support::FakeNavigator navigator;
         navigator.currentLocation = QStringLiteral("/main/dashboard");
-        orvanta::ScaffoldKey key;
+        orvanta::routes::ScaffoldKey key;
         QObject frame;
         bool open = false;
         key.attach(
@@ -248,7 +251,7 @@ private slots:
     // Only a card that opens navigates: a disabled course, a course or package without an id do not.
     void cardsOpenOnlyWhatTheyLeadTo() {
         testing_support::FakeNavigator navigator;
-        orvanta::ScaffoldKey key;
+        orvanta::routes::ScaffoldKey key;
         orvanta::screens::main::MainShell shell(navigator, key);
         shell.openCourse(CourseCard::fromCourse(course(5, 1, 40, "x", kCreated)));
         shell.openCourse(CourseCard::fromCourse(course(std::nullopt, 0, 40, "x", kCreated)));
@@ -421,7 +424,7 @@ private slots:
     void signOutSteps() {
         testing_support::ScopedFakeClock time;
         testing_support::FakeNavigator navigator;
-        orvanta::DialogHost dialogs;
+        orvanta::routes::DialogHost dialogs;
         int removed = 0;
         orvanta::widgets::profile::ProfileMenu menu({navigator, dialogs, time.clock, [&] {
                                                          ++removed;

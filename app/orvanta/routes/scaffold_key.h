@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // Reaches the drawer of one page frame (the main screen's, the course content screen's) while that frame
 // exists: the frame attaches its drawer, its menu button opens it, and the back navigation asks whether
@@ -45,7 +45,7 @@ private:
     std::function<void()> m_open;
 };
 
-// The key of the main screen's page frame.
+// The key of the main screen's page frame (the composition root's).
 ScaffoldKey& mainScaffoldKey();
 // The key of the course content screen's page frame.
 ScaffoldKey& courseContentScaffoldKey();
@@ -55,8 +55,8 @@ class ScaffoldKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvanta::ScaffoldKey* mainScaffoldKey READ mainKey CONSTANT)
-    Q_PROPERTY(orvanta::ScaffoldKey* courseContentScaffoldKey READ courseContentKey CONSTANT)
+    Q_PROPERTY(orvanta::routes::ScaffoldKey* mainScaffoldKey READ mainKey CONSTANT)
+    Q_PROPERTY(orvanta::routes::ScaffoldKey* courseContentScaffoldKey READ courseContentKey CONSTANT)
 
 public:
     using QObject::QObject;
@@ -64,4 +64,4 @@ public:
     [[nodiscard]] ScaffoldKey* courseContentKey() const { return &courseContentScaffoldKey(); }
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

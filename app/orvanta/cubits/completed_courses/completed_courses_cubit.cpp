@@ -17,9 +17,9 @@ QString CompletedCoursesState::toString() const {
                                     "CompletedCoursesModel", completedCoursesModel != nullptr);
 }
 
-CompletedCoursesCubit::CompletedCoursesCubit(BlocRepository repository, QObject* parent)
+CompletedCoursesCubit::CompletedCoursesCubit(orvanta::cubits::CubitServices services, QObject* parent)
     : QObject(parent)
-    , m_repository(std::move(repository)) {}
+    , m_services(std::move(services)) {}
 
 void CompletedCoursesCubit::getData() {
     load();
@@ -32,7 +32,7 @@ QCoro::Task<> CompletedCoursesCubit::load() {
          [this](const CompletedCoursesState& next) {
              emitState(next);
          }},
-        [repository = m_repository] { return repository.getCompletedCourses(); },
+        [repository = m_services.repository()] { return repository.getCompletedCourses(); },
         [this](Model answer) {
             emitState(
                 m_state.copyWith({.status = Status::loaded, .completedCoursesModel = std::move(answer)}));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/completed_courses/completed_courses_state.h"
+#include "orvanta/cubits/cubit_services.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -18,7 +18,9 @@ class CompletedCoursesCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::completed_courses::CompletedCoursesState state READ state NOTIFY stateChanged)
 
 public:
-    explicit CompletedCoursesCubit(BlocRepository repository, QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit CompletedCoursesCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                                   QObject* parent = nullptr);
 
     [[nodiscard]] const CompletedCoursesState& state() const { return m_state; }
 
@@ -33,7 +35,7 @@ signals:
 private:
     void emitState(const CompletedCoursesState& next);
 
-    BlocRepository m_repository;
+    orvanta::cubits::CubitServices m_services;
     CompletedCoursesState m_state;
 };
 

@@ -25,7 +25,7 @@ struct CompletedCoursesState {
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    using Model = std::shared_ptr<const CompletedCoursesModel>;
+    using Model = std::shared_ptr<const orvanta::models::CompletedCoursesModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

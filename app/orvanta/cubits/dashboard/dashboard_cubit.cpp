@@ -17,9 +17,9 @@ QString DashboardState::toString() const {
                                     "DashboardModel", dashboardModel != nullptr);
 }
 
-DashboardCubit::DashboardCubit(BlocRepository repository, QObject* parent)
+DashboardCubit::DashboardCubit(orvanta::cubits::CubitServices services, QObject* parent)
     : QObject(parent)
-    , m_repository(std::move(repository)) {}
+    , m_services(std::move(services)) {}
 
 void DashboardCubit::getData() {
     load();
@@ -32,7 +32,7 @@ QCoro::Task<> DashboardCubit::load() {
          [this](const DashboardState& next) {
              emitState(next);
          }},
-        [repository = m_repository] { return repository.getDashboard(); },
+        [repository = m_services.repository()] { return repository.getDashboard(); },
         // The answer first, then the status: two states.
         [this](Model answer) {
             emitState(m_state.copyWith({.dashboardModel = std::move(answer)}));

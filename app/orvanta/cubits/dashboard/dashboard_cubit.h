@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/dashboard/dashboard_state.h"
 
 #include <QCoroTask>
@@ -18,7 +18,9 @@ class DashboardCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::dashboard::DashboardState state READ state NOTIFY stateChanged)
 
 public:
-    explicit DashboardCubit(BlocRepository repository, QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit DashboardCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                            QObject* parent = nullptr);
 
     [[nodiscard]] const DashboardState& state() const { return m_state; }
 
@@ -33,7 +35,7 @@ signals:
 private:
     void emitState(const DashboardState& next);
 
-    BlocRepository m_repository;
+    orvanta::cubits::CubitServices m_services;
     DashboardState m_state;
 };
 

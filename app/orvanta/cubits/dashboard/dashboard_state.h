@@ -25,7 +25,7 @@ struct DashboardState {
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    using Model = std::shared_ptr<const DashboardModel>;
+    using Model = std::shared_ptr<const orvanta::models::DashboardModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

@@ -10,7 +10,7 @@ std::optional<QString> requestErrorMessage(const std::exception_ptr& error) {
     }
     try {
         std::rethrow_exception(error);
-    } catch (const HttpExceptionAdvanced& requestError) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& requestError) {
         return requestError.toPersianMessageOrServerMessage();
     } catch (...) {
         return std::nullopt;

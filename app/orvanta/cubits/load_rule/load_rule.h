@@ -1,7 +1,8 @@
 #pragma once
 
+#include "zentrel_network/enum_text.h"
+
 #include <QCoroTask>
-#include <QMetaEnum>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,10 +24,9 @@ template <class Status>
 QString loadStateText(const char* stateName, Status status, const std::optional<QString>& failureMessage,
                       const char* answerField, const char* answerType, bool hasAnswer) {
     const QString null = QStringLiteral("null");
-    return QStringLiteral("%1(status: Status.%2, failureMessage: %3, %4: %5)")
-        .arg(QLatin1String(stateName), QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(status))),
-             failureMessage.value_or(null), QLatin1String(answerField),
-             hasAnswer ? QLatin1String(answerType) : null);
+    return QStringLiteral("%1(status: %2, failureMessage: %3, %4: %5)")
+        .arg(QLatin1String(stateName), zentrel_network::enumText(status), failureMessage.value_or(null),
+             QLatin1String(answerField), hasAnswer ? QLatin1String(answerType) : null);
 }
 
 // The holder a load writes to. `State` has `status` (an enumeration with loading, loaded and failure)

@@ -19,9 +19,10 @@ QString PackageDetailsState::toString() const {
                                     "PackageDetailsModel", packageDetailsModel != nullptr);
 }
 
-PackageDetailsCubit::PackageDetailsCubit(BlocRepository repository, QString packageId, QObject* parent)
+PackageDetailsCubit::PackageDetailsCubit(orvanta::cubits::CubitServices services, QString packageId,
+                                         QObject* parent)
     : QObject(parent)
-    , m_repository(std::move(repository))
+    , m_services(std::move(services))
     , m_packageId(std::move(packageId)) {
     getData();
 }
@@ -37,7 +38,7 @@ QCoro::Task<> PackageDetailsCubit::load() {
          [this](const PackageDetailsState& next) {
              emitState(next);
          }},
-        [repository = m_repository, id = m_packageId] { return repository.getPackageDetails(id); },
+        [repository = m_services.repository(), id = m_packageId] { return repository.getPackageDetails(id); },
         [this](Model answer) {
             emitState(m_state.copyWith({.status = Status::loaded, .packageDetailsModel = std::move(answer)}));
         });
@@ -51,13 +52,14 @@ void PackageDetailsCubit::emitState(const PackageDetailsState& next) {
     emit stateChanged();
 }
 
-PackageDetailsCubitFactory::PackageDetailsCubitFactory(BlocRepository repository, QObject* parent)
+PackageDetailsCubitFactory::PackageDetailsCubitFactory(orvanta::cubits::CubitServices services,
+                                                       QObject* parent)
     : QObject(parent)
-    , m_repository(std::move(repository)) {}
+    , m_services(std::move(services)) {}
 
 PackageDetailsCubitFactory* PackageDetailsCubitFactory::create(QQmlEngine*, QJSEngine*) {
-    // The repository reaches the application's HTTP client at each request.
-    return new PackageDetailsCubitFactory(BlocRepository());
+    // One per engine, which owns it; its holders take the composition root's collaborators.
+    return new PackageDetailsCubitFactory();
 }
 
 PackageDetailsCubit* PackageDetailsCubitFactory::forPage(QObject* page, const QVariantMap& routeParameters) {
@@ -65,7 +67,7 @@ PackageDetailsCubit* PackageDetailsCubitFactory::forPage(QObject* page, const QV
         return nullptr;
     }
     auto* cubit = new PackageDetailsCubit(
-        m_repository, routeParameters.value(QStringLiteral("package_id")).toString(), page);
+        m_services, routeParameters.value(QStringLiteral("package_id")).toString(), page);
     // The page owns it: it ends with the page, never with the script engine.
     QQmlEngine::setObjectOwnership(cubit, QQmlEngine::CppOwnership);
     return cubit;

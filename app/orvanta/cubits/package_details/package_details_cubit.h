@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/package_details/package_details_state.h"
 
 #include <QCoroTask>
@@ -25,7 +25,8 @@ class PackageDetailsCubit : public QObject {
 
 public:
     // Starts getData() at once.
-    PackageDetailsCubit(BlocRepository repository, QString packageId, QObject* parent = nullptr);
+    PackageDetailsCubit(orvanta::cubits::CubitServices services, QString packageId,
+                        QObject* parent = nullptr);
 
     [[nodiscard]] const PackageDetailsState& state() const { return m_state; }
     [[nodiscard]] const QString& packageId() const { return m_packageId; }
@@ -41,7 +42,7 @@ signals:
 private:
     void emitState(const PackageDetailsState& next);
 
-    BlocRepository m_repository;
+    orvanta::cubits::CubitServices m_services;
     QString m_packageId;
     PackageDetailsState m_state;
 };
@@ -53,7 +54,10 @@ class PackageDetailsCubitFactory : public QObject {
     QML_SINGLETON
 
 public:
-    explicit PackageDetailsCubitFactory(BlocRepository repository, QObject* parent = nullptr);
+    // Its holders' clock, repository and router come from the composition root unless given.
+    explicit PackageDetailsCubitFactory(
+        orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+        QObject* parent = nullptr);
 
     // The QML singleton, with the application's collaborators.
     static PackageDetailsCubitFactory* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -64,7 +68,7 @@ public:
     forPage(QObject* page, const QVariantMap& routeParameters);
 
 private:
-    BlocRepository m_repository;
+    orvanta::cubits::CubitServices m_services;
 };
 
 } // namespace orvanta::cubits::package_details

@@ -25,7 +25,7 @@ struct PackageDetailsState {
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    using Model = std::shared_ptr<const PackageDetailsModel>;
+    using Model = std::shared_ptr<const orvanta::models::PackageDetailsModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

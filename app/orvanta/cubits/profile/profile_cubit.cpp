@@ -2,6 +2,8 @@
 
 #include "orvanta/cubits/load_rule/load_rule.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
@@ -20,10 +22,17 @@ QString ProfileState::toString() const {
                                     profileModel != nullptr);
 }
 
-ProfileCubit::ProfileCubit(BlocRepository repository, std::function<QString()> peopleId, QObject* parent)
+ProfileCubit::ProfileCubit(orvanta::cubits::CubitServices services, std::function<QString()> peopleId,
+                           QObject* parent)
     : QObject(parent)
-    , m_repository(std::move(repository))
-    , m_peopleId(std::move(peopleId)) {}
+    , m_services(std::move(services))
+    , m_peopleId(std::move(peopleId)) {
+    if (!m_peopleId) {
+        m_peopleId = [&registry = app_services::AppServices::instance().typeRegistry()] {
+            return getUserModelSub(registry);
+        };
+    }
+}
 
 void ProfileCubit::getData() {
     load();
@@ -36,7 +45,7 @@ QCoro::Task<> ProfileCubit::load() {
          [this](const ProfileState& next) {
              emitState(next);
          }},
-        [repository = m_repository, peopleId = m_peopleId ? m_peopleId() : QString()] {
+        [repository = m_services.repository(), peopleId = m_peopleId()] {
             return repository.getProfile(peopleId);
         },
         [this](Model answer) {
@@ -52,12 +61,13 @@ void ProfileCubit::emitState(const ProfileState& next) {
     emit stateChanged();
 }
 
-QString getUserModelSub() {
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
+QString getUserModelSub(zentrel_network::TypeRegistry& registry) {
+    using zentrel_authentication_token::ZentrelAuthenticationToken;
     if (!registry.isReady<ZentrelAuthenticationToken>()) {
         return QString();
     }
-    const std::optional<UserModel> user = registry.get<ZentrelAuthenticationToken>()->getUserModel();
+    const std::optional<zentrel_authentication_token::UserModel> user =
+        registry.get<ZentrelAuthenticationToken>()->getUserModel();
     return user && user->sub ? *user->sub : QString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/profile/profile_state.h"
 
 #include <QCoroTask>
@@ -8,6 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+
+namespace zentrel_network {
+class TypeRegistry;
+}
 
 namespace orvanta::cubits::profile {
 
@@ -21,8 +25,10 @@ class ProfileCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
-    // `peopleId` gives the learner's people id at each load (getUserModelSub in the application).
-    ProfileCubit(BlocRepository repository, std::function<QString()> peopleId, QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given; `peopleId` gives the
+    // learner's people id at each load (unless given, the stored user record's, getUserModelSub).
+    explicit ProfileCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                          std::function<QString()> peopleId = nullptr, QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
@@ -37,13 +43,13 @@ signals:
 private:
     void emitState(const ProfileState& next);
 
-    BlocRepository m_repository;
+    orvanta::cubits::CubitServices m_services;
     std::function<QString()> m_peopleId;
     ProfileState m_state;
 };
 
-// The learner's people id: the `sub` of the stored user record, or the empty text when no record is
-// stored or it has none.
-QString getUserModelSub();
+// The learner's people id: the `sub` of the user record in `registry`'s token store, or the empty text
+// when no record is stored or it has none.
+QString getUserModelSub(zentrel_network::TypeRegistry& registry);
 
 } // namespace orvanta::cubits::profile

@@ -25,7 +25,7 @@ struct ProfileState {
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    using Model = std::shared_ptr<const ProfileModel>;
+    using Model = std::shared_ptr<const orvanta::models::ProfileModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Routes
+import Orvanta.Cubits.CompletedCourses
 import QtQuick.Controls.Material
 import Responsive.Tools
 import Orvanta.Screens.Main

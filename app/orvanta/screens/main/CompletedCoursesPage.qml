@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import Orvanta.Routes
+import Orvanta.Configs
+import Orvanta.Cubits.CompletedCourses
 import Orvanta.Screens.Main
 
 // The page of "/main/completed_courses". It borrows the service locator's holder, which only this page's

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Routes
+import Orvanta.Cubits.Dashboard
 import QtQuick.Controls.Material
 import Zentrel.Widgets
 import Responsive.Tools

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import Orvanta.Routes
+import Orvanta.Configs
+import Orvanta.Cubits.Dashboard
 import Orvanta.Screens.Main
 
 // The page of "/main/dashboard": the learner's packages and courses. It borrows the service locator's

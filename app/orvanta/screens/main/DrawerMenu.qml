@@ -11,7 +11,7 @@ import Orvanta.Screens.Main
 Rectangle {
     id: root
 
-    readonly property shellPlace place: MainShell.place(Router.location, ScreenType.large)
+    readonly property shellPlace place: MainShell.place(Router.location, ResponsiveExtension.context.screenType)
 
     objectName: "drawerMenu"
     color: "white"

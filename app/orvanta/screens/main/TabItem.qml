@@ -18,7 +18,7 @@ T.AbstractButton {
     hoverEnabled: true
     leftPadding: 16
     rightPadding: 16
-    implicitWidth: leftPadding + rightPadding + content.implicitWidth
+    implicitWidth: leftPadding + rightPadding + implicitContentWidth
 
     background: Item {
         Rectangle {
@@ -34,26 +34,23 @@ T.AbstractButton {
             color: "white"
         }
     }
-    contentItem: Item {
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: 8
+    // As wide as the icon and the title: the tab takes its natural width.
+    contentItem: Row {
+        spacing: 8
 
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 22
-                height: 22
-                sourceSize.width: 44
-                sourceSize.height: 44
-                source: AppAssets.tinted(root.iconFile, "white")
-            }
-            ZentrelText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.title
-                color: "white"
-                font.pixelSize: 14
-            }
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            sourceSize.width: 44
+            sourceSize.height: 44
+            source: AppAssets.tinted(root.iconFile, "white")
+        }
+        ZentrelText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            color: "white"
+            font.pixelSize: 14
         }
     }
 }

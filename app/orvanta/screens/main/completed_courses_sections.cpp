@@ -11,8 +11,9 @@ void CompletedCoursesSections::setState(const cubits::completed_courses::Complet
     }
     m_state = state;
     QList<CourseCard> courses;
-    if (const CompletedCoursesModel* model = state.completedCoursesModel.get(); model && model->data) {
-        for (const course_model::Course& course : model->data->output) {
+    if (const orvanta::models::CompletedCoursesModel* model = state.completedCoursesModel.get();
+        model && model->data) {
+        for (const orvanta::models::course_model::Course& course : model->data->output) {
             courses.append(CourseCard::fromCourse(course));
         }
     }

@@ -7,12 +7,13 @@
 
 namespace orvanta::screens::main {
 
-CourseCard CourseCard::fromCourse(const course_model::Course& course, std::optional<int> inOrder) {
+CourseCard CourseCard::fromCourse(const orvanta::models::course_model::Course& course,
+                                  std::optional<int> inOrder) {
     CourseCard card;
     card.disabled = course.typeOfDisableCoursePeople == 1;
     // Without an id there is no course to open.
     card.opens = !card.disabled && course.id.has_value();
-    card.target = course.id ? Routes::courseContentById(*course.id) : QString();
+    card.target = course.id ? orvanta::routes::Routes::courseContentById(*course.id) : QString();
     card.contentOpacity = card.disabled ? 0.2 : 1;
     card.title = course.title.value_or(QString());
     card.image = course.image.value_or(QString());
@@ -29,14 +30,15 @@ CourseCard CourseCard::fromCourse(const course_model::Course& course, std::optio
     card.inOrderText = inOrder ? QString::number(*inOrder) : QString();
     card.showsDisableBadge = card.disabled;
     card.disableBadgeText = QStringLiteral("اعلام عدم نیاز به دوره");
-    const QString accessDate = orvanta::toShamsi(course.createDate);
+    const QString accessDate = orvanta::utils::toShamsi(course.createDate);
     card.accessDateText =
         accessDate.isEmpty() ? QString() : QStringLiteral("دسترسی به دوره تا تاریخ ") + accessDate;
     return card;
 }
 
-bool CourseCard::showsAccessDate(ScreenType::Value screenType) const {
-    return showsDisableBadge && screenType != ScreenType::small && !accessDateText.isEmpty();
+bool CourseCard::showsAccessDate(responsive_tools::ScreenType::Value screenType) const {
+    return showsDisableBadge && screenType != responsive_tools::ScreenType::small &&
+           !accessDateText.isEmpty();
 }
 
 } // namespace orvanta::screens::main

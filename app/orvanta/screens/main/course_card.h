@@ -61,11 +61,11 @@ public:
     QString disableBadgeText;
     QString accessDateText;
 
-    [[nodiscard]] static CourseCard fromCourse(const course_model::Course& course,
+    [[nodiscard]] static CourseCard fromCourse(const orvanta::models::course_model::Course& course,
                                                std::optional<int> inOrder = std::nullopt);
 
     // The access-date line under the disable badge: on large and medium screens, when there is a date.
-    Q_INVOKABLE bool showsAccessDate(ScreenType::Value screenType) const;
+    Q_INVOKABLE bool showsAccessDate(responsive_tools::ScreenType::Value screenType) const;
 
     friend bool operator==(const CourseCard&, const CourseCard&) = default;
 };

@@ -12,12 +12,12 @@ void DashboardSections::setState(const cubits::dashboard::DashboardState& state)
     m_state = state;
     QList<PackageCard> packages;
     QList<CourseCard> courses;
-    if (const DashboardModel* model = state.dashboardModel.get(); model && model->data) {
-        for (const Package& package : model->data->packages) {
+    if (const orvanta::models::DashboardModel* model = state.dashboardModel.get(); model && model->data) {
+        for (const orvanta::models::Package& package : model->data->packages) {
             packages.append(PackageCard::fromPackage(package));
         }
         if (model->data->courses) {
-            for (const course_model::Course& course : model->data->courses->courses) {
+            for (const orvanta::models::course_model::Course& course : model->data->courses->courses) {
                 courses.append(CourseCard::fromCourse(course));
             }
         }

@@ -1,5 +1,9 @@
 #include "orvanta/screens/main/main_shell.h"
 
+#include "orvanta/screens/main/logging.h"
+
+#include "app_services/app_services.h"
+
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/routes.h"
 #include "orvanta/routes/scaffold_key.h"
@@ -8,29 +12,31 @@
 
 namespace orvanta::screens::main {
 
-MainShell::MainShell(Navigator& navigator, ScaffoldKey& mainScaffoldKey, QObject* parent)
+MainShell::MainShell(orvanta::routes::Navigator& navigator, orvanta::routes::ScaffoldKey& mainScaffoldKey,
+                     QObject* parent)
     : QObject(parent)
     , m_navigator(navigator)
     , m_mainScaffoldKey(mainScaffoldKey) {}
 
 MainShell* MainShell::create(QQmlEngine*, QJSEngine*) {
-    Navigator* navigator = Navigator::app();
+    app_services::AppServices& services = app_services::AppServices::instance();
+    orvanta::routes::Navigator* navigator = services.navigator();
     if (!navigator) {
-        qWarning("main screen: no router to navigate with");
+        qCWarning(lcScreensMain, "main screen: no router to navigate with");
         return nullptr;
     }
-    return new MainShell(*navigator, orvanta::mainScaffoldKey());
+    return new MainShell(*navigator, services.mainScaffoldKey());
 }
 
-ShellPlace MainShell::place(const QString& location, ScreenType::Value screenType) {
+ShellPlace MainShell::place(const QString& location, responsive_tools::ScreenType::Value screenType) {
     return ShellPlace::of(location, screenType);
 }
 
 void MainShell::switchPages(int index) {
     if (index == 0) {
-        m_navigator.toNamed(Routes::dashboard);
+        m_navigator.toNamed(orvanta::routes::Routes::dashboard);
     } else if (index == 1) {
-        m_navigator.toNamed(Routes::wallet);
+        m_navigator.toNamed(orvanta::routes::Routes::wallet);
     }
 }
 
@@ -60,7 +66,7 @@ void MainShell::openPackage(const PackageCard& card) {
 }
 
 void MainShell::openSampleCourse() {
-    m_navigator.toNamed(Routes::courseContent);
+    m_navigator.toNamed(orvanta::routes::Routes::courseContent);
 }
 
 } // namespace orvanta::screens::main

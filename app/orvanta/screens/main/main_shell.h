@@ -11,10 +11,10 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 class Navigator;
 class ScaffoldKey;
-} // namespace orvanta
+} // namespace orvanta::routes
 
 namespace orvanta::screens::main {
 
@@ -28,15 +28,16 @@ class MainShell : public QObject {
     Q_PROPERTY(orvanta::screens::main::TabsModel* tabs READ tabs CONSTANT)
 
 public:
-    MainShell(Navigator& navigator, ScaffoldKey& mainScaffoldKey, QObject* parent = nullptr);
+    MainShell(orvanta::routes::Navigator& navigator, orvanta::routes::ScaffoldKey& mainScaffoldKey,
+              QObject* parent = nullptr);
 
     // The QML singleton, with the application's router and the main page frame's key.
     static MainShell* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] TabsModel* tabs() { return &m_tabs; }
 
-    Q_INVOKABLE static orvanta::screens::main::ShellPlace place(const QString& location,
-                                                                ScreenType::Value screenType);
+    Q_INVOKABLE static orvanta::screens::main::ShellPlace
+    place(const QString& location, responsive_tools::ScreenType::Value screenType);
 
     // Index 0 opens "/main/dashboard", 1 "/main/wallet"; any other does nothing.
     Q_INVOKABLE void switchPages(int index);
@@ -53,8 +54,8 @@ public:
     Q_INVOKABLE void openSampleCourse();
 
 private:
-    Navigator& m_navigator;
-    ScaffoldKey& m_mainScaffoldKey;
+    orvanta::routes::Navigator& m_navigator;
+    orvanta::routes::ScaffoldKey& m_mainScaffoldKey;
     TabsModel m_tabs;
 };
 

@@ -4,10 +4,10 @@
 
 namespace orvanta::screens::main {
 
-PackageCard PackageCard::fromPackage(const Package& package) {
+PackageCard PackageCard::fromPackage(const orvanta::models::Package& package) {
     PackageCard card;
     card.opens = package.id.has_value();
-    card.target = package.id ? Routes::packageDetailsById(*package.id) : QString();
+    card.target = package.id ? orvanta::routes::Routes::packageDetailsById(*package.id) : QString();
     card.buttonText = QStringLiteral("مشاهده بسته");
     card.title = package.title.value_or(QString());
     card.description = package.description.value_or(QString());

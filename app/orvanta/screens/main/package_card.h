@@ -32,7 +32,7 @@ public:
     QString facultyName;
     QString facultyIcon;
 
-    [[nodiscard]] static PackageCard fromPackage(const Package& package);
+    [[nodiscard]] static PackageCard fromPackage(const orvanta::models::Package& package);
 
     friend bool operator==(const PackageCard&, const PackageCard&) = default;
 };

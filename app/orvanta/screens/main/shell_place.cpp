@@ -11,14 +11,14 @@ bool ShellPlace::isHomeLocation(const QString& location) {
            location == kWallet;
 }
 
-ShellPlace ShellPlace::of(const QString& location, ScreenType::Value screenType) {
+ShellPlace ShellPlace::of(const QString& location, responsive_tools::ScreenType::Value screenType) {
     ShellPlace place;
     place.subPage = !isHomeLocation(location);
     place.tabIndex = location == kWallet ? 1 : 0;
     place.drawerIndex = place.tabIndex;
     place.showsBackButton = place.subPage;
-    place.showsTabBar = !place.subPage && screenType != ScreenType::small;
-    place.showsMenuButton = !place.subPage && screenType == ScreenType::small;
+    place.showsTabBar = !place.subPage && screenType != responsive_tools::ScreenType::small;
+    place.showsMenuButton = !place.subPage && screenType == responsive_tools::ScreenType::small;
     return place;
 }
 

@@ -32,7 +32,8 @@ public:
     bool showsTabBar = false;
     bool showsMenuButton = false;
 
-    [[nodiscard]] static ShellPlace of(const QString& location, ScreenType::Value screenType);
+    [[nodiscard]] static ShellPlace of(const QString& location,
+                                       responsive_tools::ScreenType::Value screenType);
     // "/", "/main/dashboard" and "/main/wallet", compared as whole texts.
     [[nodiscard]] static bool isHomeLocation(const QString& location);
 

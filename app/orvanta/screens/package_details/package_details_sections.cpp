@@ -12,10 +12,11 @@ void PackageDetailsSections::setState(const cubits::package_details::PackageDeta
     m_state = state;
     QList<main::CourseCard> courses;
     QString packageName;
-    if (const PackageDetailsModel* model = state.packageDetailsModel.get(); model && model->data) {
+    if (const orvanta::models::PackageDetailsModel* model = state.packageDetailsModel.get();
+        model && model->data) {
         if (model->data->courses) {
             int position = 0;
-            for (const course_model::Course& course : model->data->courses->courses) {
+            for (const orvanta::models::course_model::Course& course : model->data->courses->courses) {
                 courses.append(main::CourseCard::fromCourse(course, ++position));
             }
         }

@@ -13,7 +13,7 @@ T.Popup {
     objectName: "profileExitAccountDialog"
 
     // Screen classes follow the window, which a Popup reaches only through its items.
-    readonly property screenContext screen: content.ResponsiveExtension.context
+    readonly property screenContext screen: root.contentItem.ResponsiveExtension.context
 
     anchors.centerIn: parent
     leftPadding: 24
@@ -33,7 +33,6 @@ T.Popup {
     }
 
     contentItem: Column {
-        id: content
         spacing: 24
         LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 import Responsive.Tools
-import Orvanta.Routes
+import Orvanta.Configs
+import Orvanta.Cubits.Profile
 import Orvanta.Widgets.Profile
 
 // The header menu's button: the avatar (large and medium screens), the learner's full name and the

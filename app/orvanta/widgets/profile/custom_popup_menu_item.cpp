@@ -1,12 +1,11 @@
 #include "orvanta/widgets/profile/custom_popup_menu_item.h"
 
-#include <QMetaEnum>
+#include "zentrel_network/enum_text.h"
 
 namespace orvanta::widgets::profile {
 
 QString sampleItemText(SampleItem value) {
-    return QStringLiteral("SampleItem.") +
-           QLatin1String(QMetaEnum::fromType<SampleItem>().valueToKey(int(value)));
+    return zentrel_network::enumText(value);
 }
 
 const std::vector<CustomPopupMenuItem>& customPopupMenuItems() {

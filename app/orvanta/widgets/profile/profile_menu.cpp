@@ -1,5 +1,9 @@
 #include "orvanta/widgets/profile/profile_menu.h"
 
+#include "orvanta/widgets/profile/logging.h"
+
+#include "app_services/app_services.h"
+
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/navigator.h"
@@ -19,11 +23,11 @@ const QUrl kExitDialog(QStringLiteral("qrc:/qt/qml/Orvanta/Widgets/Profile/Profi
 } // namespace
 
 ProfileInfoView ProfileInfoView::of(const cubits::profile::ProfileState& state,
-                                    ScreenType::Value screenType) {
+                                    responsive_tools::ScreenType::Value screenType) {
     using cubits::profile::Status;
     ProfileInfoView view;
     view.shown = state.status == Status::loaded || state.status == Status::failure;
-    view.showsAvatar = view.shown && screenType != ScreenType::small;
+    view.showsAvatar = view.shown && screenType != responsive_tools::ScreenType::small;
     if (state.status == Status::loaded && state.profileModel && state.profileModel->data &&
         state.profileModel->data->peopleInfo) {
         view.fullName = state.profileModel->data->peopleInfo->fullName.value_or(QString());
@@ -36,14 +40,16 @@ ProfileMenu::ProfileMenu(Collaborators collaborators, QObject* parent)
     , m_collaborators(std::move(collaborators)) {}
 
 ProfileMenu* ProfileMenu::create(QQmlEngine*, QJSEngine*) {
-    Router* router = Router::appRouter();
-    Navigator* navigator = Navigator::app();
+    app_services::AppServices& services = app_services::AppServices::instance();
+    orvanta::routes::Router* router = services.router();
+    orvanta::routes::Navigator* navigator = services.navigator();
     if (!router || !navigator) {
-        qWarning("profile menu: no router to navigate with");
+        qCWarning(lcWidgetsProfile, "profile menu: no router to navigate with");
         return nullptr;
     }
-    return new ProfileMenu(
-        {*navigator, router->dialogs(), zentrel::Clock::app(), orvanta::removeStoredToken});
+    return new ProfileMenu({*navigator, router->dialogs(), services.clock(), [&services] {
+                                services.sessionCallbacks().removeStoredToken();
+                            }});
 }
 
 QString ProfileMenu::exitQuestion() {
@@ -58,14 +64,15 @@ QString ProfileMenu::exitText() {
     return QStringLiteral("خارج می شوم");
 }
 
-ProfileInfoView ProfileMenu::info(const cubits::profile::ProfileState& state, ScreenType::Value screenType) {
+ProfileInfoView ProfileMenu::info(const cubits::profile::ProfileState& state,
+                                  responsive_tools::ScreenType::Value screenType) {
     return ProfileInfoView::of(state, screenType);
 }
 
 void ProfileMenu::choose(int sampleItem) {
     switch (SampleItem(sampleItem)) {
     case SampleItem::profile:
-        m_collaborators.navigator.toNamed(Routes::profile);
+        m_collaborators.navigator.toNamed(orvanta::routes::Routes::profile);
         return;
     case SampleItem::exit:
         profileExitAccountDialog();
@@ -91,7 +98,7 @@ QCoro::Task<> ProfileMenu::signOut() {
     if (!self) {
         co_return;
     }
-    m_collaborators.navigator.replace(Routes::root);
+    m_collaborators.navigator.replace(orvanta::routes::Routes::root);
 }
 
 } // namespace orvanta::widgets::profile

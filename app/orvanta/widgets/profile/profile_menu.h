@@ -14,14 +14,14 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
 
-namespace orvanta {
+namespace orvanta::routes {
 class DialogHost;
 class Navigator;
-} // namespace orvanta
+} // namespace orvanta::routes
 
 namespace orvanta::widgets::profile {
 
@@ -43,7 +43,7 @@ public:
     QString fullName;
 
     [[nodiscard]] static ProfileInfoView of(const cubits::profile::ProfileState& state,
-                                            ScreenType::Value screenType);
+                                            responsive_tools::ScreenType::Value screenType);
 
     friend bool operator==(const ProfileInfoView&, const ProfileInfoView&) = default;
 };
@@ -61,16 +61,16 @@ class ProfileMenu : public QObject {
 
 public:
     struct Collaborators {
-        Navigator& navigator;
-        DialogHost& dialogs;
-        zentrel::Clock& clock;
+        orvanta::routes::Navigator& navigator;
+        orvanta::routes::DialogHost& dialogs;
+        zentrel_network::Clock& clock;
         // removeToken of the token store.
         std::function<void()> removeToken;
     };
 
     explicit ProfileMenu(Collaborators collaborators, QObject* parent = nullptr);
 
-    // The QML singleton, with the application's router, clock and token store.
+    // The QML singleton, with the composition root's router, clock and token store.
     static ProfileMenu* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] QAbstractItemModel* items() { return &m_items; }
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] static QString exitText();
 
     Q_INVOKABLE static orvanta::widgets::profile::ProfileInfoView
-    info(const orvanta::cubits::profile::ProfileState& state, ScreenType::Value screenType);
+    info(const orvanta::cubits::profile::ProfileState& state, responsive_tools::ScreenType::Value screenType);
 
     // An entry chosen: the profile page (a new page inside the main screen), or the sign-out dialog.
     Q_INVOKABLE void choose(int sampleItem);
