@@ -101,15 +101,32 @@ private slots:
         using namespace orvanta::cubits;
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("profile") << profile::ProfileState{}.toString()
-                                 << "ProfileState(status: Status.loading)";
+        QTest::newRow("profile")
+            << profile::ProfileState{}.toString()
+            << "ProfileState(status: Status.loading, updateProfileStatus: null, failureMessage: null, "
+               "profileModel: null, namePersian: null, lastNamePersian: null, nameEnglish: null, "
+               "lastNameEnglish: null, telephone: null, nationalCode: null, birthDate: null, fatherName: "
+               "null, "
+               "job: null, fieldOfStudy: null, email: null, province: null, city: null, postalCode: null, "
+               "addressText: null, nationalCardImageBinaryFile: null, nationalCardImageFileName: null, "
+               "nationalCardImageUrl: null, namePersianFailureMessage: null, lastNamePersianFailureMessage: "
+               "null, "
+               "nameEnglishFailureMessage: null, lastNameEnglishFailureMessage: null, "
+               "telephoneFailureMessage: null, nationalCodeFailureMessage: null, birthDateFailureMessage: "
+               "null, "
+               "fatherNameFailureMessage: null, jobFailureMessage: null, fieldOfStudyFailureMessage: null, "
+               "emailFailureMessage: null, provinceFailureMessage: null, cityFailureMessage: null, "
+               "postalCodeFailureMessage: null, addressTextFailureMessage: null, "
+               "nationalCardImageFailureMessage: null)";
         QTest::newRow("dashboard")
-            << dashboard::DashboardState{}.copyWith(dashboard::Status::loaded).toString()
-            << "DashboardState(status: Status.loaded)";
-        QTest::newRow("completed courses") << completed_courses::CompletedCoursesState{}
-                                                  .copyWith(completed_courses::Status::failure)
-                                                  .toString()
-                                           << "CompletedCoursesState(status: Status.failure)";
+            << dashboard::DashboardState{}.copyWith({.status = dashboard::Status::loaded}).toString()
+            << "DashboardState(status: Status.loaded, failureMessage: null, dashboardModel: null)";
+        QTest::newRow("completed courses")
+            << completed_courses::CompletedCoursesState{}
+                   .copyWith({.status = completed_courses::Status::failure, .failureMessage = "خطا"})
+                   .toString()
+            << "CompletedCoursesState(status: Status.failure, failureMessage: خطا, completedCoursesModel: "
+               "null)";
         QTest::newRow("wallet") << wallet::WalletState{}.toString() << "WalletState(status: Status.loading)";
     }
     void textForms() {

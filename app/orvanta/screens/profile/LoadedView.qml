@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Zentrel.Widgets
 import Responsive.Tools
 import Orvanta.Cubits.Profile
+import Orvanta.Screens.Main
 import Orvanta.Screens.Profile
 
 // The loaded profile: a scrolling column inside the page's side insets, with the personal details, the
@@ -28,15 +28,11 @@ Flickable {
         x: ProfilePresentation.sideInset(root.windowWidth)
         width: root.width - 2 * ProfilePresentation.sideInset(root.windowWidth)
         spacing: 16
-        topPadding: 16
 
-        ZentrelText {
+        PageTitleSection {
             objectName: "ProfilePageTitle"
             width: column.width
-            text: ProfilePresentation.pageTitle
-            color: Kit.textColor
-            font.pixelSize: root.ResponsiveExtension.context.fontLarge4X
-            horizontalAlignment: Edge.start
+            title: ProfilePresentation.pageTitle
         }
 
         ProfileDivider {
