@@ -19,6 +19,8 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
+using orvanta::cubits::wallet::WalletCubit;
+namespace wallet = orvanta::cubits::wallet;
 using zentrel::Barbarian;
 using zentrel::TypeRegistry;
 
@@ -42,6 +44,7 @@ class TestSessionFlow : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
+    std::unique_ptr<testing_support::FakeGateway> m_gateway;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -49,9 +52,20 @@ private:
         return TypeRegistry::app().get<ZentrelAuthenticationToken>();
     }
 
-    // What main does: the token store pending on a storage that takes a while to open, and the locator.
+    // What main does: the token store pending on a storage that takes a while to open, the HTTP client
+    // (here to a gateway that holds the holders' loads) and the locator.
     void start() {
         TypeRegistry::app().clear();
+        m_gateway = std::make_unique<testing_support::FakeGateway>();
+        auto held = testing_support::FakeResponse::json(200, "{}");
+        held.hold = true;
+        m_gateway->on("GET", "/orvanta/api/Basket/Wallet", held);
+        m_gateway->on("GET", "/Wallet/api/Credit/BalanceV2", held);
+        ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
+                                  QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+                                  {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
+                                   orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
+                                  TypeRegistry::app());
         Barbarian::resetForTesting();
         const auto delay = m_openDelay;
         Barbarian::setStoreOpener([delay]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
@@ -84,6 +98,7 @@ private slots:
     void cleanup() {
         orvanta::setSplashCompleted(nullptr);
         TypeRegistry::app().clear();
+        m_gateway.reset();
         Barbarian::resetForTesting();
         m_router.reset();
         m_time.reset();
@@ -103,6 +118,20 @@ private slots:
         QVERIFY(created<WalletCubit>());
         // Only its own page's retry link loads it.
         QVERIFY(!created<CompletedCoursesCubit>());
+        // The wallet and the balance are asked for together: both requests arrive while both are held.
+        const auto walletRequests = [this] {
+            QStringList targets;
+            for (const auto& request : m_gateway->requests()) {
+                if (request.target.contains("Wallet")) {
+                    targets << QString::fromLatin1(request.target);
+                }
+            }
+            targets.sort();
+            return targets;
+        };
+        QTRY_COMPARE(walletRequests(),
+                     QStringList({"/Wallet/api/Credit/BalanceV2", "/orvanta/api/Basket/Wallet"}));
+        QCOMPARE(getIt().get<WalletCubit>()->state().status, wallet::Status::loading);
     }
 
     void signOutThenSignInGivesNewHolders() {

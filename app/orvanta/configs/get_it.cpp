@@ -1,8 +1,14 @@
 #include "get_it.h"
 
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/utils/open_default_browser.h"
+#include "zentrel_snakebar/snackbar.h"
+
 #include <QQmlEngine>
 
 namespace {
+
+using orvanta::cubits::wallet::WalletCubit;
 
 // Holders are QObjects that views bind to: deleted on the event loop, never by the engine.
 template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder() {
@@ -25,7 +31,18 @@ void initializeGetIt() {
     locator.registerLazySingleton<ProfileCubit>(lazyHolder<ProfileCubit>());
     locator.registerLazySingleton<DashboardCubit>(lazyHolder<DashboardCubit>());
     locator.registerLazySingleton<CompletedCoursesCubit>(lazyHolder<CompletedCoursesCubit>());
-    locator.registerLazySingleton<WalletCubit>(lazyHolder<WalletCubit>());
+    locator.registerLazySingleton<WalletCubit>([] {
+        // The repository reaches the application's HTTP client at each request; the browser hand-off
+        // passes the one http/https allow-list.
+        auto* holder = new WalletCubit(
+            {WalletCubit::Requests::from(orvanta::BlocRepository()),
+             [](std::optional<QString> address) { orvanta::openDefaultBrowser(std::move(address)); },
+             [](const QString& message) {
+                 Snackbar::showError(message);
+             }});
+        QQmlEngine::setObjectOwnership(holder, QQmlEngine::CppOwnership);
+        return std::shared_ptr<WalletCubit>(holder, [](WalletCubit* dropped) { dropped->deleteLater(); });
+    });
 }
 
 QCoro::Task<> unRegister() {
@@ -45,6 +62,6 @@ CompletedCoursesCubit* GetItHolders::completedCoursesCubit(QObject* borrower) {
     return getIt().borrow<CompletedCoursesCubit>(borrower);
 }
 
-WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
+orvanta::cubits::wallet::WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
     return getIt().borrow<WalletCubit>(borrower);
 }

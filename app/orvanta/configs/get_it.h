@@ -32,5 +32,5 @@ public:
     Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
     Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
     Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
-    Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::wallet::WalletCubit* walletCubit(QObject* borrower);
 };

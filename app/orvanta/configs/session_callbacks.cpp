@@ -40,7 +40,7 @@ void onTokenChecked() {
     }
     getIt().get<ProfileCubit>()->getData();
     getIt().get<DashboardCubit>()->getData();
-    getIt().get<WalletCubit>()->getData();
+    getIt().get<orvanta::cubits::wallet::WalletCubit>()->getData();
 }
 
 QCoro::Task<> onTokenRemoved() {

@@ -11,6 +11,12 @@ QUrl page(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/") + QLatin1String(file));
 }
 
+// A page of a screen's own module: "qrc:/qt/qml/Orvanta/Screens/Wallet/WalletPage.qml".
+QUrl screen(const char* module, const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/") + QLatin1String(module) + QLatin1Char('/') +
+                QLatin1String(file));
+}
+
 // Pages whose screens have not been built yet show their route's title or name.
 const QUrl placeholder = page("PlaceholderPage.qml");
 
@@ -48,13 +54,13 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
         {ResponsiveExtension::paths(Routes::wallet),
          QStringLiteral("WalletPage"),
-         placeholder,
+         screen("Wallet", "WalletPage.qml"),
          QStringLiteral("کیف پول"),
          {auth},
          {}},
         {ResponsiveExtension::paths(Routes::proformaInvoice),
          QStringLiteral("ProformaInvoicePage"),
-         placeholder,
+         screen("ProformaInvoice", "ProformaInvoicePage.qml"),
          QStringLiteral("Proforma Invoice Page"),
          {auth},
          {}},

@@ -1,0 +1,10 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zentrel.Widgets
+import Orvanta.Screens.ProformaInvoice
+
+// The product's picture of a basket line, from the network.
+ZentrelFadeInImage {
+    objectName: "basket_image"
+    fillMode: Image.PreserveAspectCrop
+}

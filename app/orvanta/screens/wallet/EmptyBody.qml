@@ -1,0 +1,14 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zentrel.Widgets
+import Orvanta.Screens.Wallet
+
+// The last pro-forma invoice card without an invoice.
+ZentrelText {
+    objectName: "lastInvoiceEmptyBody"
+    color: "#FF4A494A"
+    font.pixelSize: 14
+    horizontalAlignment: Edge.start
+    maximumLineCount: 1
+    elide: Text.ElideRight
+}
