@@ -212,8 +212,12 @@ private slots:
         QFETCH(QList<qreal>, columns);
         WalletLayout layout;
         layout.setWindowWidth(windowWidth);
-        QCOMPARE(rounded(layout.headerCardWidths(1016)), headerCards);
-        QCOMPARE(rounded(layout.orderColumnWidths(720)), columns);
+        QCOMPARE(rounded({layout.balanceCardWidth(1016), layout.invoiceCardWidth(1016)}), headerCards);
+        QList<qreal> shown;
+        for (int column = 0; column < 5; ++column) {
+            shown << layout.orderColumnWidth(720, column);
+        }
+        QCOMPARE(rounded(shown), columns);
         QCOMPARE(layout.small(), windowWidth <= 700);
         QCOMPARE(rounded(WalletLayout::balanceCardShares(80)), QList<qreal>({10, 40, 10, 20}));
         QCOMPARE(rounded(WalletLayout::balanceCardShares(-5)), QList<qreal>({0, 0, 0, 0}));

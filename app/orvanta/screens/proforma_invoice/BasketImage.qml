@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
-import Orvanta.Screens.ProformaInvoice
 
 // The product's picture of a basket line, from the network.
 ZentrelFadeInImage {

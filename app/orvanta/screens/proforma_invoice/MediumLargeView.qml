@@ -13,7 +13,6 @@ Flickable {
     required property ProformaInvoiceSections sections
     required property InvoiceLayout layout
     readonly property screenContext screen: ResponsiveExtension.context
-    readonly property list<real> widths: layout.columnWidths(column.width)
 
     objectName: "mediumLargeView"
     contentHeight: column.height
@@ -38,19 +37,19 @@ Flickable {
 
             Column {
                 objectName: "basket"
-                width: root.widths[0]
+                width: root.layout.basketWidth(column.width)
                 spacing: 16
 
                 Repeater {
                     model: root.sections.basket
                     delegate: BasketItem {
-                        width: root.widths[0]
+                        width: root.layout.basketWidth(column.width)
                         layout: root.layout
                     }
                 }
             }
             PaymentInformation {
-                width: root.widths[1]
+                width: root.layout.summaryWidth(column.width)
                 summary: root.sections.summary
             }
         }

@@ -42,7 +42,9 @@ public:
     [[nodiscard]] static qreal columnSpacing() { return 16; }
 
     // The basket's and the summary's widths in a row of `rowWidth`.
-    Q_INVOKABLE QList<qreal> columnWidths(qreal rowWidth) const;
+    [[nodiscard]] QList<qreal> columnWidths(qreal rowWidth) const;
+    Q_INVOKABLE qreal basketWidth(qreal rowWidth) const { return columnWidths(rowWidth).at(0); }
+    Q_INVOKABLE qreal summaryWidth(qreal rowWidth) const { return columnWidths(rowWidth).at(1); }
 
 signals:
     void layoutChanged();

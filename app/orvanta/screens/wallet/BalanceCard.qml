@@ -11,8 +11,7 @@ WalletCard {
     required property WalletSections sections
     required property WalletLayout layout
     readonly property real padding: 12
-    readonly property list<real> shares: layout.balanceCardShares(
-                                             height - 2 * padding - title.height - note.height)
+    readonly property real freeHeight: height - 2 * padding - title.height - note.height
 
     objectName: "balanceCard"
     implicitHeight: layout.balanceCardHeight
@@ -34,12 +33,12 @@ WalletCard {
         }
         Item {
             width: parent.width
-            height: root.shares[0]
+            height: root.layout.balanceCardShare(root.freeHeight, 0)
         }
         Row {
             objectName: "balanceLines"
             width: parent.width
-            height: root.shares[1]
+            height: root.layout.balanceCardShare(root.freeHeight, 1)
             spacing: 22
 
             BalanceColumn {
@@ -55,7 +54,7 @@ WalletCard {
         }
         Item {
             width: parent.width
-            height: root.shares[2]
+            height: root.layout.balanceCardShare(root.freeHeight, 2)
         }
         ZentrelText {
             id: note

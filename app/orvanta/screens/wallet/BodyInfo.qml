@@ -29,7 +29,6 @@ Column {
             PaymentReportItem {
                 width: parent.width
                 card: entry.card
-                sections: root.sections
                 layout: root.layout
             }
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
-import Orvanta.Screens.Wallet
 
 // The last pro-forma invoice card without an invoice.
 ZentrelText {

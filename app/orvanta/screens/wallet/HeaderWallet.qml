@@ -11,19 +11,18 @@ Grid {
     required property WalletCubit cubit
     required property WalletSections sections
     required property WalletLayout layout
-    readonly property list<real> widths: layout.headerCardWidths(width)
 
     objectName: "headerWallet"
     columns: layout.headerStacked ? 1 : 2
     spacing: layout.cardSpacing
 
     BalanceCard {
-        width: root.widths[0]
+        width: root.layout.balanceCardWidth(root.width)
         sections: root.sections
         layout: root.layout
     }
     LastProformaInvoiceCard {
-        width: root.widths[1]
+        width: root.layout.invoiceCardWidth(root.width)
         cubit: root.cubit
         sections: root.sections
         layout: root.layout

@@ -10,8 +10,7 @@ Item {
 
     required property WalletSections sections
     required property WalletLayout layout
-    readonly property list<real> widths: layout.orderColumnWidths(
-                                             width - layout.headerLeftPadding - layout.headerRightPadding)
+    readonly property real rowWidth: width - layout.headerLeftPadding - layout.headerRightPadding
 
     objectName: "paymentReportHeader"
     implicitHeight: titles.height + layout.headerTopPadding + layout.headerBottomPadding
@@ -24,15 +23,15 @@ Item {
         anchors.topMargin: root.layout.headerTopPadding
 
         HeaderTitle {
-            width: root.widths[0]
+            width: root.layout.orderColumnWidth(root.rowWidth, 0)
             text: root.sections.trackingNumberTitle
         }
         HeaderTitle {
-            width: root.widths[1]
+            width: root.layout.orderColumnWidth(root.rowWidth, 1)
             text: root.sections.descriptionTitle
         }
         Row {
-            width: root.widths[2]
+            width: root.layout.orderColumnWidth(root.rowWidth, 2)
 
             HeaderTitle {
                 id: amountTitle
@@ -47,11 +46,11 @@ Item {
             }
         }
         HeaderTitle {
-            width: root.widths[3]
+            width: root.layout.orderColumnWidth(root.rowWidth, 3)
             text: root.sections.dateTitle
         }
         HeaderTitle {
-            width: root.widths[4]
+            width: root.layout.orderColumnWidth(root.rowWidth, 4)
             text: root.sections.statusTitle
         }
     }

@@ -9,7 +9,6 @@ T.AbstractButton {
     id: root
 
     required property orderRow card
-    required property WalletSections sections
     required property WalletLayout layout
 
     objectName: "paymentReportItem"
@@ -21,34 +20,34 @@ T.AbstractButton {
 
     background: Rectangle {
         color: root.layout.small ? "transparent" : "white"
-
-        Rectangle {
-            objectName: "paymentReportHighlight"
-            anchors.fill: parent
-            color: "#14000000"
-            opacity: root.pressed ? 1 : 0
-
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 200
-                }
-            }
-        }
     }
-    contentItem: Item {
-        PaymentReportLarge {
-            id: large
-            visible: !root.layout.small
-            width: parent.width
-            card: root.card
-            layout: root.layout
-        }
-        PaymentReportSmall {
-            id: small
-            visible: root.layout.small
-            width: parent.width
-            card: root.card
-            layout: root.layout
+
+    PaymentReportLarge {
+        id: large
+        visible: !root.layout.small
+        width: root.width
+        card: root.card
+        layout: root.layout
+    }
+    PaymentReportSmall {
+        id: small
+        visible: root.layout.small
+        width: root.width
+        card: root.card
+        layout: root.layout
+    }
+    // The tap's feedback, over the row or the card.
+    Rectangle {
+        objectName: "paymentReportHighlight"
+        anchors.fill: parent
+        radius: root.layout.small ? 8 : 0
+        color: "#14000000"
+        opacity: root.pressed ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+            }
         }
     }
 }

@@ -10,8 +10,7 @@ Item {
 
     required property orderRow card
     required property WalletLayout layout
-    readonly property list<real> widths: layout.orderColumnWidths(
-                                             width - layout.headerLeftPadding - layout.headerRightPadding)
+    readonly property real rowWidth: width - layout.headerLeftPadding - layout.headerRightPadding
 
     objectName: "paymentReportLarge"
     implicitHeight: cells.height + 2 * 16
@@ -24,28 +23,28 @@ Item {
 
         Cell {
             objectName: "orderId"
-            width: root.widths[0]
+            width: root.layout.orderColumnWidth(root.rowWidth, 0)
             text: root.card.idText
         }
         Cell {
             objectName: "orderDescription"
-            width: root.widths[1]
+            width: root.layout.orderColumnWidth(root.rowWidth, 1)
             text: root.card.description
             wrapMode: Text.Wrap
             maximumLineCount: 2
         }
         Cell {
             objectName: "orderPrice"
-            width: root.widths[2]
+            width: root.layout.orderColumnWidth(root.rowWidth, 2)
             text: root.card.priceText
         }
         Cell {
             objectName: "orderDate"
-            width: root.widths[3]
+            width: root.layout.orderColumnWidth(root.rowWidth, 3)
             text: root.card.dateText
         }
         Item {
-            width: root.widths[4]
+            width: root.layout.orderColumnWidth(root.rowWidth, 4)
             height: label.height
             anchors.verticalCenter: parent.verticalCenter
 

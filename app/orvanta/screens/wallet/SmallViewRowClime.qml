@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
-import Orvanta.Screens.Wallet
 
 // A label-and-value line of the small order card: at most two lines, 10 px below it.
 Item {

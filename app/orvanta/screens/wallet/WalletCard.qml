@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material.impl
-import Orvanta.Screens.Wallet
 
 // A white card of the wallet and invoice pages: rounded corners and a slight lift.
 Rectangle {

@@ -55,13 +55,21 @@ public:
 
     // The balance card's and the invoice card's widths in a header row of `rowWidth` (flex 124 beside
     // 360 on large screens, 240 on medium ones).
-    Q_INVOKABLE QList<qreal> headerCardWidths(qreal rowWidth) const;
+    [[nodiscard]] QList<qreal> headerCardWidths(qreal rowWidth) const;
+    Q_INVOKABLE qreal balanceCardWidth(qreal rowWidth) const { return headerCardWidths(rowWidth).at(0); }
+    Q_INVOKABLE qreal invoiceCardWidth(qreal rowWidth) const { return headerCardWidths(rowWidth).at(1); }
     // The five columns of the orders header and the large rows: tracking number, description, amount and
     // date by flex 11, 30, 11 and 10, then the status in its fixed width.
-    Q_INVOKABLE QList<qreal> orderColumnWidths(qreal rowWidth) const;
+    [[nodiscard]] QList<qreal> orderColumnWidths(qreal rowWidth) const;
+    Q_INVOKABLE qreal orderColumnWidth(qreal rowWidth, int column) const {
+        return orderColumnWidths(rowWidth).value(column);
+    }
     // The balance card's free height split between the space under the title, the amounts, the space
     // above the note and the space under it (weights 2, 8, 2 and 4).
-    Q_INVOKABLE static QList<qreal> balanceCardShares(qreal freeHeight);
+    [[nodiscard]] static QList<qreal> balanceCardShares(qreal freeHeight);
+    Q_INVOKABLE static qreal balanceCardShare(qreal freeHeight, int part) {
+        return balanceCardShares(freeHeight).value(part);
+    }
 
 signals:
     void layoutChanged();
