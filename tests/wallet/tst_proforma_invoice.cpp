@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace orvanta::models;
+using namespace zentrel_network;
 using orvanta::cubits::proforma_invoice::ProformaInvoiceCubit;
 using orvanta::cubits::proforma_invoice::ProformaInvoiceState;
 using orvanta::cubits::proforma_invoice::Status;
@@ -181,7 +183,8 @@ private slots:
         Harness h;
         h.gateway.on("POST", kBill,
                      FakeResponse::json(200, R"({"data":{"output":{"price":10,"orderItems":[]}}})"));
-        ProformaInvoiceCubit cubit(orvanta::BlocRepository(h.api), h.route(id, isInstallment));
+        ProformaInvoiceCubit cubit(orvanta::cubits::bloc_repository::BlocRepository(h.api),
+                                   h.route(id, isInstallment));
         QVERIFY(Harness::settled(cubit));
         // A request sent now arrives after any the holder sent.
         models_test::awaitTask(h.api->get(QString::fromLatin1(kSentinel)));
@@ -204,7 +207,8 @@ private slots:
     void retryRepeatsTheSameRequest() {
         Harness h;
         h.gateway.on("POST", kBill, FakeResponse::json(404, R"({"message":"پیش فاکتور یافت نشد"})"));
-        ProformaInvoiceCubit cubit(orvanta::BlocRepository(h.api), h.route("7104", "false"));
+        ProformaInvoiceCubit cubit(orvanta::cubits::bloc_repository::BlocRepository(h.api),
+                                   h.route("7104", "false"));
         QVERIFY(Harness::settled(cubit));
         QCOMPARE(cubit.state().status, Status::failure);
         QCOMPARE(cubit.state().failureMessage, QStringLiteral("پیش فاکتور یافت نشد"));

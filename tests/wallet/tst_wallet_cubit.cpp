@@ -3,14 +3,14 @@
 // the real client against the fake gateway and hand their addresses to a fake browser.
 #include "manual_reply.h"
 
+#include "fake_clock.h"
 #include "fake_gateway.h"
 #include "models/await_task.h"
 #include "widgets/stdout_capture.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/wallet/wallet_cubit.h"
-#include "orvanta/utils/open_default_browser.h"
-#include "orvanta/utils/platform_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+using namespace orvanta::models;
+using namespace zentrel_network;
 using orvanta::cubits::wallet::Status;
 using orvanta::cubits::wallet::WalletCubit;
 using orvanta::cubits::wallet::WalletState;
@@ -340,29 +342,30 @@ private slots:
         QFETCH(QStringList, toasts);
         QFETCH(QByteArray, line);
 
+        // The application's wiring, with only the toasts recorded here.
+        testing_support::ScopedFakeClock time;
+        app_services::AppServices& services = app_services::AppServices::instance();
         FakeGateway gateway;
         gateway.on("POST", kInteractiveToken, FakeResponse::json(status, body));
-        ApiBaseHelper::TokenSource tokens{
-            [] { return true; }, [] { return QStringLiteral("token"); }, [] {}, {}};
-        auto api = std::make_shared<ApiBaseHelper>(
-            gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {}, kClientId, tokens);
+        ApiBaseHelper::initialize(
+            gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {}, kClientId,
+            {[] { return true; }, [] { return QStringLiteral("token"); }, [] {}, {}},
+            services.typeRegistry());
         engine::ServiceRegistry platform;
         FakeUrlLauncher browser;
         platform.add<engine::UrlLauncherService>(&browser);
-        orvanta::setPlatformServices(&platform);
+        services.setPlatformServices(&platform);
 
         QStringList shown;
-        WalletCubit cubit(
-            {WalletCubit::Requests::from(orvanta::BlocRepository(api)),
-             [](std::optional<QString> address) { orvanta::openDefaultBrowser(std::move(address)); },
-             [&shown](const QString& message) {
-                 shown << message;
-             }});
+        WalletCubit::Services wiring = WalletCubit::Services::from(services);
+        wiring.showError = [&shown](const QString& message) {
+            shown << message;
+        };
+        WalletCubit cubit(std::move(wiring));
         StdoutCapture out;
         models_test::awaitTask(cubit.handOff(payment ? WalletCubit::HandOff::lastInvoicePayment
                                                      : WalletCubit::HandOff::transactionDetails));
         const QByteArray written = out.text();
-        orvanta::setPlatformServices(nullptr);
 
         const QByteArray paymentKey = R"({"key":"LastInvoicePayment"})";
         const QByteArray transactionsKey = R"({"key":"TransactionDetails"})";

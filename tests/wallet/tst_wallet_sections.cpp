@@ -11,6 +11,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+using namespace orvanta::models;
+using namespace zentrel_network;
 using orvanta::cubits::wallet::WalletState;
 using orvanta::screens::wallet::OrderRow;
 using orvanta::screens::wallet::StatusPill;

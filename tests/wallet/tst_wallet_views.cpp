@@ -9,6 +9,7 @@
 
 #include "session/task_helpers.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/configs/get_it.h"
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/router.h"
@@ -28,8 +29,11 @@
 #include <QtTest>
 #include <functional>
 
-using orvanta::Router;
-using orvanta::RouterOutlet;
+using namespace orvanta::models;
+using namespace zentrel_network;
+using namespace orvanta::configs;
+using namespace orvanta::routes;
+using namespace zentrel_widgets;
 using orvanta::cubits::wallet::WalletCubit;
 using orvanta::cubits::wallet::WalletState;
 using testing_support::FakeGateway;
@@ -98,11 +102,11 @@ private:
     void start(const QString& walletAnswer) {
         m_walletAnswer = walletAnswer;
         m_gateway = std::make_unique<FakeGateway>();
-        zentrel::TypeRegistry::app().clear();
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         ApiBaseHelper::initialize(
             m_gateway->baseUrl(), [] {}, [](const CustomBehaviorModel&) {}, kClientId,
             {[] { return true; }, [] { return QStringLiteral("token"); }, [] {}, {}},
-            zentrel::TypeRegistry::app());
+            app_services::AppServices::instance().typeRegistry());
         auto reset = getIt().reset();
         testing_support::finish(reset);
         getIt().registerLazySingleton<WalletCubit>([this] {
@@ -129,10 +133,9 @@ private:
         QCOMPARE(cubit()->state().status, orvanta::cubits::wallet::Status::loaded);
 
         m_router = std::make_unique<Router>(AppPages::routes([] { return true; }));
-        Router::setAppRouter(m_router.get());
-        orvanta::Navigator::setApp(m_router.get());
+        app_services::AppServices::instance().setRouter(m_router.get());
         m_window = std::make_unique<TestWindow>();
-        zentrel::installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+        installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
     }
 
     void show(int width, const QString& location) {
@@ -226,16 +229,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR)); }
     void cleanup() {
         m_window.reset();
-        orvanta::Navigator::setApp(nullptr);
-        Router::setAppRouter(nullptr);
+        app_services::AppServices::instance().setRouter(nullptr);
         m_router.reset();
         auto reset = getIt().reset();
         testing_support::finish(reset);
-        zentrel::TypeRegistry::app().clear();
         m_gateway.reset();
+        // Every case starts from fresh services, once no view can read the old ones.
+        app_services::AppServices::reset();
         m_opened.clear();
         m_browserAnswers = {};
     }

@@ -1,5 +1,6 @@
 #include "orvanta/cubits/proforma_invoice/proforma_invoice_cubit.h"
 
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/load_rule/load_rule.h"
 
 #include <QQmlEngine>
@@ -38,8 +39,8 @@ QString ProformaInvoiceState::toString() const {
                                     "ProformaInvoiceModel", proformaInvoiceModel != nullptr);
 }
 
-ProformaInvoiceCubit::ProformaInvoiceCubit(BlocRepository repository, const QVariantMap& routeParameters,
-                                           QObject* parent)
+ProformaInvoiceCubit::ProformaInvoiceCubit(orvanta::cubits::bloc_repository::BlocRepository repository,
+                                           const QVariantMap& routeParameters, QObject* parent)
     : QObject(parent)
     , m_repository(std::move(repository))
     , m_id(routeParameters.value(QStringLiteral("id")).toString())
@@ -93,13 +94,14 @@ void ProformaInvoiceCubit::emitState(const ProformaInvoiceState& next) {
     emit stateChanged();
 }
 
-ProformaInvoiceCubitFactory::ProformaInvoiceCubitFactory(BlocRepository repository, QObject* parent)
+ProformaInvoiceCubitFactory::ProformaInvoiceCubitFactory(
+    orvanta::cubits::bloc_repository::BlocRepository repository, QObject* parent)
     : QObject(parent)
     , m_repository(std::move(repository)) {}
 
 ProformaInvoiceCubitFactory* ProformaInvoiceCubitFactory::create(QQmlEngine*, QJSEngine*) {
-    // The repository reaches the application's HTTP client at each request.
-    return new ProformaInvoiceCubitFactory(BlocRepository());
+    // The composition root's repository.
+    return new ProformaInvoiceCubitFactory(CubitServices().repository());
 }
 
 ProformaInvoiceCubit* ProformaInvoiceCubitFactory::forPage(QObject* page,

@@ -27,8 +27,8 @@ class ProformaInvoiceCubit : public QObject {
 
 public:
     // Reads "id" and "isInstallment" from the page's route values and starts getData() at once.
-    ProformaInvoiceCubit(BlocRepository repository, const QVariantMap& routeParameters,
-                         QObject* parent = nullptr);
+    ProformaInvoiceCubit(orvanta::cubits::bloc_repository::BlocRepository repository,
+                         const QVariantMap& routeParameters, QObject* parent = nullptr);
 
     [[nodiscard]] const ProformaInvoiceState& state() const { return m_state; }
     [[nodiscard]] const QString& id() const { return m_id; }
@@ -53,7 +53,7 @@ signals:
 private:
     void emitState(const ProformaInvoiceState& next);
 
-    BlocRepository m_repository;
+    orvanta::cubits::bloc_repository::BlocRepository m_repository;
     QString m_id;
     std::optional<bool> m_isInstallment;
     ProformaInvoiceState m_state;
@@ -66,7 +66,8 @@ class ProformaInvoiceCubitFactory : public QObject {
     QML_SINGLETON
 
 public:
-    explicit ProformaInvoiceCubitFactory(BlocRepository repository, QObject* parent = nullptr);
+    explicit ProformaInvoiceCubitFactory(orvanta::cubits::bloc_repository::BlocRepository repository,
+                                         QObject* parent = nullptr);
 
     // The QML singleton, with the application's collaborators.
     static ProformaInvoiceCubitFactory* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -76,7 +77,7 @@ public:
     forPage(QObject* page, const QVariantMap& routeParameters);
 
 private:
-    BlocRepository m_repository;
+    orvanta::cubits::bloc_repository::BlocRepository m_repository;
 };
 
 } // namespace orvanta::cubits::proforma_invoice

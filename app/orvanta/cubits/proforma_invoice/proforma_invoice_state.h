@@ -28,7 +28,7 @@ struct ProformaInvoiceState {
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    using Model = std::shared_ptr<const ProformaInvoiceModel>;
+    using Model = std::shared_ptr<const orvanta::models::ProformaInvoiceModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

@@ -10,34 +10,34 @@ namespace orvanta::cubits::wallet {
 
 namespace {
 
-QString withStatus(const char* kind, const HttpExceptionAdvanced& error) {
+QString withStatus(const char* kind, const zentrel_network::HttpExceptionAdvanced& error) {
     return QStringLiteral("%1, HTTP %2").arg(QLatin1String(kind)).arg(error.reply().status);
 }
 
 QString kindOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const NoInternetConnectionException&) {
+    } catch (const zentrel_network::NoInternetConnectionException&) {
         return QStringLiteral("NoInternetConnectionException");
-    } catch (const TimeOutException&) {
+    } catch (const zentrel_network::TimeOutException&) {
         return QStringLiteral("TimeOutException");
-    } catch (const DeveloperUnknownException&) {
+    } catch (const zentrel_network::DeveloperUnknownException&) {
         return QStringLiteral("DeveloperUnknownException");
-    } catch (const RedirectionException& e) {
+    } catch (const zentrel_network::RedirectionException& e) {
         return withStatus("RedirectionException", e);
-    } catch (const UnauthorisedException& e) {
+    } catch (const zentrel_network::UnauthorisedException& e) {
         return withStatus("UnauthorisedException", e);
-    } catch (const ClientErrorException& e) {
+    } catch (const zentrel_network::ClientErrorException& e) {
         return withStatus("ClientErrorException", e);
-    } catch (const ServerErrorException& e) {
+    } catch (const zentrel_network::ServerErrorException& e) {
         return withStatus("ServerErrorException", e);
-    } catch (const HttpExceptionAdvanced& e) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& e) {
         return withStatus("HttpExceptionAdvanced", e);
-    } catch (const SpatialBehaviorException&) {
+    } catch (const zentrel_network::SpatialBehaviorException&) {
         return QStringLiteral("SpatialBehaviorException");
-    } catch (const wire::DecodeError&) {
+    } catch (const zentrel_network::wire::DecodeError&) {
         return QStringLiteral("DecodeError: the answer cannot be read");
-    } catch (const TransportFailure&) {
+    } catch (const zentrel_network::TransportFailure&) {
         return QStringLiteral("TransportFailure");
     } catch (const std::logic_error&) {
         return QStringLiteral("the client is not set up");

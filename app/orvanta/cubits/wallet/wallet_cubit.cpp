@@ -1,10 +1,13 @@
 #include "orvanta/cubits/wallet/wallet_cubit.h"
 
+#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/load_rule/load_rule.h"
 #include "orvanta/cubits/wallet/error_line.h"
 #include "orvanta/utils/diagnostics.h"
+#include "orvanta/utils/open_default_browser.h"
+#include "zentrel_network/enum_text.h"
+#include "zentrel_snakebar/snackbar.h"
 
-#include <QMetaEnum>
 #include <QPointer>
 
 #include <exception>
@@ -13,13 +16,6 @@
 namespace orvanta::cubits::wallet {
 
 namespace {
-
-QString statusText(const std::optional<Status>& status) {
-    if (!status) {
-        return QStringLiteral("null");
-    }
-    return QStringLiteral("Status.") + QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(*status)));
-}
 
 struct Answers {
     WalletState::Wallet wallet;
@@ -57,7 +53,7 @@ QCoro::Task<Answers> walletAndBalance(WalletCubit::Requests requests) {
     }
     if (walletError || balanceError) {
         const std::exception_ptr shown = shownFailure(walletError, balanceError);
-        printDiagnostic(errorLine(shown));
+        orvanta::utils::printDiagnostic(errorLine(shown));
         std::rethrow_exception(shown);
     }
     co_return answers;
@@ -85,16 +81,27 @@ QString WalletState::toString() const {
     return QStringLiteral("WalletState(status: %1, openTransactionDetailsStatus: %2, "
                           "openLastInvoicePaymentStatus: %3, failureMessage: %4, walletModel: %5, "
                           "balanceModel: %6)")
-        .arg(statusText(status), statusText(openTransactionDetailsStatus),
-             statusText(openLastInvoicePaymentStatus), failureMessage.value_or(null),
+        .arg(zentrel_network::enumText(status), zentrel_network::enumText(openTransactionDetailsStatus),
+             zentrel_network::enumText(openLastInvoicePaymentStatus), failureMessage.value_or(null),
              walletModel ? QStringLiteral("WalletModel") : null,
              balanceModel ? QStringLiteral("BalanceModel") : null);
 }
 
-WalletCubit::Requests WalletCubit::Requests::from(BlocRepository repository) {
+WalletCubit::Requests
+WalletCubit::Requests::from(orvanta::cubits::bloc_repository::BlocRepository repository) {
     return {[repository] { return repository.getWallet(); }, [repository] { return repository.getBalance(); },
             [repository](QString key) {
                 return repository.openBrowser(std::move(key));
+            }};
+}
+
+WalletCubit::Services WalletCubit::Services::from(app_services::AppServices& services) {
+    return {Requests::from(CubitServices(services).repository()),
+            [platform = services.platformServices()](std::optional<QString> address) {
+                orvanta::utils::openDefaultBrowser(std::move(address), platform);
+            },
+            [](const QString& message) {
+                zentrel_snakebar::Snackbar::showError(message);
             }};
 }
 
@@ -145,7 +152,7 @@ QCoro::Task<> WalletCubit::handOff(HandOff which) {
     const auto openBrowser = m_services.requests.openBrowser;
     std::exception_ptr error;
     try {
-        std::shared_ptr<const OpenBrowserModel> answer = co_await openBrowser(key);
+        std::shared_ptr<const orvanta::models::OpenBrowserModel> answer = co_await openBrowser(key);
         if (!self) {
             co_return;
         }
@@ -158,7 +165,7 @@ QCoro::Task<> WalletCubit::handOff(HandOff which) {
     if (!self) {
         co_return;
     }
-    printDiagnostic(errorLine(error));
+    orvanta::utils::printDiagnostic(errorLine(error));
     emitState(m_state.copyWith(subStatus(Status::loaded)));
     if (std::optional<QString> message = load_rule::requestErrorMessage(error)) {
         m_services.showError(*message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/wallet/wallet_state.h"
 
@@ -31,10 +32,11 @@ public:
         std::function<QCoro::Task<WalletState::Wallet>()> getWallet;
         std::function<QCoro::Task<WalletState::Balance>()> getBalance;
         // `key`: "TransactionDetails" or "LastInvoicePayment".
-        std::function<QCoro::Task<std::shared_ptr<const OpenBrowserModel>>(QString key)> openBrowser;
+        std::function<QCoro::Task<std::shared_ptr<const orvanta::models::OpenBrowserModel>>(QString key)>
+            openBrowser;
 
         // The application's: the repository's getWallet, getBalance and openBrowser.
-        [[nodiscard]] static Requests from(BlocRepository repository);
+        [[nodiscard]] static Requests from(orvanta::cubits::bloc_repository::BlocRepository repository);
     };
 
     // What the holder reaches outside itself; the composition root hands them in.
@@ -45,9 +47,13 @@ public:
         std::function<void(std::optional<QString>)> openInBrowser;
         // Shows an error toast.
         std::function<void(const QString&)> showError;
+
+        // The composition root's: its gateway repository, its platform's browser and its toasts.
+        [[nodiscard]] static Services from(app_services::AppServices& services);
     };
 
-    explicit WalletCubit(Services services, QObject* parent = nullptr);
+    explicit WalletCubit(Services services = Services::from(app_services::AppServices::instance()),
+                         QObject* parent = nullptr);
 
     [[nodiscard]] const WalletState& state() const { return m_state; }
 

@@ -33,8 +33,8 @@ struct WalletState {
     Q_PROPERTY(bool lastInvoicePaymentLoading READ lastInvoicePaymentLoading CONSTANT)
 
 public:
-    using Wallet = std::shared_ptr<const WalletModel>;
-    using Balance = std::shared_ptr<const BalanceModel>;
+    using Wallet = std::shared_ptr<const orvanta::models::WalletModel>;
+    using Balance = std::shared_ptr<const orvanta::models::BalanceModel>;
 
     // The fields a copy takes anew; the others keep their values.
     struct Change {

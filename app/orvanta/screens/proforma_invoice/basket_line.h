@@ -26,7 +26,7 @@ public:
     QString dateText;     // "تاریخ: " and the Jalali date
     wallet::StatusPill status;
 
-    [[nodiscard]] static BasketLine fromOrderItem(const OrderItem& item);
+    [[nodiscard]] static BasketLine fromOrderItem(const orvanta::models::OrderItem& item);
 
     friend bool operator==(const BasketLine&, const BasketLine&) = default;
 };

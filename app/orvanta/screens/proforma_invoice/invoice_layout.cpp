@@ -10,7 +10,7 @@ namespace orvanta::screens::proforma_invoice {
 namespace {
 
 qreal byScreen(double width, qreal large, qreal medium, qreal small) {
-    return ResponsiveExtension::getValueForScreenType(width, large, medium, small);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(width, large, medium, small);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void InvoiceLayout::setWindowWidth(double width) {
 }
 
 bool InvoiceLayout::small() const {
-    return ResponsiveExtension::getValueForScreenType(m_windowWidth, false, false, true);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(m_windowWidth, false, false, true);
 }
 
 qreal InvoiceLayout::basketItemHeight() const {

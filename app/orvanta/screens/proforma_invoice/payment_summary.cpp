@@ -14,7 +14,7 @@ namespace {
 const QString toman = QStringLiteral(" تومان");
 
 QString amountText(std::optional<double> amount) {
-    return toDecimalSeparate(amount) + toman;
+    return orvanta::utils::toDecimalSeparate(amount) + toman;
 }
 
 // A double as the shortest decimal that reads back as it: digits and how many of them follow the point.
@@ -115,7 +115,7 @@ std::optional<double> payableAmount(std::optional<double> price, std::optional<d
     return difference > 0 ? difference : 0.0;
 }
 
-PaymentSummary PaymentSummary::fromOutput(const proforma_invoice_model::Output* output) {
+PaymentSummary PaymentSummary::fromOutput(const orvanta::models::proforma_invoice_model::Output* output) {
     PaymentSummary summary;
     const std::optional<double> price = output ? output->price : std::nullopt;
     const std::optional<double> gift = output ? output->gift : std::nullopt;

@@ -37,7 +37,8 @@ public:
     QString payableText;
 
     // From the answer's output; without one every amount is empty.
-    [[nodiscard]] static PaymentSummary fromOutput(const proforma_invoice_model::Output* output);
+    [[nodiscard]] static PaymentSummary
+    fromOutput(const orvanta::models::proforma_invoice_model::Output* output);
 
     friend bool operator==(const PaymentSummary&, const PaymentSummary&) = default;
 };

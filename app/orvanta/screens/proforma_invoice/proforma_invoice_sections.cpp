@@ -11,13 +11,13 @@ void ProformaInvoiceSections::setState(const cubits::proforma_invoice::ProformaI
         return;
     }
     m_state = state;
-    const ProformaInvoiceModel* model = m_state.proformaInvoiceModel.get();
-    const proforma_invoice_model::Output* output =
+    const orvanta::models::ProformaInvoiceModel* model = m_state.proformaInvoiceModel.get();
+    const orvanta::models::proforma_invoice_model::Output* output =
         model && model->data && model->data->output ? &*model->data->output : nullptr;
 
     QList<BasketLine> lines;
     if (output) {
-        for (const OrderItem& item : output->orderItems) {
+        for (const orvanta::models::OrderItem& item : output->orderItems) {
             lines.append(BasketLine::fromOrderItem(item));
         }
     }

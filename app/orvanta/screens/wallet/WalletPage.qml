@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import Orvanta.Routes
+import Orvanta.Configs
 import Orvanta.Cubits.Wallet
 import Orvanta.Screens.Main
 import Orvanta.Screens.Wallet

@@ -9,7 +9,7 @@
 
 namespace orvanta::screens::wallet {
 
-QString decimalText(const wire::ExactNumber& number) {
+QString decimalText(const zentrel_network::wire::ExactNumber& number) {
     if (number.isInteger()) {
         return QString::number(number.integerValue());
     }
@@ -30,12 +30,12 @@ QString smallViewLine(const QString& label, const QString& value) {
         .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
-OrderRow OrderRow::fromOrder(const Order& order) {
+OrderRow OrderRow::fromOrder(const orvanta::models::Order& order) {
     OrderRow row;
     row.idText = order.id ? decimalText(*order.id) : QString();
     row.description = order.description.value_or(QString());
-    row.priceText = toDecimalSeparate(order.price);
-    row.dateText = toShamsi(order.createdDate);
+    row.priceText = orvanta::utils::toDecimalSeparate(order.price);
+    row.dateText = orvanta::utils::toShamsi(order.createdDate);
     row.status = walletStatusLabel(order.status);
     row.smallLines = {smallViewLine(QStringLiteral("شماره پیگیری"), row.idText),
                       smallViewLine(QStringLiteral("شرح خرید"), row.description),
@@ -43,7 +43,8 @@ OrderRow OrderRow::fromOrder(const Order& order) {
                       smallViewLine(QStringLiteral("تاریخ"), row.dateText)};
     row.opens = order.id && order.id->isInteger() && order.id->integerValue() >= 0 && order.isInstallment;
     if (row.opens) {
-        row.target = Routes::proformaInvoiceById(order.id->integerValue(), *order.isInstallment);
+        row.target =
+            orvanta::routes::Routes::proformaInvoiceById(order.id->integerValue(), *order.isInstallment);
     }
     return row;
 }

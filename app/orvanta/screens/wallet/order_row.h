@@ -36,7 +36,7 @@ public:
     bool opens = false;
     QString target;
 
-    [[nodiscard]] static OrderRow fromOrder(const Order& order);
+    [[nodiscard]] static OrderRow fromOrder(const orvanta::models::Order& order);
 
     friend bool operator==(const OrderRow&, const OrderRow&) = default;
 };
@@ -46,6 +46,6 @@ public:
 QString smallViewLine(const QString& label, const QString& value);
 
 // A number as the gateway wrote it, in decimal without grouping or exponent ("7101", "7101.5").
-QString decimalText(const wire::ExactNumber& number);
+QString decimalText(const zentrel_network::wire::ExactNumber& number);
 
 } // namespace orvanta::screens::wallet

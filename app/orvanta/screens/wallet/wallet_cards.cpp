@@ -4,18 +4,20 @@
 
 namespace orvanta::screens::wallet {
 
-QList<BalanceLine> BalanceLine::fromBalances(const std::vector<Balance>& balances) {
+QList<BalanceLine> BalanceLine::fromBalances(const std::vector<orvanta::models::Balance>& balances) {
     QList<BalanceLine> lines;
     for (std::size_t index : {std::size_t(1), std::size_t(0)}) {
         if (index < balances.size()) {
-            const Balance& balance = balances[index];
-            lines.append({toDecimalSeparate(balance.availableBalance), balance.faName.value_or(QString())});
+            const orvanta::models::Balance& balance = balances[index];
+            lines.append({orvanta::utils::toDecimalSeparate(balance.availableBalance),
+                          balance.faName.value_or(QString())});
         }
     }
     return lines;
 }
 
-LastInvoiceCard LastInvoiceCard::fromInstallPayment(const std::optional<InstallPayment>& invoice) {
+LastInvoiceCard
+LastInvoiceCard::fromInstallPayment(const std::optional<orvanta::models::InstallPayment>& invoice) {
     LastInvoiceCard card;
     if (!invoice || (!invoice->price && !invoice->description && !invoice->id && !invoice->validDate)) {
         return card;
@@ -23,11 +25,11 @@ LastInvoiceCard LastInvoiceCard::fromInstallPayment(const std::optional<InstallP
     card.empty = false;
     card.description = invoice->description.value_or(QString());
     if (invoice->price) {
-        card.amountText =
-            QStringLiteral("مبلغ ") + toDecimalSeparate(*invoice->price) + QStringLiteral(" تومان");
+        card.amountText = QStringLiteral("مبلغ ") + orvanta::utils::toDecimalSeparate(*invoice->price) +
+                          QStringLiteral(" تومان");
     }
     if (invoice->validDate) {
-        card.deadlineText = QStringLiteral("مهلت پرداخت ") + toShamsi(invoice->validDate);
+        card.deadlineText = QStringLiteral("مهلت پرداخت ") + orvanta::utils::toShamsi(invoice->validDate);
     }
     return card;
 }

@@ -25,7 +25,8 @@ public:
 
     // The card's lines, top to bottom: the second balance above the first. An answer with fewer
     // balances shows those it has; later ones are not shown.
-    [[nodiscard]] static QList<BalanceLine> fromBalances(const std::vector<Balance>& balances);
+    [[nodiscard]] static QList<BalanceLine>
+    fromBalances(const std::vector<orvanta::models::Balance>& balances);
 
     friend bool operator==(const BalanceLine&, const BalanceLine&) = default;
 };
@@ -47,7 +48,8 @@ public:
     QString amountText;   // "مبلغ 1,250,000 تومان"; empty without a price
     QString deadlineText; // "مهلت پرداخت 1403/01/02"; empty without a deadline
 
-    [[nodiscard]] static LastInvoiceCard fromInstallPayment(const std::optional<InstallPayment>& invoice);
+    [[nodiscard]] static LastInvoiceCard
+    fromInstallPayment(const std::optional<orvanta::models::InstallPayment>& invoice);
 
     friend bool operator==(const LastInvoiceCard&, const LastInvoiceCard&) = default;
 };

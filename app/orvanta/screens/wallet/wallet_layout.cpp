@@ -13,7 +13,7 @@ WalletLayout::WalletLayout(QObject* parent)
 namespace {
 
 template <class T> T byScreen(double width, T large, T medium, T small) {
-    return ResponsiveExtension::getValueForScreenType(width, large, medium, small);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(width, large, medium, small);
 }
 
 } // namespace

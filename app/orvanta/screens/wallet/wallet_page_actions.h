@@ -10,7 +10,7 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 class Navigator;
 }
 
@@ -24,7 +24,8 @@ class WalletPageActions : public QObject {
 
 public:
     // `navigator` gives the navigator in use at the time of a tap (none before the root element runs).
-    explicit WalletPageActions(std::function<Navigator*()> navigator, QObject* parent = nullptr);
+    explicit WalletPageActions(std::function<orvanta::routes::Navigator*()> navigator,
+                               QObject* parent = nullptr);
 
     // The QML singleton, with the application's navigator.
     static WalletPageActions* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -33,7 +34,7 @@ public:
     Q_INVOKABLE void openOrder(const orvanta::screens::wallet::OrderRow& row);
 
 private:
-    std::function<Navigator*()> m_navigator;
+    std::function<orvanta::routes::Navigator*()> m_navigator;
 };
 
 } // namespace orvanta::screens::wallet

@@ -11,13 +11,13 @@ void WalletSections::setState(const cubits::wallet::WalletState& state) {
     }
     m_state = state;
 
-    const wallet_model::Output* output = nullptr;
+    const orvanta::models::wallet_model::Output* output = nullptr;
     if (m_state.walletModel && m_state.walletModel->data && m_state.walletModel->data->output) {
         output = &*m_state.walletModel->data->output;
     }
     QList<OrderRow> rows;
     if (output) {
-        for (const Order& order : output->orders) {
+        for (const orvanta::models::Order& order : output->orders) {
             rows.append(OrderRow::fromOrder(order));
         }
     }
