@@ -214,10 +214,12 @@ private slots:
         QFETCH(QList<qreal>, columns);
         WalletLayout layout;
         layout.setWindowWidth(windowWidth);
-        QCOMPARE(rounded({layout.balanceCardWidth(1016), layout.invoiceCardWidth(1016)}), headerCards);
+        QCOMPARE(
+            rounded({layout.balanceCardWidth(1016, windowWidth), layout.invoiceCardWidth(1016, windowWidth)}),
+            headerCards);
         QList<qreal> shown;
         for (int column = 0; column < 5; ++column) {
-            shown << layout.orderColumnWidth(720, column);
+            shown << layout.orderColumnWidth(720, windowWidth, column);
         }
         QCOMPARE(rounded(shown), columns);
         QCOMPARE(layout.small(), windowWidth <= 700);

@@ -209,6 +209,13 @@ private:
         const QRectF summary = sceneRect(summaries.first());
         QQuickItem* title = find("invoicePageTitle");
         QCOMPARE(title && title->isVisible(), wide);
+        if (wide) {
+            // At the end (the left), beside the basket's column even when the basket is empty.
+            QVERIFY2(summary.right() <= width / 2.0, qPrintable(QStringLiteral("summary %1..%2 at %3")
+                                                                    .arg(summary.left())
+                                                                    .arg(summary.right())
+                                                                    .arg(width)));
+        }
         if (lines > 0) {
             const QRectF first = sceneRect(basket.first());
             const QRectF last = sceneRect(basket.last());

@@ -31,25 +31,31 @@ Flickable {
             width: parent.width
             title: root.sections.pageTitle
         }
-        Row {
+        // The basket at the start and the summary at the end, both from the top; not a Row, which would
+        // skip an empty basket's column and move the summary to the start.
+        Item {
             width: parent.width
-            spacing: root.layout.columnSpacing
+            height: Math.max(basket.height, summary.height)
 
             Column {
+                id: basket
                 objectName: "basket"
-                width: root.layout.basketWidth(column.width)
+                anchors.left: parent.left
+                width: root.layout.basketWidth(column.width, root.layout.windowWidth)
                 spacing: 16
 
                 Repeater {
                     model: root.sections.basket
                     delegate: BasketItem {
-                        width: root.layout.basketWidth(column.width)
+                        width: root.layout.basketWidth(column.width, root.layout.windowWidth)
                         layout: root.layout
                     }
                 }
             }
             PaymentInformation {
-                width: root.layout.summaryWidth(column.width)
+                id: summary
+                anchors.right: parent.right
+                width: root.layout.summaryWidth(column.width, root.layout.windowWidth)
                 summary: root.sections.summary
             }
         }

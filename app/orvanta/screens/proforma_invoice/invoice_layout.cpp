@@ -48,13 +48,13 @@ qreal InvoiceLayout::statusLabelWidth() const {
     return byScreen(m_windowWidth, 100, 90, 90);
 }
 
-QList<qreal> InvoiceLayout::columnWidths(qreal rowWidth) const {
-    if (small()) {
+QList<qreal> InvoiceLayout::columnWidths(qreal rowWidth, double windowWidth) {
+    if (responsive_tools::ResponsiveExtension::getValueForScreenType(windowWidth, false, false, true)) {
         return {rowWidth, rowWidth};
     }
-    return wallet::flexShares(
-        rowWidth, {byScreen(m_windowWidth, 940, 440, 440), byScreen(m_windowWidth, 460, 250, 250)},
-        columnSpacing());
+    return wallet::flexShares(rowWidth,
+                              {byScreen(windowWidth, 940, 440, 440), byScreen(windowWidth, 460, 250, 250)},
+                              columnSpacing());
 }
 
 } // namespace orvanta::screens::proforma_invoice

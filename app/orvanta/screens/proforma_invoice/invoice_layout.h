@@ -41,10 +41,15 @@ public:
     // The gap between the basket and the summary.
     [[nodiscard]] static qreal columnSpacing() { return 16; }
 
-    // The basket's and the summary's widths in a row of `rowWidth`.
-    [[nodiscard]] QList<qreal> columnWidths(qreal rowWidth) const;
-    Q_INVOKABLE qreal basketWidth(qreal rowWidth) const { return columnWidths(rowWidth).at(0); }
-    Q_INVOKABLE qreal summaryWidth(qreal rowWidth) const { return columnWidths(rowWidth).at(1); }
+    // The basket's and the summary's widths in a row of `rowWidth`. The window's width is an argument,
+    // not the object's, so that a QML binding that calls them follows a change of the screen class.
+    [[nodiscard]] static QList<qreal> columnWidths(qreal rowWidth, double windowWidth);
+    Q_INVOKABLE static qreal basketWidth(qreal rowWidth, double windowWidth) {
+        return columnWidths(rowWidth, windowWidth).at(0);
+    }
+    Q_INVOKABLE static qreal summaryWidth(qreal rowWidth, double windowWidth) {
+        return columnWidths(rowWidth, windowWidth).at(1);
+    }
 
 signals:
     void layoutChanged();

@@ -17,12 +17,12 @@ Grid {
     spacing: layout.cardSpacing
 
     BalanceCard {
-        width: root.layout.balanceCardWidth(root.width)
+        width: root.layout.balanceCardWidth(root.width, root.layout.windowWidth)
         sections: root.sections
         layout: root.layout
     }
     LastProformaInvoiceCard {
-        width: root.layout.invoiceCardWidth(root.width)
+        width: root.layout.invoiceCardWidth(root.width, root.layout.windowWidth)
         cubit: root.cubit
         sections: root.sections
         layout: root.layout

@@ -23,15 +23,15 @@ Item {
         anchors.topMargin: root.layout.headerTopPadding
 
         HeaderTitle {
-            width: root.layout.orderColumnWidth(root.rowWidth, 0)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 0)
             text: root.sections.trackingNumberTitle
         }
         HeaderTitle {
-            width: root.layout.orderColumnWidth(root.rowWidth, 1)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 1)
             text: root.sections.descriptionTitle
         }
         Row {
-            width: root.layout.orderColumnWidth(root.rowWidth, 2)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 2)
 
             HeaderTitle {
                 id: amountTitle
@@ -46,11 +46,11 @@ Item {
             }
         }
         HeaderTitle {
-            width: root.layout.orderColumnWidth(root.rowWidth, 3)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 3)
             text: root.sections.dateTitle
         }
         HeaderTitle {
-            width: root.layout.orderColumnWidth(root.rowWidth, 4)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 4)
             text: root.sections.statusTitle
         }
     }

@@ -23,28 +23,28 @@ Item {
 
         Cell {
             objectName: "orderId"
-            width: root.layout.orderColumnWidth(root.rowWidth, 0)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 0)
             text: root.card.idText
         }
         Cell {
             objectName: "orderDescription"
-            width: root.layout.orderColumnWidth(root.rowWidth, 1)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 1)
             text: root.card.description
             wrapMode: Text.Wrap
             maximumLineCount: 2
         }
         Cell {
             objectName: "orderPrice"
-            width: root.layout.orderColumnWidth(root.rowWidth, 2)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 2)
             text: root.card.priceText
         }
         Cell {
             objectName: "orderDate"
-            width: root.layout.orderColumnWidth(root.rowWidth, 3)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 3)
             text: root.card.dateText
         }
         Item {
-            width: root.layout.orderColumnWidth(root.rowWidth, 4)
+            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 4)
             height: label.height
             anchors.verticalCenter: parent.verticalCenter
 

@@ -39,7 +39,7 @@ qreal WalletLayout::invoiceCardHeight() const {
 }
 
 qreal WalletLayout::statusLabelWidth() const {
-    return byScreen<qreal>(m_windowWidth, 100, 90, 90);
+    return orderColumnWidths(0, m_windowWidth).last();
 }
 
 qreal WalletLayout::headerSidePadding() const {
@@ -58,16 +58,16 @@ qreal WalletLayout::tomanTitleSize() const {
     return byScreen<qreal>(m_windowWidth, 13, 12, 12);
 }
 
-QList<qreal> WalletLayout::headerCardWidths(qreal rowWidth) const {
-    if (small()) {
+QList<qreal> WalletLayout::headerCardWidths(qreal rowWidth, double windowWidth) {
+    if (byScreen(windowWidth, false, false, true)) {
         return {rowWidth, rowWidth};
     }
-    const qreal invoiceFlex = byScreen<qreal>(m_windowWidth, 360, 240, 240);
+    const qreal invoiceFlex = byScreen<qreal>(windowWidth, 360, 240, 240);
     return flexShares(rowWidth, {124, invoiceFlex}, cardSpacing());
 }
 
-QList<qreal> WalletLayout::orderColumnWidths(qreal rowWidth) const {
-    const qreal status = statusLabelWidth();
+QList<qreal> WalletLayout::orderColumnWidths(qreal rowWidth, double windowWidth) {
+    const qreal status = byScreen<qreal>(windowWidth, 100, 90, 90);
     QList<qreal> widths = flexShares(rowWidth, {11, 30, 11, 10}, status);
     widths.append(status);
     return widths;

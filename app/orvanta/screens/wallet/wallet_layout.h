@@ -53,16 +53,23 @@ public:
     // The gap between the two header cards, side by side or stacked.
     [[nodiscard]] static qreal cardSpacing() { return 16; }
 
+    // The widths below take the window's width as an argument, not from the object, so that a QML binding
+    // that calls them follows a change of the screen class.
+
     // The balance card's and the invoice card's widths in a header row of `rowWidth` (flex 124 beside
     // 360 on large screens, 240 on medium ones).
-    [[nodiscard]] QList<qreal> headerCardWidths(qreal rowWidth) const;
-    Q_INVOKABLE qreal balanceCardWidth(qreal rowWidth) const { return headerCardWidths(rowWidth).at(0); }
-    Q_INVOKABLE qreal invoiceCardWidth(qreal rowWidth) const { return headerCardWidths(rowWidth).at(1); }
+    [[nodiscard]] static QList<qreal> headerCardWidths(qreal rowWidth, double windowWidth);
+    Q_INVOKABLE static qreal balanceCardWidth(qreal rowWidth, double windowWidth) {
+        return headerCardWidths(rowWidth, windowWidth).at(0);
+    }
+    Q_INVOKABLE static qreal invoiceCardWidth(qreal rowWidth, double windowWidth) {
+        return headerCardWidths(rowWidth, windowWidth).at(1);
+    }
     // The five columns of the orders header and the large rows: tracking number, description, amount and
     // date by flex 11, 30, 11 and 10, then the status in its fixed width.
-    [[nodiscard]] QList<qreal> orderColumnWidths(qreal rowWidth) const;
-    Q_INVOKABLE qreal orderColumnWidth(qreal rowWidth, int column) const {
-        return orderColumnWidths(rowWidth).value(column);
+    [[nodiscard]] static QList<qreal> orderColumnWidths(qreal rowWidth, double windowWidth);
+    Q_INVOKABLE static qreal orderColumnWidth(qreal rowWidth, double windowWidth, int column) {
+        return orderColumnWidths(rowWidth, windowWidth).value(column);
     }
     // The balance card's free height split between the space under the title, the amounts, the space
     // above the note and the space under it (weights 2, 8, 2 and 4).
