@@ -10,6 +10,7 @@
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
+#include "orvanta/screens/course_content/course_content_dialogs.h"
 #include "orvanta/screens/root/root_view.h"
 #include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
@@ -58,6 +59,8 @@ bool orvantaMain(const engine::AppContext& context) {
         zentrel::TypeRegistry::app());
     BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
     setCaptchaDialogOpener([] { CaptchaDialog::show(); });
+    // The back navigation asks before leaving a course.
+    screens::course_content::useExitCourseContentDialog();
     setPlatformServices(context.services);
 
     // Step 3: the four long-lived state holders; registered at once.

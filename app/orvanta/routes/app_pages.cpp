@@ -96,7 +96,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
         {ResponsiveExtension::paths(Routes::courseContent),
          QStringLiteral("CourseContentScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/CourseContent/CourseContentScreen.qml")),
          QString(),
          {},
          {}},
