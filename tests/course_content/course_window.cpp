@@ -1,7 +1,5 @@
 #include "course_window.h"
 
-#include "qml_test_support.h"
-
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
@@ -12,37 +10,17 @@
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/widget_kit.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QtTest>
+#include <QCoreApplication>
 
 namespace course_content_test {
 
-namespace {
-
-void collectItems(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
-    if (!item) {
-        return;
-    }
-    if (item->objectName() == objectName && item->isVisible()) {
-        found << item;
-    }
-    const auto children = item->childItems();
-    for (QQuickItem* child : children) {
-        collectItems(child, objectName, found);
-    }
-}
-
-} // namespace
-
 CourseWindow::CourseWindow()
-    : m_engine(testing_support::createQmlEngine())
-    , m_router(std::make_unique<orvanta::Router>(AppPages::routes([] { return true; }))) {
+    : m_router(std::make_unique<orvanta::Router>(AppPages::routes([] { return true; }))) {
     if (!FlavorsConfig::hasInstance()) {
         FlavorsConfig::setInstance(lumoraFlavorsConfig());
     }
     AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-    zentrel::installWidgetKit(*m_engine, QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+    zentrel::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
     orvanta::Router::setAppRouter(m_router.get());
     orvanta::Navigator::setApp(m_router.get());
     orvanta::screens::course_content::useExitCourseContentDialog();
@@ -57,7 +35,7 @@ CourseWindow::CourseWindow()
 }
 
 CourseWindow::~CourseWindow() {
-    delete m_window;
+    m_window.destroyWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     orvanta::backActionSeams().exitCourseContentDialog = nullptr;
     orvanta::Navigator::setApp(nullptr);
@@ -66,70 +44,30 @@ CourseWindow::~CourseWindow() {
 }
 
 bool CourseWindow::show(int width, int height) {
-    const QByteArray qml =
-        "import QtQuick\n"
-        "import QtQuick.Window\n"
-        "import QtQuick.Controls.Material\n"
-        "import Orvanta.Routes\n"
-        "Window {\n"
-        "  width: " +
-        QByteArray::number(width) + "; height: " + QByteArray::number(height) +
-        "\n"
-        "  visible: true\n"
-        "  color: \"white\"\n"
-        "  Item {\n"
-        "    objectName: \"root\"\n"
-        "    anchors.fill: parent\n"
-        "    LayoutMirroring.enabled: true\n"
-        "    LayoutMirroring.childrenInherit: true\n"
-        "    Material.theme: Material.Light\n"
-        "    Material.primary: AppTheme.primary\n"
-        "    Material.accent: AppTheme.secondary\n"
-        "    RouterOutlet { objectName: \"RootOutlet\"; anchors.fill: parent; anchor: \"/\" }\n"
-        "  }\n}\n";
-    QQmlComponent component(m_engine.get());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/CourseWindow.qml")));
-    m_window = qobject_cast<QQuickWindow*>(component.create());
-    if (!m_window) {
-        qWarning().noquote() << component.errorString();
-        return false;
+    const bool shown =
+        m_window.load("import QtQuick.Controls.Material\nimport Orvanta.Routes",
+                      "Item {\n"
+                      "  anchors.fill: parent\n"
+                      "  Material.theme: Material.Light\n"
+                      "  Material.primary: AppTheme.primary\n"
+                      "  Material.accent: AppTheme.secondary\n"
+                      "  RouterOutlet { objectName: \"RootOutlet\"; anchors.fill: parent; anchor: \"/\" }\n"
+                      "}",
+                      width, height);
+    if (shown) {
+        m_router->dialogs().setParentItem(m_window.root());
     }
-    m_router->dialogs().setParentItem(find("root"));
-    return QTest::qWaitForWindowExposed(m_window);
-}
-
-void CourseWindow::resize(int width, int height) const {
-    m_window->resize(width, height);
-    QTRY_COMPARE(m_window->width(), width);
-}
-
-QObject* CourseWindow::findObject(const QString& objectName) const {
-    if (!m_window) {
-        return nullptr;
-    }
-    if (QObject* found = m_window->findChild<QObject*>(objectName)) {
-        return found;
-    }
-    QList<QQuickItem*> items;
-    collectItems(m_window->contentItem(), objectName, items);
-    return items.isEmpty() ? nullptr : items.first();
+    return shown;
 }
 
 QList<QQuickItem*> CourseWindow::findVisible(const QString& objectName) const {
-    QList<QQuickItem*> items;
-    if (m_window) {
-        collectItems(m_window->contentItem(), objectName, items);
+    QList<QQuickItem*> visible;
+    for (QQuickItem* item : m_window.findItems(objectName)) {
+        if (item->isVisible()) {
+            visible << item;
+        }
     }
-    return items;
-}
-
-void CourseWindow::click(QQuickItem* item) const {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    click(centre.toPoint());
-}
-
-void CourseWindow::click(QPoint point) const {
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    return visible;
 }
 
 } // namespace course_content_test

@@ -75,17 +75,19 @@ private:
         return QTest::qWaitFor([this] { return cubit() && cubit()->state().status != Status::loading; });
     }
     CourseContentCubit* cubit() const {
-        auto* screen = m_app->find("CourseContentScreen");
+        auto* screen = m_app->window().find("CourseContentScreen");
         return screen ? screen->findChild<CourseContentCubit*>() : nullptr;
     }
     CourseContentFrame* frame() const {
-        auto* screen = m_app->find("CourseContentScreen");
+        auto* screen = m_app->window().find("CourseContentScreen");
         return screen ? screen->findChild<CourseContentFrame*>() : nullptr;
     }
-    ContentView* contentView() const { return m_app->find<ContentView>(QStringLiteral("ContentView")); }
+    ContentView* contentView() const {
+        return m_app->window().find<ContentView>(QStringLiteral("ContentView"));
+    }
     bool shown(const char* name) const { return !m_app->findVisible(QString::fromLatin1(name)).isEmpty(); }
     QObject* dialog(const char* name) const {
-        QObject* found = m_app->findObject(QString::fromLatin1(name));
+        QObject* found = m_app->window().findObject(QString::fromLatin1(name));
         return found && found->property("visible").toBool() ? found : nullptr;
     }
     // A dialog that has finished coming in, for its picture.
@@ -103,7 +105,10 @@ private:
             return done();
         });
     }
-    void screenshot(const QString& name) { testing_support::saveScreenshot(m_app->window(), name); }
+    void clickAt(QPoint point) const {
+        QTest::mouseClick(m_app->window().window(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    void screenshot(const QString& name) { testing_support::saveScreenshot(m_app->window().window(), name); }
     // A file row of the session list by its title, as drawn.
     QQuickItem* fileRow(const QString& title) const {
         for (QQuickItem* label : m_app->findVisible(QStringLiteral("ExpansionSubsetItemTitle"))) {
@@ -135,7 +140,7 @@ private slots:
         QCOMPARE(m_app->gateway.requests().at(0).target, kProfile);
         QCOMPARE(m_app->gateway.requests().at(1).target, kSessionDetails);
         QCOMPARE(cubit()->state().fullName, std::optional<QString>(QStringLiteral("سارا محمدی")));
-        QTRY_COMPARE(m_app->find("CourseContentTitle")->property("text").toString(),
+        QTRY_COMPARE(m_app->window().find("CourseContentTitle")->property("text").toString(),
                      QStringLiteral("ریاضی پایه دهم"));
         // Nothing selected: the preview's place, which has no view of its own yet.
         QCOMPARE(contentView()->kindName(), QStringLiteral("coursePreview"));
@@ -152,17 +157,17 @@ private slots:
         QVERIFY(m_app->router().toNamed(QStringLiteral("/course_content/501")));
         QTRY_VERIFY(cubit() && cubit()->state().status == Status::failure);
         QCOMPARE(contentView()->kindName(), QStringLiteral("failure"));
-        QTRY_COMPARE(m_app->find("zentrelFailureMessage")->property("text").toString(),
+        QTRY_COMPARE(m_app->window().find("zentrelFailureMessage")->property("text").toString(),
                      QStringLiteral("خطای سرور"));
         QVERIFY(!shown("SideMenuForLargeScreenSize") && !shown("DrawerMenuFloatingActionButton"));
-        QCOMPARE(m_app->find("CourseContentTitle")->property("text").toString(), QString());
+        QCOMPARE(m_app->window().find("CourseContentTitle")->property("text").toString(), QString());
         QCOMPARE(m_app->gateway.requestCount(), 1);
         screenshot(QStringLiteral("course_content_failure"));
         // The retry loads the profile again, then the course.
         m_app->gateway.on("GET", kProfile,
                           testing_support::FakeResponse::json(200, R"({"data":{"peopleInfo":{}}})"));
         m_app->gateway.on("POST", kSessionDetails, testing_support::FakeResponse::json(200, sampleCourse()));
-        m_app->click(m_app->find("zentrelFailureRetry"));
+        m_app->window().click(m_app->window().find("zentrelFailureRetry"));
         QTRY_COMPARE(cubit()->state().status, Status::loaded);
         QCOMPARE(m_app->gateway.requests().at(1).target, kProfile);
         QCOMPARE(m_app->gateway.requests().at(2).target, kSessionDetails);
@@ -189,28 +194,30 @@ private slots:
         QFETCH(double, appBar);
         QVERIFY(open(width, sampleCourse()));
         QTRY_COMPARE(shown("DrawerMenuFloatingActionButton"), drawer);
-        QCOMPARE(
-            m_app->find<QObject>(QStringLiteral("CourseContentDrawer"))->property("interactive").toBool(),
-            drawer);
+        QCOMPARE(m_app->window()
+                     .find<QObject>(QStringLiteral("CourseContentDrawer"))
+                     ->property("interactive")
+                     .toBool(),
+                 drawer);
         QCOMPARE(shown("SideMenuForLargeScreenSize"), !drawer);
         auto* content = contentView();
         if (!drawer) {
-            auto* panel = m_app->find("SideMenuForLargeScreenSize");
+            auto* panel = m_app->window().find("SideMenuForLargeScreenSize");
             QCOMPARE(panel->width(), width * double(flex) / (flex + 1425));
             QCOMPARE(content->width(), width - panel->width());
             // Right to left: the panel stands at the right of the content.
-            QVERIFY(panel->mapToScene({0, 0}).x() > content->mapToScene({0, 0}).x());
+            QTRY_VERIFY(panel->mapToScene({0, 0}).x() > content->mapToScene({0, 0}).x());
         } else {
             QCOMPARE(content->width(), double(width));
         }
-        QCOMPARE(m_app->find("CourseContentAppBar")->height(), appBar);
+        QCOMPARE(m_app->window().find("CourseContentAppBar")->height(), appBar);
     }
 
     void contentViewKeepsItsViewAcrossRefetches() {
         QVERIFY(open(1400, sampleCourse()));
         const QQuickItem* preview = contentView()->view();
         QTRY_VERIFY(tileHeader(0));
-        m_app->click(tileHeader(0));
+        m_app->window().click(tileHeader(0));
         QTRY_VERIFY(fileRow(QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها")));
         // A refetch keeps the preview as it is.
         const auto before = cubit()->state().courseContentModel;
@@ -222,7 +229,7 @@ private slots:
         // and its view stays the one made for it.
         m_app->gateway.on("POST", kSessionDetails,
                           testing_support::FakeResponse::json(200, sampleCourse(false, false, 2)));
-        m_app->click(fileRow(QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها")));
+        m_app->window().click(fileRow(QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها")));
         QCOMPARE(contentView()->kindName(), QStringLiteral("pdf"));
         QCOMPARE(contentView()->viewKey(), QStringLiteral("pdf:7"));
         QPointer<QQuickItem> pdfView = contentView()->view();
@@ -237,7 +244,7 @@ private slots:
                          .fileName(),
                      QStringLiteral("inprogress_type_icon.png"));
         // Another file: another view.
-        m_app->click(fileRow(QStringLiteral("مطالعه بیشتر")));
+        m_app->window().click(fileRow(QStringLiteral("مطالعه بیشتر")));
         QCOMPARE(contentView()->viewKey(), QStringLiteral("link:8"));
         QTRY_VERIFY(pdfView.isNull());
         screenshot(QStringLiteral("course_content_selected_1400"));
@@ -245,7 +252,7 @@ private slots:
 
     void rowMarks() {
         QVERIFY(open(1000, sampleCourse(false, false, 1)));
-        m_app->click(tileHeader(0));
+        m_app->window().click(tileHeader(0));
         QTRY_VERIFY(fileRow(QStringLiteral("مطالعه بیشتر")));
         QQuickItem* row = fileRow(QStringLiteral("مطالعه بیشتر"));
         auto line = [row] {
@@ -257,40 +264,41 @@ private slots:
                 .value<QColor>();
         };
         // Hovered: black with a 5 px blue line, in 100 ms.
-        QTest::mouseMove(m_app->window(), row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+        QTest::mouseMove(m_app->window().window(),
+                         row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
         QTRY_VERIFY(row->property("hovered").toBool());
         QTRY_COMPARE(line()->width(), 5.0);
         QTRY_COMPARE(background(), QColor(Qt::black));
         QCOMPARE(line()->property("color").value<QColor>(), QColor(0xFF0577AF));
         // Selected, the pointer still over it: the 6 px line of the primary colour.
-        m_app->click(row);
+        m_app->window().click(row);
         QTRY_COMPARE(line()->width(), 6.0);
         QTRY_COMPARE(line()->property("color").value<QColor>(), QColor(0xFF004C52));
         // Line at the start edge: the right of the row.
         QCOMPARE(line()->mapToScene({line()->width(), 0}).x(), row->mapToScene({row->width(), 0}).x());
         screenshot(QStringLiteral("course_content_row_marks"));
-        QTest::mouseMove(m_app->window(), QPoint(10, 10));
+        QTest::mouseMove(m_app->window().window(), QPoint(10, 10));
         QQuickItem* other = fileRow(QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها"));
         QTRY_COMPARE(other->findChild<QQuickItem*>(QStringLiteral("ExpansionSubsetItemLine"))->width(), 0.0);
     }
 
     void drawerAndStateAgree() {
         QVERIFY(open(600, sampleCourse()));
-        auto* drawer = m_app->find<QObject>(QStringLiteral("CourseContentDrawer"));
-        auto* button = m_app->find("DrawerMenuFloatingActionButton");
+        auto* drawer = m_app->window().find<QObject>(QStringLiteral("CourseContentDrawer"));
+        auto* button = m_app->window().find("DrawerMenuFloatingActionButton");
         QTRY_VERIFY(button->isVisible());
         // The button opens it; the button's icon turns.
-        m_app->click(button);
+        m_app->window().click(button);
         QVERIFY(cubit()->state().isDrawerOpen);
         QTRY_VERIFY(drawer->property("opened").toBool());
-        QTRY_COMPARE(m_app->find("DrawerMenuIcon")->rotation(), 180.0);
+        QTRY_COMPARE(m_app->window().find("DrawerMenuIcon")->rotation(), 180.0);
         QTRY_VERIFY(shown("course_content_drawer_menu"));
         screenshot(QStringLiteral("course_content_drawer_600"));
         // A tap beside it closes it.
-        m_app->click(QPoint(20, 360));
+        clickAt(QPoint(20, 360));
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QVERIFY(!cubit()->state().isDrawerOpen);
-        QTRY_COMPARE(m_app->find("DrawerMenuIcon")->rotation(), 0.0);
+        QTRY_COMPARE(m_app->window().find("DrawerMenuIcon")->rotation(), 0.0);
         // Back closes it, and opens no dialog.
         cubit()->toggleDrawer();
         QTRY_VERIFY(drawer->property("opened").toBool());
@@ -299,21 +307,21 @@ private slots:
         QVERIFY(!cubit()->state().isDrawerOpen);
         QVERIFY(!dialog("ExitCourseContentDialog"));
         // A file row closes it too.
-        m_app->click(button);
+        m_app->window().click(button);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_VERIFY(tileHeader(1));
-        m_app->click(tileHeader(1));
+        m_app->window().click(tileHeader(1));
         QTRY_VERIFY(fileRow(QStringLiteral("ویدیوی آموزشی: تابع و نمودار آن")));
-        m_app->click(fileRow(QStringLiteral("ویدیوی آموزشی: تابع و نمودار آن")));
+        m_app->window().click(fileRow(QStringLiteral("ویدیوی آموزشی: تابع و نمودار آن")));
         QVERIFY(!cubit()->state().isDrawerOpen);
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QCOMPARE(contentView()->kindName(), QStringLiteral("videoPlayer"));
         // The drawer made anew starts with the expanded tile expanded.
-        m_app->click(button);
+        m_app->window().click(button);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_VERIFY(fileRow(QStringLiteral("ویدیوی آموزشی: تابع و نمودار آن")));
         // Widening the window takes the drawer away, closed.
-        m_app->resize(900, 720);
+        m_app->window().resize(900, 720);
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QVERIFY(!cubit()->state().isDrawerOpen);
         QTRY_VERIFY(shown("SideMenuForLargeScreenSize"));
@@ -321,46 +329,40 @@ private slots:
 
     void expandedSessionScrollsToTheTop() {
         QVERIFY(open(1000, manySessionsAnswer(200, 3)));
-        auto* list = m_app->find<QQuickItem>(QStringLiteral("CoursesListExpanded"));
+        auto* list = m_app->window().find<QQuickItem>(QStringLiteral("CoursesListExpanded"));
         QTRY_VERIFY(list && tileHeader(2));
         QCOMPARE(list->property("count").toInt(), 200);
-        // Expanding the third tile brings it to the top over 1 s.
-        m_app->click(tileHeader(2));
-        QCOMPARE(cubit()->state().selectedSessionIndex, std::optional<int>(2));
+        // Expanding the third tile brings it to the top over 1 s (here the animation ends at once).
         auto* scroll = list->findChild<QObject*>(QStringLiteral("CoursesListScroll"));
         QVERIFY(scroll);
-        QTRY_VERIFY(scroll->property("running").toBool());
         QCOMPARE(scroll->property("duration").toInt(), 1000);
-        QMetaObject::invokeMethod(scroll, "complete");
+        m_app->window().click(tileHeader(2));
+        QCOMPARE(cubit()->state().selectedSessionIndex, std::optional<int>(2));
         QQuickItem* tile = tileHeader(2)->parentItem();
-        QCOMPARE(list->property("contentY").toDouble(), tile->y());
+        QTRY_COMPARE(list->property("contentY").toDouble(), tile->y());
         QCOMPARE(tile->height(), 64.0 + 3 * 56 + 1);
         // Collapsing it does not scroll.
-        m_app->click(tileHeader(2));
+        list->setProperty("contentY", tile->y() - 40);
+        m_app->window().click(tileHeader(2));
         QVERIFY(cubit()->state().selectedSessions->isEmpty());
-        // What the list would start next comes with the next round of the event loop.
+        QTest::qWait(0);
         QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QVERIFY(!scroll->property("running").toBool());
+        QCOMPARE(list->property("contentY").toDouble(), tile->y() - 40);
         // A tile far down, whose place the list has only estimated, ends exactly at the top.
         cubit()->selectedSession(121, 120, true);
-        QTRY_VERIFY(scroll->property("running").toBool());
-        QMetaObject::invokeMethod(scroll, "complete");
-        QMetaObject::invokeMethod(list, "forceLayout");
-        QQuickItem* far = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, far), Q_ARG(int, 120));
-        QVERIFY(far);
-        QCOMPARE(list->property("contentY").toDouble(), far->y());
+        const auto itemAt = [list](int index) {
+            QMetaObject::invokeMethod(list, "forceLayout");
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, index));
+            return item;
+        };
+        QTRY_VERIFY(itemAt(120) && list->property("contentY").toDouble() == itemAt(120)->y());
         // The last session scrolls as far as the list goes, the 200 px after it included.
         QCOMPARE(list->property("bottomMargin").toDouble(), 200.0);
         cubit()->selectedSession(200, 199, true);
-        QTRY_VERIFY(scroll->property("running").toBool());
-        QMetaObject::invokeMethod(scroll, "complete");
-        QQuickItem* last = nullptr;
-        QMetaObject::invokeMethod(list, "forceLayout");
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, 199));
-        QVERIFY(last);
-        QCOMPARE(list->property("contentY").toDouble() + list->height(), last->y() + last->height() + 200);
+        QTRY_VERIFY(itemAt(199) && list->property("contentY").toDouble() + list->height() ==
+                                       itemAt(199)->y() + itemAt(199)->height() + 200);
         screenshot(QStringLiteral("course_content_long_course"));
     }
 
@@ -377,13 +379,13 @@ private slots:
         QTRY_VERIFY(cubit()->state().courseContentModel != before);
         QCOMPARE(m_app->router().dialogs().openCount(), 1);
         // "جزئیات پرداخت": the wallet above the course.
-        m_app->click(m_app->find("NotPayedInstallmentButton"));
+        m_app->window().click(m_app->window().find("NotPayedInstallmentButton"));
         QTRY_COMPARE(m_app->router().dialogs().openCount(), 0);
         QCOMPARE(m_app->router().location(), QStringLiteral("/main/wallet"));
         const auto& stack = m_app->router().stack();
         QCOMPARE(stack.size(), 3u);
         QCOMPARE(stack[1].location, QStringLiteral("/course_content/501"));
-        QTRY_VERIFY(!m_app->findObject(QStringLiteral("NotPayedInstallmentDialog")));
+        QTRY_VERIFY(!m_app->window().findObject(QStringLiteral("NotPayedInstallmentDialog")));
         // Back from the wallet shows the course again, still covered, and asks nothing anew.
         m_app->router().back();
         QTRY_VERIFY(shown("CourseContentCover"));
@@ -394,7 +396,7 @@ private slots:
         QVERIFY(open(1000, sampleCourse(true, true)));
         QTRY_VERIFY(dialog("NotPayedInstallmentDialog"));
         QCOMPARE(m_app->router().dialogs().openCount(), 1);
-        QVERIFY(!m_app->findObject(QStringLiteral("ApproveNeededBeforeDialog")));
+        QVERIFY(!m_app->window().findObject(QStringLiteral("ApproveNeededBeforeDialog")));
     }
 
     void beingUpdatedBlocks() {
@@ -402,15 +404,15 @@ private slots:
         QTRY_VERIFY(dialog("ApproveNeededBeforeDialog"));
         QVERIFY(shown("CourseContentCover"));
         QVERIFY(!shown("DrawerMenuFloatingActionButton"));
-        QCOMPARE(m_app->find("ApproveNeededBeforeGreeting")->property("text").toString(),
+        QCOMPARE(m_app->window().find("ApproveNeededBeforeGreeting")->property("text").toString(),
                  QStringLiteral("دانش پذیر عزیز لومورا"));
         QVERIFY(opened("ApproveNeededBeforeDialog"));
         screenshot(QStringLiteral("course_content_approve_needed_before"));
         // A tap beside it does not close it.
-        m_app->click(QPoint(10, 700));
+        clickAt(QPoint(10, 700));
         QVERIFY(dialog("ApproveNeededBeforeDialog"));
         // "بازگشت" leaves the course.
-        m_app->click(m_app->find("ApproveNeededBeforeButton"));
+        m_app->window().click(m_app->window().find("ApproveNeededBeforeButton"));
         QTRY_COMPARE(m_app->router().location(), QStringLiteral("/"));
         QTRY_COMPARE(m_app->router().dialogs().openCount(), 0);
     }
@@ -427,31 +429,31 @@ private slots:
         QVERIFY(open(1000, sampleCourse()));
         QVERIFY(backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
-        QCOMPARE(m_app->find("ExitCourseContentQuestion")->property("text").toString(),
+        QCOMPARE(m_app->window().find("ExitCourseContentQuestion")->property("text").toString(),
                  QStringLiteral("قصد خروج از این درس را دارید ؟"));
         // "خیر" (at the right) changes nothing.
-        QQuickItem* stay = m_app->find("ExitCourseContentStay");
-        QQuickItem* leave = m_app->find("ExitCourseContentLeave");
+        QQuickItem* stay = m_app->window().find("ExitCourseContentStay");
+        QQuickItem* leave = m_app->window().find("ExitCourseContentLeave");
         QVERIFY(stay->mapToScene({0, 0}).x() > leave->mapToScene({0, 0}).x());
         QVERIFY(opened("ExitCourseContentDialog"));
         screenshot(QStringLiteral("course_content_exit_dialog"));
         const CourseContentState before = cubit()->state();
-        m_app->click(stay);
+        m_app->window().click(stay);
         QTRY_VERIFY(!dialog("ExitCourseContentDialog"));
         QCOMPARE(m_app->router().location(), QStringLiteral("/course_content/501"));
         QVERIFY(cubit()->state() == before);
         // A tap beside it closes it too.
         QVERIFY(backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
-        m_app->click(QPoint(5, 5));
+        clickAt(QPoint(5, 5));
         QTRY_VERIFY(!dialog("ExitCourseContentDialog"));
         QCOMPARE(m_app->router().location(), QStringLiteral("/course_content/501"));
         // "خارج می شوم" leaves the course.
         QVERIFY(backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
-        m_app->click(m_app->find("ExitCourseContentLeave"));
+        m_app->window().click(m_app->window().find("ExitCourseContentLeave"));
         QTRY_COMPARE(m_app->router().location(), QStringLiteral("/"));
-        QTRY_VERIFY(!m_app->findObject(QStringLiteral("CourseContentScreen")));
+        QTRY_VERIFY(!m_app->window().findObject(QStringLiteral("CourseContentScreen")));
     }
 };
 

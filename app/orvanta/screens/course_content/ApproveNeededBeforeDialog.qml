@@ -21,9 +21,7 @@ Popup {
         buttonHeight: 44
         backgroundColor: AppTheme.primary
         text: CourseContentTexts.backText
-        pressAction: function () {
-            root.actions.closeAndGoBack(root);
-        }
+        onPressed: root.actions.closeAndGoBack(root);
     }
 
     anchors.centerIn: Overlay.overlay
@@ -50,7 +48,7 @@ Popup {
             color: Kit.textColor
             maximumLineCount: 1
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
         Text {
             objectName: "ApproveNeededBeforeUpdating"
@@ -62,7 +60,7 @@ Popup {
             font.pixelSize: 14
             color: Kit.textColor
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
         ZentrelText {
             Layout.fillWidth: true
@@ -72,7 +70,7 @@ Popup {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
         ZentrelText {
             Layout.fillWidth: true
@@ -82,7 +80,7 @@ Popup {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
         CloseAndGoToPaymentButton {
             Layout.fillWidth: true

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Orvanta.Cubits.CourseContent
 import Orvanta.Routes
 import Orvanta.Screens.CourseContent
+import Zentrel.Widgets
 
 // The page frame: the app bar, then the side panel (wide windows) and the content area; on narrow windows
 // the session list is a drawer opened by the floating button. A course that a blocking dialog closes
@@ -81,11 +82,13 @@ Rectangle {
         id: drawer
         objectName: "CourseContentDrawer"
         // The drawer comes in from the start edge of the reading direction.
-        edge: root.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge
+        edge: Edge.mirrored ? Qt.RightEdge : Qt.LeftEdge
         y: 0
         width: frame.menuWidth
         height: root.height
         interactive: frame.showDrawerMenuAndFloatingButton
+        // Opened by the floating button only: no edge strip takes the pointer from the page.
+        dragMargin: 0
         padding: 0
         background: Rectangle {
             color: SessionListLook.panel

@@ -20,6 +20,6 @@ ZentrelText {
     wrapMode: Text.Wrap
     maximumLineCount: 2
     elide: Text.ElideRight
-    horizontalAlignment: Text.AlignLeft
+    horizontalAlignment: Edge.start
     verticalAlignment: Text.AlignVCenter
 }

@@ -39,7 +39,7 @@ Popup {
             font.pixelSize: 16
             color: Kit.textColor
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
         }
 
         RowLayout {
@@ -52,9 +52,7 @@ Popup {
                 Layout.preferredWidth: 1
                 buttonHeight: 40
                 text: CourseContentTexts.stayText
-                pressAction: function () {
-                    root.actions.stay(root);
-                }
+                onPressed: root.actions.stay(root);
             }
             ZentrelElevatedButton {
                 objectName: "ExitCourseContentLeave"
@@ -63,9 +61,7 @@ Popup {
                 buttonHeight: 40
                 text: CourseContentTexts.leaveText
                 textColor: "white"
-                pressAction: function () {
-                    root.actions.leaveCourse(root);
-                }
+                onPressed: root.actions.leaveCourse(root);
             }
         }
     }

@@ -101,7 +101,7 @@ T.AbstractButton {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
             verticalAlignment: Text.AlignTop
         }
     }

@@ -83,7 +83,7 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Edge.start
             }
 
             Image {

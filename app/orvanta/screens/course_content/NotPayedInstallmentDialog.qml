@@ -21,9 +21,7 @@ Popup {
         buttonHeight: 44
         backgroundColor: "#EB7A32"
         text: CourseContentTexts.paymentDetailsText
-        pressAction: function () {
-            root.actions.closeAndGoToPayment(root);
-        }
+        onPressed: root.actions.closeAndGoToPayment(root);
     }
 
     anchors.centerIn: Overlay.overlay
@@ -64,7 +62,7 @@ Popup {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Edge.start
             }
         }
         CloseAndGoToPaymentButton {
