@@ -49,7 +49,8 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: 26
+                // Round for short numbers, longer for long ones.
+                width: Math.max(26, numberText.implicitWidth + 12)
                 height: 26
                 radius: 13
                 color: "transparent"
@@ -57,6 +58,7 @@ Item {
                 border.color: "white"
 
                 ZentrelText {
+                    id: numberText
                     anchors.centerIn: parent
                     text: root.number
                     color: "white"
