@@ -287,6 +287,7 @@ private slots:
         auto* drawer = m_app->window().find<QObject>(QStringLiteral("CourseContentDrawer"));
         auto* button = m_app->window().find("DrawerMenuFloatingActionButton");
         QTRY_VERIFY(button->isVisible());
+        screenshot(QStringLiteral("course_content_600"));
         // The button opens it; the button's icon turns.
         m_app->window().click(button);
         QVERIFY(cubit()->state().isDrawerOpen);
