@@ -29,6 +29,9 @@ constexpr int kWidth = 1400;
 constexpr int kHeight = 900;
 const QString kPhone = QStringLiteral("09121234567");
 const QString kPackage = QStringLiteral("بسته جامع کنکور تجربی");
+const QString kCourse = QStringLiteral("ریاضی پایه دهم");
+// A document of the course's first session that the learner has not opened yet.
+const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها");
 
 // The default browser as the platform offers it: it keeps what it is handed and opens nothing.
 class RecordingBrowser final : public engine::UrlLauncherService {
@@ -70,6 +73,15 @@ private:
             texts << e2e::Driver::textOf(item);
         }
         return texts;
+    }
+    // The course's file row of that title, as drawn; nullptr when none is.
+    QQuickItem* fileRow(const QString& title) const {
+        for (QQuickItem* row : driver().findAll(QStringLiteral("ExpansionSubsetItem"))) {
+            if (e2e::Driver::textOf(find("ExpansionSubsetItemTitle", row)) == title) {
+                return row;
+            }
+        }
+        return nullptr;
     }
     void shot(const QString& name) {
         const QString path = driver().screenshot(name);
@@ -178,6 +190,57 @@ private slots:
         QTRY_VERIFY(find("packageItem"));
         QCOMPARE(textsOf("packageTitle").value(0), kPackage);
         QVERIFY(!find("bandBackButton"));
+    }
+
+    // A course card opens the course: its sessions in the side panel, the first one expanded by a tap.
+    void openCourse() {
+        QQuickItem* course = nullptr;
+        for (QQuickItem* item : driver().findAll(QStringLiteral("courseItem"))) {
+            if (e2e::Driver::textOf(find("courseTitle", item)) == kCourse) {
+                course = item;
+                break;
+            }
+        }
+        QVERIFY(course);
+        QVERIFY(driver().click(find("courseCardSurface", course)));
+        QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("CourseContentScreen"));
+        QTRY_COMPARE_WITH_TIMEOUT(e2e::Driver::textOf(find("CourseContentTitle")), kCourse, 10000);
+        QTRY_VERIFY(driver().isShown(find("SideMenuForLargeScreenSize")));
+        QCOMPARE(textsOf("ExpansionTileTitle").value(0),
+                 QStringLiteral("جلسه اول: مجموعه‌ها"));
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(0)));
+        QTRY_VERIFY(fileRow(kNotStartedFile));
+        shot(QStringLiteral("walk_course_content"));
+    }
+
+    // Selecting a file that was not started marks it in progress; the refetch shows the new icon.
+    void selectNotStartedFile() {
+        QQuickItem* row = fileRow(kNotStartedFile);
+        QVERIFY(row);
+        QQuickItem* icon = find("ExpansionSubsetItemIcon", row);
+        QVERIFY(icon);
+        QVERIFY2(icon->property("source").toString().contains(QLatin1String("activity_pdf_icon.png")),
+                 qPrintable(icon->property("source").toString()));
+        QVERIFY(driver().click(row));
+        QTRY_VERIFY_WITH_TIMEOUT(fileRow(kNotStartedFile) &&
+                                     find("ExpansionSubsetItemIcon", fileRow(kNotStartedFile))
+                                         ->property("source")
+                                         .toString()
+                                         .contains(QLatin1String("inprogress_type_icon.png")),
+                                 10000);
+        shot(QStringLiteral("walk_course_file_in_progress"));
+    }
+
+    // Back asks before leaving; "خارج می شوم" returns to the dashboard.
+    void leaveCourse() {
+        QVERIFY(driver().click(find("CourseContentBackButton")));
+        QTRY_VERIFY(driver().isShown(find("ExitCourseContentLeave")));
+        QCOMPARE(e2e::Driver::textOf(find("ExitCourseContentQuestion")),
+                 QStringLiteral("قصد خروج از این درس را دارید ؟"));
+        shot(QStringLiteral("walk_course_exit_dialog"));
+        QVERIFY(driver().click(find("ExitCourseContentLeave")));
+        QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("MainScreen"));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("DashboardPage"));
     }
 
     // The second tab: the two balances, the last pro-forma invoice and the gateway's six orders.

@@ -103,7 +103,7 @@ std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailab
          {}},
         {ResponsiveExtension::paths(Routes::courseContent),
          QStringLiteral("CourseContentScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/CourseContent/CourseContentScreen.qml")),
          QString(),
          {},
          {}},
