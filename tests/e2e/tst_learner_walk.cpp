@@ -17,6 +17,7 @@
 #include "engine/app_entry.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
@@ -29,6 +30,7 @@ constexpr int kWidth = 1400;
 constexpr int kHeight = 900;
 const QString kPhone = QStringLiteral("09121234567");
 const QString kPackage = QStringLiteral("بسته جامع کنکور تجربی");
+const QString kNewCity = QStringLiteral("شیراز");
 const QString kCourse = QStringLiteral("ریاضی پایه دهم");
 // A document of the course's first session that the learner has not opened yet.
 const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها");
@@ -311,6 +313,41 @@ private slots:
         QCOMPARE(textsOf("profileMenuItemText"),
                  (QStringList{QStringLiteral("پروفایل"), QStringLiteral("خروج")}));
         shot(QStringLiteral("walk_header_menu"));
+    }
+
+    // "پروفایل" opens the learner's profile; a new city, confirmed, is what the profile shows after it
+    // reloads from the gateway.
+    void profileUpdateSticks() {
+        QVERIFY(driver().click(find("profileMenuItem0")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("ProfileScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(find("LoadedView"), 10000);
+        QQuickItem* city = find("zentrelTextFieldInput", find("CityTextField"));
+        QVERIFY(city);
+        QCOMPARE(e2e::Driver::textOf(city), QStringLiteral("تهران"));
+        shot(QStringLiteral("walk_profile"));
+
+        QVERIFY(driver().click(city));
+        QTest::keyClick(driver().window(), Qt::Key_A, Qt::ControlModifier);
+        driver().pressKey(Qt::Key_Backspace);
+        driver().typeText(kNewCity);
+        QCOMPARE(e2e::Driver::textOf(city), kNewCity);
+
+        const QPointer<QQuickItem> form = find("LoadedView");
+        QVERIFY(driver().click(find("UploadAndUpdateProfileButton")));
+        QTRY_VERIFY(driver().isShown(find("ConfirmUpdateProfileSubmit")));
+        shot(QStringLiteral("walk_profile_confirm"));
+        QVERIFY(driver().click(find("ConfirmUpdateProfileSubmit")));
+
+        // The page goes through the spinner (the form it showed is gone) and comes back with the record
+        // the gateway now holds.
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find("LoadedView"), 10000);
+        QTRY_COMPARE(e2e::Driver::textOf(find("zentrelTextFieldInput", find("CityTextField"))), kNewCity);
+        shot(QStringLiteral("walk_profile_updated"));
+
+        // The header menu again, for the sign-out.
+        QVERIFY(driver().click(find("profileInfoAndPopupMenu")));
+        QTRY_VERIFY(driver().isShown(find("profileMenuItem1")));
     }
 
     // "خروج", then "خارج می شوم", ends on the sign-in page.

@@ -17,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
@@ -29,11 +31,20 @@ namespace package_details = orvanta::cubits::package_details;
 namespace profile = orvanta::cubits::profile;
 
 // A state as the load rule writes it: "<status> <message or -> <answer or ->".
+// A status as it stands, or (where a holder's status may be absent) absent read as loading.
+template <class E> E statusValue(E status) {
+    return status;
+}
+template <class E> E statusValue(const std::optional<E>& status) {
+    return status.value_or(E::loading);
+}
+
 template <class State> QString seen(const State& state, bool hasAnswer) {
-    using Status = decltype(state.status);
-    const char* status = state.status == Status::loading  ? "loading"
-                         : state.status == Status::loaded ? "loaded"
-                                                          : "failure";
+    const auto current = statusValue(state.status);
+    using Status = std::remove_cv_t<decltype(current)>;
+    const char* status = current == Status::loading  ? "loading"
+                         : current == Status::loaded ? "loaded"
+                                                     : "failure";
     return QStringLiteral("%1 %2 %3")
         .arg(QLatin1String(status), state.failureMessage.value_or(QStringLiteral("-")),
              hasAnswer ? QStringLiteral("answer") : QStringLiteral("-"));
@@ -49,6 +60,8 @@ struct Subject {
     std::function<void(QObject* made)> getData;
     std::function<QCoro::Task<>(QObject* made)> load;
     std::function<QString(QObject* made)> state;
+    // The profile refills its form after each load, in states of its own that show the same load state.
+    bool refillsForm;
 };
 
 template <class Cubit> Cubit* cubitOf(QObject* made) {
@@ -74,7 +87,13 @@ Subject subject(QByteArray target, QByteArray goodAnswer, bool loadsWhenMade,
             [answerOf](QObject* made) {
                 const auto& state = cubitOf<Cubit>(made)->state();
                 return seen(state, answerOf(state) != nullptr);
-            }};
+            },
+            false};
+}
+
+Subject refillingForm(Subject subject) {
+    subject.refillsForm = true;
+    return subject;
 }
 
 const std::map<QString, Subject>& subjects() {
@@ -104,14 +123,18 @@ const std::map<QString, Subject>& subjects() {
                  return page;
              },
              [](const package_details::PackageDetailsState& s) { return s.packageDetailsModel; })},
-        {"profile", subject<profile::ProfileCubit>(
+        {"profile", refillingForm(subject<profile::ProfileCubit>(
                         "/People/api/People/GetById?peopleId=p%2F7",
                         R"({"data":{"peopleInfo":{"fullName":"سارا"}}})", false,
                         [](orvanta::cubits::CubitServices services) {
-                            return std::make_unique<profile::ProfileCubit>(
-                                std::move(services), [] { return QStringLiteral("p/7"); });
+                            profile::ProfileCubit::Collaborators collaborators;
+                            collaborators.userModelSub = [] {
+                                return QStringLiteral("p/7");
+                            };
+                            return std::make_unique<profile::ProfileCubit>(std::move(services),
+                                                                           std::move(collaborators));
                         },
-                        [](const profile::ProfileState& s) { return s.profileModel; })},
+                        [](const profile::ProfileState& s) { return s.profileModel; }))},
     };
     return all;
 }
@@ -165,7 +188,16 @@ private slots:
         m_gateway->on("GET", s.target, FakeResponse::json(200, s.goodAnswer));
         std::unique_ptr<QObject> made = s.make(services());
         QStringList states;
-        s.follow(made.get(), [&] { states << s.state(made.get()); });
+        QString last = s.state(made.get());
+        s.follow(made.get(), [&] {
+            const QString now = s.state(made.get());
+            // A refill shows the load state it follows again; every other holder's repeat is a fault.
+            if (s.refillsForm && now == last) {
+                return;
+            }
+            last = now;
+            states << now;
+        });
         QCOMPARE(s.state(made.get()), QStringLiteral("loading - -"));
 
         // Starting in the loading state, the first load delivers only what it adds.

@@ -170,6 +170,11 @@ private slots:
         QCOMPARE(info.mobile, std::optional<QString>(kPhone));
         QCOMPARE(info.fullName, std::optional<QString>(QStringLiteral("سارا محمدی")));
         QVERIFY(info.address && info.birthDate);
+        // The card on record is a picture the gateway serves.
+        QVERIFY(info.nationalCodeImage);
+        const Fetched card = fetch(*info.nationalCodeImage);
+        QCOMPARE(card.status, 200);
+        QVERIFY(!QImage::fromData(card.body).isNull());
         QVERIFY_THROWS_EXCEPTION(UnauthorisedException, awaitTask(repository.getProfile("someone-else")));
 
         // The dashboard: counters, a disabled course, three packages with pictures.

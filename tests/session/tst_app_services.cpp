@@ -103,7 +103,21 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("profile")
             << profile::ProfileState{}.toString()
-            << "ProfileState(status: Status.loading, failureMessage: null, profileModel: null)";
+            << "ProfileState(status: Status.loading, updateProfileStatus: null, failureMessage: null, "
+               "profileModel: null, namePersian: null, lastNamePersian: null, nameEnglish: null, "
+               "lastNameEnglish: null, telephone: null, nationalCode: null, birthDate: null, fatherName: "
+               "null, "
+               "job: null, fieldOfStudy: null, email: null, province: null, city: null, postalCode: null, "
+               "addressText: null, nationalCardImageBinaryFile: null, nationalCardImageFileName: null, "
+               "nationalCardImageUrl: null, namePersianFailureMessage: null, lastNamePersianFailureMessage: "
+               "null, "
+               "nameEnglishFailureMessage: null, lastNameEnglishFailureMessage: null, "
+               "telephoneFailureMessage: null, nationalCodeFailureMessage: null, birthDateFailureMessage: "
+               "null, "
+               "fatherNameFailureMessage: null, jobFailureMessage: null, fieldOfStudyFailureMessage: null, "
+               "emailFailureMessage: null, provinceFailureMessage: null, cityFailureMessage: null, "
+               "postalCodeFailureMessage: null, addressTextFailureMessage: null, "
+               "nationalCardImageFailureMessage: null)";
         QTest::newRow("dashboard")
             << dashboard::DashboardState{}.copyWith({.status = dashboard::Status::loaded}).toString()
             << "DashboardState(status: Status.loaded, failureMessage: null, dashboardModel: null)";

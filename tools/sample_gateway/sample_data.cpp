@@ -156,6 +156,9 @@ QList<Picture> SampleData::pictures() const {
         {Picture::Kind::Icon, "faculty-engineering.png", QStringLiteral("ف"), QString(), QColor(0xFF1976D2)});
     out.append({Picture::Kind::Icon, "coin-irt.png", QStringLiteral("ت"), QString(), QColor(0xFF004C52)});
     out.append({Picture::Kind::Icon, "coin-gift.png", QStringLiteral("ه"), QString(), QColor(0xFFC62828)});
+    // The starting profile's national card.
+    out.append({Picture::Kind::Course, "national-card.png", QStringLiteral("کارت ملی"),
+                QStringLiteral("تصویر نمونه"), QColor(0xFF37474F)});
     return out;
 }
 
@@ -613,8 +616,10 @@ Json SampleData::initialPeopleInfo(const QString& mobile) const {
                 {"isDeactivate", false},
                 {"enFirstName", "Sara"},
                 {"enLastName", "Mohammadi"},
-                {"nationalCodeImage", nullptr},
-                {"job", text(QStringLiteral("دانش‌آموز"))},
+                // A card on record, so the profile can be sent as it stands.
+                {"nationalCodeImage", text(mediaUrl(QStringLiteral("img/national-card.png")))},
+                // Letters only: the profile's occupation takes no zero-width non-joiner.
+                {"job", text(QStringLiteral("دانشجو"))},
                 {"fieldOfStudy", text(QStringLiteral("علوم تجربی"))},
                 {"educationRate", nullptr},
                 {"province", text(QStringLiteral("تهران"))},

@@ -2,6 +2,7 @@
 
 #include "orvanta/configs/service_locator.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
 #include "orvanta/cubits/dashboard/dashboard_cubit.h"
 #include "orvanta/cubits/profile/profile_cubit.h"
@@ -20,6 +21,11 @@ ServiceLocator& getIt();
 // Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
 // created single instances, each new one in the loading state.
 void initializeGetIt(ServiceLocator& locator = getIt());
+
+// Opens the profile's confirmation dialog for `cubit` over the current page, through the router's
+// dialogs; a tap outside does not close it.
+void confirmUpdateProfileDialog(orvanta::cubits::profile::ProfileCubit& cubit,
+                                app_services::AppServices& services = app_services::AppServices::instance());
 
 // Empties the locator (the holders are dropped, not closed), then registers fresh factories.
 QCoro::Task<> unRegister(ServiceLocator& locator = getIt());

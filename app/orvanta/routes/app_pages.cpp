@@ -74,7 +74,7 @@ std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailab
          {}},
         {ResponsiveExtension::paths(Routes::profile),
          QStringLiteral("ProfileScreen"),
-         placeholder,
+         QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Profile/ProfileScreen.qml")),
          QString(),
          {},
          {}},

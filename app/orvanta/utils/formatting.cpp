@@ -8,10 +8,7 @@
 
 namespace orvanta::utils {
 
-namespace {
-
-// Empty for a day outside the calendar.
-QString jalaliDate(const QDate& date) {
+QString jalaliDateText(const QDate& date) {
     const JalaliDate parts = dateToJalali(date);
     if (!parts.isValid()) {
         return {};
@@ -21,6 +18,8 @@ QString jalaliDate(const QDate& date) {
         .arg(parts.month, 2, 10, QLatin1Char('0'))
         .arg(parts.day, 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 // "1234567" becomes "1,234,567".
 QString groupByThousands(QStringView digits) {
@@ -57,11 +56,11 @@ QString toShamsi(const std::optional<QDateTime>& date) {
     if (!date || !date->isValid() || date->date().year() < 1950) {
         return {};
     }
-    return jalaliDate(date->date());
+    return jalaliDateText(date->date());
 }
 
 QString toShamsiAndClock(const QDateTime& date) {
-    const QString day = date.isValid() ? jalaliDate(date.date()) : QString();
+    const QString day = date.isValid() ? jalaliDateText(date.date()) : QString();
     if (day.isEmpty()) {
         return {};
     }

@@ -7,6 +7,9 @@
 
 namespace orvanta::utils {
 
+// The day as Jalali year/month/day ("1403/01/02", ASCII digits), whatever its year; empty for a day
+// outside the calendar.
+QString jalaliDateText(const QDate& date);
 // The date as Jalali year/month/day ("1403/01/02", ASCII digits); empty when absent or when its
 // Gregorian year is before 1950.
 QString toShamsi(const std::optional<QDateTime>& date);

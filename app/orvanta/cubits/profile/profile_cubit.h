@@ -1,23 +1,38 @@
 #pragma once
 
-#include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/profile/profile_state.h"
 
+#include "orvanta/cubits/cubit_services.h"
+
 #include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
-namespace zentrel_network {
-class TypeRegistry;
+namespace engine {
+class FileDialogService;
 }
 
 namespace orvanta::cubits::profile {
 
-// The profile's state holder, as far as the header menu needs it: the learner's record from the people
-// service. It belongs to the service locator from its first use until sign-out; a new sign-in gets a new
-// one. Pages borrow it.
+// What checkAndGetProfileData gives the course content: the last three values come from the loaded
+// learner record, never from the form, so edits that were not sent never reach it.
+struct ProfileSummary {
+    std::optional<QString> failureMessage;
+    std::optional<QString> fullName;
+    bool isLoaded = false;
+    std::optional<QString> mobileNumber;
+    std::optional<QString> nationalCode;
+};
+
+// The signed-in learner's profile: loads the record from the people service, holds the editable form
+// with its messages, validates it as a whole, picks a new national-card image and sends the confirmed
+// update. One instance belongs to the service locator; pages borrow it. Dropped (not closed) at sign-out:
+// no late answer or timer reaches a dropped holder.
 class ProfileCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,31 +40,93 @@ class ProfileCubit : public QObject {
     Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
-    // Its clock, repository and router come from the composition root unless given; `peopleId` gives the
-    // learner's people id at each load (unless given, the stored user record's, getUserModelSub).
-    explicit ProfileCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
-                          std::function<QString()> peopleId = nullptr, QObject* parent = nullptr);
+    // What it needs beyond the clock (the 30 ms settle after validation, the reload 1 s after an update)
+    // and the repository (copied for each request) of its CubitServices.
+    struct Collaborators {
+        // The learner's people id: getUserModelSub.
+        std::function<QString()> userModelSub;
+        // The platform's open-file dialog, asked for when a file is picked; nothing when there is none.
+        std::function<engine::FileDialogService*()> fileDialogs;
+        // Opens the confirmation dialog for this holder over the current page.
+        std::function<void(ProfileCubit&)> confirmUpdateProfileDialog;
+        std::function<void(const QString&)> showError;
+        std::function<void(const QString&)> showSuccess;
+    };
+
+    static constexpr std::chrono::milliseconds validationSettle{30};
+    static constexpr std::chrono::milliseconds reloadAfterUpdate{1000};
+    // A picked image larger than this is refused before it is read.
+    static constexpr qint64 maxImageFileBytes = 50LL * 1024 * 1024;
+
+    ProfileCubit(orvanta::cubits::CubitServices services, Collaborators collaborators,
+                 QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
-    // Starts one load and returns at once (the sign-in's load, the failure view's retry).
+    // Loads the learner record and refills the form from it. Returns at once.
     Q_INVOKABLE void getData();
-    // The same load, for a caller that waits for it.
+    // The same, for a caller that waits for it.
     QCoro::Task<> load();
+    // Loads the record unless it is loaded, then gives the summary of the loaded record.
+    QCoro::Task<ProfileSummary> checkAndGetProfileData();
+
+    // Refills the form from the loaded record: clears every message and drops a picked image.
+    Q_INVOKABLE void fillDataFromModel();
+    // The same from `info`; nullptr takes the loaded record (which may be absent too).
+    void fillDataFromModel(const PeopleInfo* info);
+    Q_INVOKABLE void clearAllFailureMessage();
+
+    // Each sets its value and clears its own message, nothing else.
+    Q_INVOKABLE void setNamePersian(const QString& value);
+    Q_INVOKABLE void setLastNamePersian(const QString& value);
+    Q_INVOKABLE void setNameEnglish(const QString& value);
+    Q_INVOKABLE void setLastNameEnglish(const QString& value);
+    Q_INVOKABLE void setTelephone(const QString& value);
+    Q_INVOKABLE void setNationalCode(const QString& value);
+    Q_INVOKABLE void setBirthDay(const QDateTime& value);
+    Q_INVOKABLE void setFatherName(const QString& value);
+    Q_INVOKABLE void setJob(const QString& value);
+    Q_INVOKABLE void setFieldOfStudy(const QString& value);
+    Q_INVOKABLE void setEmail(const QString& value);
+    Q_INVOKABLE void setProvince(const QString& value);
+    Q_INVOKABLE void setCity(const QString& value);
+    Q_INVOKABLE void setPostalCode(const QString& value);
+    Q_INVOKABLE void setAddressText(const QString& value);
+
+    // Asks for a jpg or png image and takes it as the new national-card image. Returns at once.
+    Q_INVOKABLE void pickFile();
+    QCoro::Task<> runPickFile();
+
+    // Validates the whole form, one state per failed check.
+    void checkAllField();
+    // Any of the sixteen messages present (an empty one counts).
+    [[nodiscard]] bool hasAnyFailureMessage() const;
+
+    // "ثبت" of the page: validates, waits 30 ms, then shows the error toast or the confirmation dialog.
+    Q_INVOKABLE void openDialogForConfirmUpdateProfile();
+    QCoro::Task<> runOpenDialogForConfirmUpdateProfile();
+
+    // "ثبت" of the dialog: uploads a picked image, sends the update, and reloads 1 s after success.
+    Q_INVOKABLE void updateProfileSubmit();
+    QCoro::Task<> runUpdateProfileSubmit();
 
 signals:
     void stateChanged();
 
 private:
     void emitState(const ProfileState& next);
+    void change(const ProfileState::Change& change) { emitState(m_state.copyWith(change)); }
+    // The full update after a successful upload or without one; throws what the requests throw.
+    QCoro::Task<> sendUpdate();
 
     orvanta::cubits::CubitServices m_services;
-    std::function<QString()> m_peopleId;
+    Collaborators m_collaborators;
     ProfileState m_state;
+    bool m_delivered = false;
 };
 
-// The learner's people id: the `sub` of the user record in `registry`'s token store, or the empty text
-// when no record is stored or it has none.
-QString getUserModelSub(zentrel_network::TypeRegistry& registry);
+// The learner's people id: the `sub` of the stored user record, or "" when no record is stored (or the
+// token store is not open yet) or it has no `sub`.
+QString getUserModelSub();
 
 } // namespace orvanta::cubits::profile

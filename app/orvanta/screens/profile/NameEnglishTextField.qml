@@ -1,0 +1,19 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Orvanta.Cubits.Profile
+import Orvanta.Screens.Profile
+
+// The first name in Latin letters.
+ProfileTextField {
+    id: root
+
+    required property ProfileCubit cubit
+
+    objectName: "NameEnglishTextField"
+    label: ProfilePresentation.nameEnglishLabel
+    initialText: root.cubit.state.nameEnglish
+    message: root.cubit.state.nameEnglishFailureMessage
+    textDirection: Qt.LeftToRight
+    onEdited: text => root.cubit.setNameEnglish(text)
+}
