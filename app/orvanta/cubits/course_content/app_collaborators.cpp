@@ -17,25 +17,10 @@ CourseContentCubit::Collaborators appCourseContentCollaborators(app_services::Ap
 }
 
 QCoro::Task<ProfileSummary> appCheckAndGetProfileData(app_services::AppServices& services) {
-    using profile::ProfileCubit;
     // Held across the load: a sign-out meanwhile drops the locator's instance, not this one.
-    const std::shared_ptr<ProfileCubit> profile = services.serviceLocator().get<ProfileCubit>();
-    if (profile->state().status != profile::Status::loaded) {
-        co_await profile->load();
-    }
-    // The loaded record's values, never a form's.
-    const profile::ProfileState& state = profile->state();
-    ProfileSummary summary;
-    summary.failureMessage = state.failureMessage;
-    summary.isLoaded = state.status == profile::Status::loaded;
-    const auto& model = state.profileModel;
-    if (model && model->data && model->data->peopleInfo) {
-        const auto& info = *model->data->peopleInfo;
-        summary.fullName = info.fullName;
-        summary.mobileNumber = info.mobile;
-        summary.nationalCode = info.nationalCode;
-    }
-    co_return summary;
+    const std::shared_ptr<profile::ProfileCubit> profile =
+        services.serviceLocator().get<profile::ProfileCubit>();
+    co_return co_await profile->checkAndGetProfileData();
 }
 
 } // namespace orvanta::cubits::course_content

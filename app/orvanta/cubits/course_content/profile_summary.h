@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvanta/cubits/profile/profile_cubit.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -10,13 +12,7 @@ namespace orvanta::cubits::course_content {
 
 // What the profile state holder's checkAndGetProfileData gives: the learner's record as loaded (never the
 // unsent form) and whether it is loaded.
-struct ProfileSummary {
-    std::optional<QString> failureMessage;
-    std::optional<QString> fullName;
-    bool isLoaded = false;
-    std::optional<QString> mobileNumber;
-    std::optional<QString> nationalCode;
-};
+using ProfileSummary = profile::ProfileSummary;
 
 // Loads the profile when it is not loaded yet and gives its summary.
 using CheckAndGetProfileData = std::function<QCoro::Task<ProfileSummary>()>;
