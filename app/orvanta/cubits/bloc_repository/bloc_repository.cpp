@@ -88,6 +88,14 @@ BlocRepository::uploadPracticeFile(QByteArray bytes, QString fileName) const {
     co_return read<PracticeUploadModel>(reply);
 }
 
+QCoro::Task<std::shared_ptr<const PracticeUploadModel>>
+BlocRepository::uploadPracticeFileFrom(QString filePath, QString fileName) const {
+    const auto api = client();
+    const HttpReply reply =
+        co_await api->uploadFile(QStringLiteral("/FileManager/api/File/AddFiles"), filePath, fileName);
+    co_return read<PracticeUploadModel>(reply);
+}
+
 QCoro::Task<std::shared_ptr<const CourseContentModel>>
 BlocRepository::getCourseContent(QString courseId) const {
     const auto api = client();

@@ -67,6 +67,9 @@ public:
     QCoro::Task<std::shared_ptr<const ProfileModel>> updateProfile(ProfileUpdate update) const;
     QCoro::Task<std::shared_ptr<const PracticeUploadModel>> uploadPracticeFile(QByteArray bytes,
                                                                                QString fileName) const;
+    // The same upload with the file at `filePath`, read from disk while it is sent.
+    QCoro::Task<std::shared_ptr<const PracticeUploadModel>> uploadPracticeFileFrom(QString filePath,
+                                                                                   QString fileName) const;
     QCoro::Task<std::shared_ptr<const CourseContentModel>> getCourseContent(QString courseId) const;
     QCoro::Task<QString> courseSessionFileReadCompleted(qint64 sessionFileId) const;
     QCoro::Task<QString> courseSessionFileInProgress(qint64 sessionFileId) const;
