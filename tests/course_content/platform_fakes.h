@@ -1,0 +1,62 @@
+#pragma once
+
+// The platform services the content views reach (the browser, the file dialogs), as fakes that record
+// what they were given, put in place for the scope of a test.
+
+#include "orvanta/utils/platform_services.h"
+
+#include "engine/service_registry.h"
+#include "engine/services/file_dialog_service.h"
+#include "engine/services/url_launcher_service.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <optional>
+
+namespace course_content_test {
+
+class FakeUrlLauncher : public engine::UrlLauncherService {
+public:
+    QList<QUrl> launched;
+    QCoro::Task<bool> launch(QUrl url) override {
+        launched << url;
+        co_return true;
+    }
+};
+
+// Answers the open dialog with `picked` (nothing: cancelled) and the save dialog with `saveTo`.
+class FakeFileDialogs : public engine::FileDialogService {
+public:
+    std::optional<PickedFile> picked;
+    std::optional<QString> saveTo;
+    QList<QStringList> openFilters;
+    QStringList saveSuggestions;
+
+    QCoro::Task<std::optional<PickedFile>> openFile(QString, QStringList nameFilters) override {
+        openFilters << nameFilters;
+        co_return picked;
+    }
+    QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QStringList) override {
+        saveSuggestions << suggestedName;
+        co_return saveTo;
+    }
+};
+
+class ScopedPlatformServices {
+public:
+    ScopedPlatformServices() {
+        registry.add<engine::UrlLauncherService>(&browser);
+        registry.add<engine::FileDialogService>(&dialogs);
+        orvanta::setPlatformServices(&registry);
+    }
+    ~ScopedPlatformServices() { orvanta::setPlatformServices(nullptr); }
+    ScopedPlatformServices(const ScopedPlatformServices&) = delete;
+    ScopedPlatformServices& operator=(const ScopedPlatformServices&) = delete;
+
+    FakeUrlLauncher browser;
+    FakeFileDialogs dialogs;
+    engine::ServiceRegistry registry;
+};
+
+} // namespace course_content_test
