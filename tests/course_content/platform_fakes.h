@@ -35,11 +35,14 @@ public:
 
     QCoro::Task<std::optional<PickedFile>> openFile(QString, QStringList nameFilters) override {
         openFilters << nameFilters;
-        co_return picked;
+        // A copy: what co_return names is moved from.
+        std::optional<PickedFile> answer = picked;
+        co_return answer;
     }
     QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QStringList) override {
         saveSuggestions << suggestedName;
-        co_return saveTo;
+        std::optional<QString> answer = saveTo;
+        co_return answer;
     }
 };
 

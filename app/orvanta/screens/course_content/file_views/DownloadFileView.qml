@@ -57,6 +57,8 @@ Flickable {
                 }
                 DownloadLink {
                     objectName: "DownloadFileButton"
+                    // At the start edge, under the title (mirrored with the layout).
+                    anchors.left: parent.left
                     onClicked: viewModel.download()
                 }
             }

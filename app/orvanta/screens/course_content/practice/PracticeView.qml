@@ -64,6 +64,8 @@ Flickable {
                 }
                 DownloadLink {
                     objectName: "PracticeDownloadButton"
+                    // At the start edge, under the title (mirrored with the layout).
+                    anchors.left: parent.left
                     onClicked: viewModel.downloadAttachment()
                 }
             }
