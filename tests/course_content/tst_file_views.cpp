@@ -327,8 +327,9 @@ private slots:
                                  .doneStatus = 2,
                                  .title = QStringLiteral("فایل تمرین‌های تکمیلی"),
                                  .fileUrl = address("/files/extra.pdf")});
-        file["note"] = "<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
-                       "کنید.</p>";
+        file["note"] =
+            "<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
+            "کنید.</p>";
         QVERIFY(m_w->open(courseOf(Json::array({file}))));
         m_w->select(0, 0);
         QTRY_VERIFY(m_w->view("DownloadFileView"));
@@ -385,8 +386,9 @@ private slots:
                                      .title = QStringLiteral("فایل تمرین‌های تکمیلی"),
                                      .fileUrl = address("/files/extra.pdf"),
                                      .order = 2});
-        download["note"] = "<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
-                           "کنید.</p>";
+        download["note"] =
+            "<p>فایل را دانلود کنید و تمرین‌ها را روی کاغذ حل "
+            "کنید.</p>";
         Json soon = sessionFile({.id = 10,
                                  .fileType = 0,
                                  .title = QStringLiteral("ویدیوی آموزشی"),

@@ -6,15 +6,21 @@ import Orvanta.Routes
 import Orvanta.Screens.CourseContent.CoursePreview
 
 // The loaded course with no file selected: the header card (banner, title, package, teachers), then
-// the course's online classes, each followed by a line, then an empty space. The list stands inside a
-// plain root: as the root of a file made by the content area, its bound header, delegate and footer
-// would not be made.
-Item {
+// the course's online classes, each followed by a line, then an empty space. A column rather than a
+// list view: a course has a handful of classes, and a list's header and footer cannot be bound
+// components here.
+Flickable {
     id: root
     objectName: "CoursePreviewView"
 
     required property CourseContentCubit cubit
     readonly property coursePreviewHeader previewHeader: preview.header
+
+    contentWidth: width
+    contentHeight: column.implicitHeight
+    clip: true
+    boundsBehavior: AppTheme.boundsBehavior
+    ScrollBar.vertical: ScrollBar {}
 
     CoursePreviewModel {
         id: preview
@@ -22,65 +28,60 @@ Item {
         cubit: root.cubit
     }
 
-    ListView {
-        id: list
+    Column {
+        id: column
         objectName: "CoursePreviewList"
-        anchors.fill: parent
-        clip: true
-        boundsBehavior: AppTheme.boundsBehavior
-        ScrollBar.vertical: ScrollBar {}
+        x: 24
+        width: root.width - 48
+        topPadding: 24
+        spacing: 24
 
-        model: preview.entries
+        HeaderPreviewInfoCard {
+            width: parent.width
+            header: root.previewHeader
+            teachers: preview.teachers
+        }
+        OnlineCourseListTitle {
+            width: parent.width
+            visible: root.previewHeader.hasOnlineCourses
+            text: root.previewHeader.onlineCourseListTitle
+        }
+        Column {
+            width: parent.width
 
-        header: Column {
-            width: list.width
-            topPadding: 24
-            spacing: 24
+            Repeater {
+                model: preview.entries
 
-            HeaderPreviewInfoCard {
-                x: 24
-                width: list.width - 48
-                header: root.previewHeader
-                teachers: preview.teachers
-            }
-            OnlineCourseListTitle {
-                x: 24
-                width: list.width - 48
-                visible: root.previewHeader.hasOnlineCourses
-                text: root.previewHeader.onlineCourseListTitle
+                delegate: Column {
+                    id: entry
+
+                    required property int index
+                    required property string title
+                    required property string sessionTitle
+                    required property string dateText
+                    required property bool canEnter
+                    required property bool busy
+
+                    width: column.width
+
+                    OnlineCourseItem {
+                        width: parent.width
+                        index: entry.index
+                        title: entry.title
+                        sessionTitle: entry.sessionTitle
+                        dateText: entry.dateText
+                        canEnter: entry.canEnter
+                        busy: entry.busy
+                        entries: preview.entries
+                    }
+                    OnlineCourseSeparator {
+                        width: parent.width
+                    }
+                }
             }
         }
-
-        delegate: Column {
-            id: entry
-
-            required property int index
-            required property string title
-            required property string sessionTitle
-            required property string dateText
-            required property bool canEnter
-            required property bool busy
-
-            x: 24
-            width: list.width - 48
-
-            OnlineCourseItem {
-                width: parent.width
-                index: entry.index
-                title: entry.title
-                sessionTitle: entry.sessionTitle
-                dateText: entry.dateText
-                canEnter: entry.canEnter
-                busy: entry.busy
-                entries: preview.entries
-            }
-            OnlineCourseSeparator {
-                width: parent.width
-            }
-        }
-
-        footer: Item {
-            width: list.width
+        Item {
+            width: parent.width
             height: CoursePreviewTexts.endSpace
         }
     }
