@@ -1,4 +1,6 @@
-#include "multipart_body.h"
+#include "zentrel_network/multipart_body.h"
+
+namespace zentrel_network {
 
 #include <algorithm>
 #include <cstring>
@@ -90,3 +92,5 @@ qint64 MultipartFileDevice::readData(char* data, qint64 maxSize) {
     m_sent += count;
     return count;
 }
+
+} // namespace zentrel_network

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace zentrel_network {
+
 // The body of a multipart/form-data upload of one file: one part named `fieldName` with the file's name,
 // the type application/octet-stream and the bytes, between `boundary` delimiters. `boundary` must not
 // occur in `bytes`.
@@ -47,3 +49,5 @@ private:
     QByteArray m_tail;
     qint64 m_sent = 0; // bytes handed out so far, kept here: the file's own position is not the body's
 };
+
+} // namespace zentrel_network

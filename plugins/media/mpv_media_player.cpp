@@ -1,12 +1,12 @@
 #include "mpv_media_player.h"
 
+#include "engine/services/web_address.h"
+
 #include "mpv_core.h"
 
 #include <QPointer>
 
 #include <algorithm>
-
-#include <mpv/client.h>
 
 #include <clocale>
 #include <cmath>
@@ -59,34 +59,43 @@ QString secondsText(double seconds) {
 
 } // namespace
 
-std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create() {
-    // libmpv refuses to start under any other numeric locale; Qt has set the user's by now.
-    std::setlocale(LC_NUMERIC, "C");
-    mpv_handle* raw = mpv_create();
+std::shared_ptr<MpvCore> MpvMediaPlayer::startCore(const MpvApi& api) {
+    mpv_handle* raw = api.create();
     if (!raw) {
         return nullptr;
     }
-    auto core = std::make_shared<MpvCore>(raw);
+    auto core = std::make_shared<MpvCore>(api, raw);
     for (const auto& option : kCoreOptions) {
-        if (mpv_set_option_string(raw, option[0], option[1]) < 0) {
+        if (api.setOptionString(raw, option[0], option[1]) < 0) {
             return nullptr;
         }
     }
-    if (mpv_initialize(raw) < 0) {
+    if (api.initialize(raw) < 0) {
         return nullptr;
     }
-    mpv_observe_property(raw, TimePos, kTimePos, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, Duration, kDuration, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, Pause, kPause, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
+    return core;
+}
+
+std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create(const MpvApi& api) {
+    // libmpv refuses to start under any other numeric locale; Qt has set the user's by now.
+    std::setlocale(LC_NUMERIC, "C");
+    std::shared_ptr<MpvCore> core = startCore(api);
+    if (!core) {
+        return nullptr;
+    }
+    mpv_handle* raw = core->handle;
+    api.observeProperty(raw, TimePos, kTimePos, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, Duration, kDuration, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, Pause, kPause, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
     return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(core)));
 }
 
 MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<MpvCore> core)
     : m_core(std::move(core)) {
-    mpv_set_wakeup_callback(m_core->handle, &MpvMediaPlayer::wakeup, this);
+    m_core->api.setWakeupCallback(m_core->handle, &MpvMediaPlayer::wakeup, this);
     const std::lock_guard lock(m_core->mutex);
     m_core->onDrawable = [this] {
         QMetaObject::invokeMethod(this, &MpvMediaPlayer::onOutputDrawable, Qt::QueuedConnection);
@@ -96,7 +105,7 @@ MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<MpvCore> core)
 MpvMediaPlayer::~MpvMediaPlayer() {
     // Both callbacks run under locks that these calls take too: once they return no callback is running
     // or will run, and what one already posted dies with this object.
-    mpv_set_wakeup_callback(m_core->handle, nullptr, nullptr);
+    m_core->api.setWakeupCallback(m_core->handle, nullptr, nullptr);
     {
         const std::lock_guard lock(m_core->mutex);
         m_core->onDrawable = nullptr;
@@ -120,7 +129,7 @@ void MpvMediaPlayer::drainEvents() {
     // Cleared first: a wakeup during the drain posts the next one.
     m_drainPosted = false;
     while (true) {
-        const mpv_event* event = mpv_wait_event(m_core->handle, 0);
+        const mpv_event* event = m_core->api.waitEvent(m_core->handle, 0);
         if (event->event_id == MPV_EVENT_NONE) {
             return;
         }
@@ -179,7 +188,7 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            emit errorOccurred(QString::fromUtf8(mpv_error_string(end->error)));
+            emit errorOccurred(QString::fromUtf8(m_core->api.errorString(end->error)));
         }
         break;
     }
@@ -192,20 +201,18 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
 void MpvMediaPlayer::command(std::initializer_list<const char*> arguments) {
     std::vector<const char*> list(arguments);
     list.push_back(nullptr);
-    mpv_command_async(m_core->handle, 0, list.data());
+    m_core->api.commandAsync(m_core->handle, 0, list.data());
 }
 
 void MpvMediaPlayer::setFlag(const char* name, bool value) {
     int flag = value ? 1 : 0;
-    mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
+    m_core->api.setPropertyAsync(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!engine::isWebAddress(url)) {
         // Only streams: no local files, pipes, devices or mpv-specific protocols.
-        emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(scheme));
+        emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
         return;
     }
     {
@@ -228,7 +235,7 @@ void MpvMediaPlayer::load(const QUrl& url, double startSeconds) {
         (std::isfinite(startSeconds) && startSeconds > 0 ? secondsText(startSeconds) : QStringLiteral("0"))
             .toUtf8();
     // "start" is an option of the core: set for this file, before it loads.
-    mpv_set_property_string(m_core->handle, "start", start.constData());
+    m_core->api.setPropertyString(m_core->handle, "start", start.constData());
     setFlag(kPause, false);
     const QByteArray address = url.toEncoded();
     command({"loadfile", address.constData(), "replace"});
@@ -270,7 +277,7 @@ bool MpvMediaPlayer::setRate(double rate) {
     if (!std::isfinite(rate) || rate < kMinimumRate || rate > kMaximumRate) {
         return false;
     }
-    mpv_set_property_async(m_core->handle, 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
+    m_core->api.setPropertyAsync(m_core->handle, 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
     return true;
 }
 

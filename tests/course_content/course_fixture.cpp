@@ -81,7 +81,7 @@ QByteArray courseAnswer(Json sessions, bool notPayedInstallment, bool hasApprove
                       {"zntStatusCode", 0},
                       {"requestId", nullptr},
                       {"message", nullptr}};
-    return wire::encode(answer);
+    return zentrel_network::wire::encode(answer);
 }
 
 QByteArray oneFileAnswer(const FileSpec& spec) {
@@ -108,11 +108,11 @@ QByteArray manySessionsAnswer(int count, int filesEach) {
 }
 
 Harness::Harness() {
-    ApiBaseHelper::TokenSource tokens{
+    zentrel_network::ApiBaseHelper::TokenSource tokens{
         [] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}};
-    api = std::make_shared<ApiBaseHelper>(
-        gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {},
-        QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
+    api = std::make_shared<zentrel_network::ApiBaseHelper>(
+        gateway.baseUrl(), [] {}, [](const zentrel_network::CustomBehaviorModel&) {},
+        QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens, nullptr, clientClock);
     gateway.on("GET", kSentinel, testing_support::FakeResponse::json(200, "{}"));
     gateway.on("POST", kInProgress, testing_support::FakeResponse::json(200, R"({"data":true})"));
     gateway.on("POST", kRead, testing_support::FakeResponse::json(200, R"({"data":true})"));
@@ -125,15 +125,16 @@ Harness::Harness() {
 Harness::~Harness() = default;
 
 CourseContentCubit::Collaborators Harness::collaborators() {
-    return {orvanta::BlocRepository(api), &clock,
-            [this]() -> QCoro::Task<ProfileSummary> {
-                ++profileCalls;
-                // A copy: the task's result is moved out of what co_return names.
-                co_return ProfileSummary(profile);
-            },
-            [this](const QString& message) {
-                toasts << message;
-            }};
+    return {
+        orvanta::cubits::CubitServices(clock, orvanta::cubits::bloc_repository::BlocRepository(api), nullptr),
+        [this]() -> QCoro::Task<ProfileSummary> {
+            ++profileCalls;
+            // A copy: the task's result is moved out of what co_return names.
+            co_return ProfileSummary(profile);
+        },
+        [this](const QString& message) {
+            toasts << message;
+        }};
 }
 
 std::unique_ptr<CourseContentCubit> Harness::make(const QString& courseId) {
@@ -172,7 +173,7 @@ int Harness::count(const QByteArray& target) const {
 bool Harness::settle() {
     const int sentinels = count(kSentinel);
     // Fire and forget: the answer does not matter, only that the gateway has read the request.
-    [](std::shared_ptr<ApiBaseHelper> client) -> QCoro::Task<> {
+    [](std::shared_ptr<zentrel_network::ApiBaseHelper> client) -> QCoro::Task<> {
         try {
             co_await client->get(QString::fromLatin1(kSentinel));
         } catch (...) {

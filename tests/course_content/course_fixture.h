@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
+namespace zentrel_network {
 class ApiBaseHelper;
+}
 
 namespace course_content_test {
 
@@ -24,7 +26,7 @@ using orvanta::cubits::course_content::CourseContentCubit;
 using orvanta::cubits::course_content::CourseContentState;
 using orvanta::cubits::course_content::ProfileSummary;
 using orvanta::cubits::course_content::Status;
-using wire::Json;
+using zentrel_network::wire::Json;
 
 inline const QByteArray kSessionDetails = "/orvanta/api/Main/SessionDetails";
 inline const QByteArray kInProgress = "/orvanta/api/Home/CourseSessionFileInProgress";
@@ -75,8 +77,11 @@ public:
     bool settle();
 
     testing_support::FakeGateway gateway;
-    std::shared_ptr<ApiBaseHelper> api;
+    // The state holders' clock.
     testing_support::FakeClock clock;
+    // The client's time limits, apart from the holders' waits so the tests can count those; never moved.
+    testing_support::FakeClock clientClock;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> api;
     ProfileSummary profile;
     int profileCalls = 0;
     QStringList toasts;

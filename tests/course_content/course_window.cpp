@@ -1,5 +1,6 @@
 #include "course_window.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
@@ -15,32 +16,30 @@
 namespace course_content_test {
 
 CourseWindow::CourseWindow()
-    : m_router(std::make_unique<orvanta::Router>(AppPages::routes([] { return true; }))) {
-    if (!FlavorsConfig::hasInstance()) {
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+    : m_router(
+          std::make_unique<orvanta::routes::Router>(orvanta::routes::AppPages::routes([] { return true; }))) {
+    app_services::AppServices& services = app_services::AppServices::instance();
+    if (!services.hasFlavour()) {
+        services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
     }
-    AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-    zentrel::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
-    orvanta::Router::setAppRouter(m_router.get());
-    orvanta::Navigator::setApp(m_router.get());
-    orvanta::screens::course_content::useExitCourseContentDialog();
+    services.setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+    zentrel_widgets::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR),
+                                      m_documents.path());
+    services.setRouter(m_router.get());
+    orvanta::screens::course_content::useExitCourseContentDialog(services);
 
-    ApiBaseHelper::TokenSource tokens{
+    zentrel_network::ApiBaseHelper::TokenSource tokens{
         [] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}};
-    m_api = std::make_shared<ApiBaseHelper>(
-        gateway.baseUrl(), [] {}, [](const CustomBehaviorModel&) {},
-        QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
-    zentrel::TypeRegistry::app().clear();
-    zentrel::TypeRegistry::app().registerValue<ApiBaseHelper>(m_api);
+    m_api = std::make_shared<zentrel_network::ApiBaseHelper>(
+        gateway.baseUrl(), [] {}, [](const zentrel_network::CustomBehaviorModel&) {},
+        QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens, nullptr, services.clock());
+    services.typeRegistry().registerValue<zentrel_network::ApiBaseHelper>(m_api);
 }
 
 CourseWindow::~CourseWindow() {
     m_window.destroyWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    orvanta::backActionSeams().exitCourseContentDialog = nullptr;
-    orvanta::Navigator::setApp(nullptr);
-    orvanta::Router::setAppRouter(nullptr);
-    zentrel::TypeRegistry::app().clear();
+    app_services::AppServices::instance().setRouter(nullptr);
 }
 
 bool CourseWindow::show(int width, int height) {

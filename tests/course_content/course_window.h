@@ -8,9 +8,10 @@
 
 #include <memory>
 
+namespace zentrel_network {
 class ApiBaseHelper;
-
-namespace orvanta {
+}
+namespace orvanta::routes {
 class Router;
 }
 
@@ -29,7 +30,7 @@ public:
     bool show(int width, int height);
 
     [[nodiscard]] testing_support::TestWindow& window() { return m_window; }
-    [[nodiscard]] orvanta::Router& router() const { return *m_router; }
+    [[nodiscard]] orvanta::routes::Router& router() const { return *m_router; }
     // Every visible item of that name, as drawn.
     [[nodiscard]] QList<QQuickItem*> findVisible(const QString& objectName) const;
 
@@ -38,8 +39,8 @@ public:
 
 private:
     testing_support::TestWindow m_window;
-    std::unique_ptr<orvanta::Router> m_router;
-    std::shared_ptr<ApiBaseHelper> m_api;
+    std::unique_ptr<orvanta::routes::Router> m_router;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
     QTemporaryDir m_documents;
 };
 

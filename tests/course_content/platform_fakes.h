@@ -3,7 +3,7 @@
 // The platform services the content views reach (the browser, the file dialogs), as fakes that record
 // what they were given, put in place for the scope of a test.
 
-#include "orvanta/utils/platform_services.h"
+#include "app_services/app_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -51,9 +51,9 @@ public:
     ScopedPlatformServices() {
         registry.add<engine::UrlLauncherService>(&browser);
         registry.add<engine::FileDialogService>(&dialogs);
-        orvanta::setPlatformServices(&registry);
+        app_services::AppServices::instance().setPlatformServices(&registry);
     }
-    ~ScopedPlatformServices() { orvanta::setPlatformServices(nullptr); }
+    ~ScopedPlatformServices() { app_services::AppServices::instance().setPlatformServices(nullptr); }
     ScopedPlatformServices(const ScopedPlatformServices&) = delete;
     ScopedPlatformServices& operator=(const ScopedPlatformServices&) = delete;
 

@@ -12,12 +12,14 @@ using namespace std::chrono_literals;
 using namespace course_content_test;
 using orvanta::cubits::course_content::SessionFilePtr;
 
+using namespace orvanta::models;
+
 namespace {
 
 enum class Mark { none, inProgress, read };
 
 QByteArray markBody(qint64 id) {
-    return wire::encode(Json{{"coursSessionFileId", id}});
+    return zentrel_network::wire::encode(Json{{"coursSessionFileId", id}});
 }
 
 // The id of the selected file, or -1 when nothing is selected.
@@ -83,9 +85,9 @@ private slots:
               initial.copyWith({.selectedSessions = std::optional<QList<qint64>>(QList<qint64>{})})));
         QVERIFY(!(full ==
                   full.copyWith({.courseContentModel = std::make_shared<const CourseContentModel>(*model)})));
-        const auto file = std::make_shared<const ::SessionFile>();
+        const auto file = std::make_shared<const SessionFile>();
         QVERIFY(!(full.copyWith({.selectedSessionFile = file}) ==
-                  full.copyWith({.selectedSessionFile = std::make_shared<const ::SessionFile>(*file)})));
+                  full.copyWith({.selectedSessionFile = std::make_shared<const SessionFile>(*file)})));
     }
 
     void deliversOnlyNewStates() {

@@ -20,6 +20,8 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(BlockingDialog)
 
+using namespace orvanta::models;
+
 namespace {
 
 std::optional<qint64> none;
@@ -75,7 +77,7 @@ private slots:
         QFETCH(std::optional<QString>, fileUrl);
         QFETCH(std::optional<QString>, video);
         QFETCH(ContentViewKind, kind);
-        auto file = std::make_shared<::SessionFile>();
+        auto file = std::make_shared<SessionFile>();
         file->id = 7;
         file->fileType = fileType;
         file->displayType = displayType;
@@ -95,7 +97,7 @@ private slots:
 
     // Any one of the five addresses makes a video; absent and empty ones do not.
     void isVideoView() {
-        ::SessionFile file;
+        SessionFile file;
         QVERIFY(!orvanta::screens::course_content::isVideoView(file));
         file.onlineVideo = OnlineVideo{};
         file.onlineVideo->large = QString();
@@ -103,7 +105,7 @@ private slots:
         QVERIFY(!orvanta::screens::course_content::isVideoView(file));
         for (auto member : {&OnlineVideo::veryMiniSmall, &OnlineVideo::miniSmall, &OnlineVideo::small,
                             &OnlineVideo::medium, &OnlineVideo::large}) {
-            ::SessionFile one;
+            SessionFile one;
             one.onlineVideo = OnlineVideo{};
             (*one.onlineVideo).*member = QStringLiteral("http://127.0.0.1/v.mp4");
             QVERIFY(orvanta::screens::course_content::isVideoView(one));
@@ -120,13 +122,13 @@ private slots:
             QVERIFY(contentViewSource(ContentViewKind(kind)).isValid());
         }
         // The key names the kind, and the file for kinds that show one.
-        ::SessionFile file;
+        SessionFile file;
         file.id = 9007199254740993;
         QCOMPARE(ContentView::keyFor(ContentViewKind::pdf, &file), QStringLiteral("pdf:9007199254740993"));
         QCOMPARE(ContentView::keyFor(ContentViewKind::coursePreview, nullptr),
                  QStringLiteral("coursePreview"));
-        ::SessionFile a;
-        ::SessionFile b;
+        SessionFile a;
+        SessionFile b;
         QVERIFY(ContentView::keyFor(ContentViewKind::link, &a) !=
                 ContentView::keyFor(ContentViewKind::link, &b));
     }
@@ -213,7 +215,7 @@ private slots:
         QFETCH(std::optional<qint64>, fileType);
         QFETCH(std::optional<qint64>, doneStatus);
         QFETCH(QString, picture);
-        ::SessionFile file;
+        SessionFile file;
         file.fileType = fileType;
         file.doneStatus = doneStatus;
         QCOMPARE(sessionFileIcon(file), picture);

@@ -21,6 +21,8 @@ using namespace course_content_test;
 using orvanta::screens::course_content::ContentView;
 using orvanta::screens::course_content::CourseContentFrame;
 
+using namespace orvanta::models;
+
 namespace {
 
 const QByteArray kProfile = "/People/api/People/GetById?peopleId=";
@@ -129,7 +131,6 @@ private:
     }
 
 private slots:
-    void init() { orvanta::resetBackPressForTesting(); }
     void cleanup() { m_app.reset(); }
 
     void opensTheCourse() {
@@ -303,7 +304,7 @@ private slots:
         // Back closes it, and opens no dialog.
         cubit()->toggleDrawer();
         QTRY_VERIFY(drawer->property("opened").toBool());
-        QVERIFY(backAction());
+        QVERIFY(orvanta::routes::backAction());
         QTRY_VERIFY(!drawer->property("visible").toBool());
         QVERIFY(!cubit()->state().isDrawerOpen);
         QVERIFY(!dialog("ExitCourseContentDialog"));
@@ -421,14 +422,14 @@ private slots:
     void backOnABlockingDialogLeavesTheCourse() {
         QVERIFY(open(1000, sampleCourse(true, false)));
         QTRY_VERIFY(dialog("NotPayedInstallmentDialog"));
-        QVERIFY(backAction());
+        QVERIFY(orvanta::routes::backAction());
         QTRY_COMPARE(m_app->router().location(), QStringLiteral("/"));
         QCOMPARE(m_app->router().dialogs().openCount(), 0);
     }
 
     void leaveCourseDialog() {
         QVERIFY(open(1000, sampleCourse()));
-        QVERIFY(backAction());
+        QVERIFY(orvanta::routes::backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
         QCOMPARE(m_app->window().find("ExitCourseContentQuestion")->property("text").toString(),
                  QStringLiteral("قصد خروج از این درس را دارید ؟"));
@@ -444,13 +445,13 @@ private slots:
         QCOMPARE(m_app->router().location(), QStringLiteral("/course_content/501"));
         QVERIFY(cubit()->state() == before);
         // A tap beside it closes it too.
-        QVERIFY(backAction());
+        QVERIFY(orvanta::routes::backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
         clickAt(QPoint(5, 5));
         QTRY_VERIFY(!dialog("ExitCourseContentDialog"));
         QCOMPARE(m_app->router().location(), QStringLiteral("/course_content/501"));
         // "خارج می شوم" leaves the course.
-        QVERIFY(backAction());
+        QVERIFY(orvanta::routes::backAction());
         QTRY_VERIFY(dialog("ExitCourseContentDialog"));
         m_app->window().click(m_app->window().find("ExitCourseContentLeave"));
         QTRY_COMPARE(m_app->router().location(), QStringLiteral("/"));

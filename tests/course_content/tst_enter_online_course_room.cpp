@@ -31,7 +31,7 @@ class TestEnterOnlineCourseRoom : public QObject {
     // The application's browser hand-off and a recorded toast, on the harness's client.
     EnterOnlineCourseRoomCubit::Collaborators collaborators(Harness& h) {
         auto app = orvanta::cubits::enter_online_course_room::appEnterOnlineCourseRoomCollaborators();
-        app.repository = orvanta::BlocRepository(h.api);
+        app.repository = orvanta::cubits::bloc_repository::BlocRepository(h.api);
         app.showError = [&h](const QString& message) {
             h.toasts << message;
         };

@@ -18,7 +18,7 @@ using testing_support::FakeResponse;
 namespace {
 
 QByteArray markBody(qint64 id) {
-    return wire::encode(Json{{"coursSessionFileId", id}});
+    return zentrel_network::wire::encode(Json{{"coursSessionFileId", id}});
 }
 
 QByteArray courseOf(Json files) {

@@ -41,7 +41,7 @@ QByteArray previewAnswer(Json teachers, Json onlineCourses, Json sessions = Json
                       {"teachers", std::move(teachers)},
                       {"onlineCourses", std::move(onlineCourses)},
                       {"hasApprovedBefore", false}};
-    return wire::encode(
+    return zentrel_network::wire::encode(
         Json{{"data",
               {{"output",
                 {{"notPayedInstallment", false}, {"course", course}, {"sessions", std::move(sessions)}}}}}});
@@ -307,7 +307,7 @@ private slots:
         QFETCH(bool, scoreRed);
         QFETCH(bool, resend);
 
-        ::SessionFile file;
+        orvanta::models::SessionFile file;
         file.id = 31;
         file.fileType = 5;
         file.practiceStatus = status;
@@ -343,7 +343,7 @@ private slots:
 
     // The dated deadline reads the deadline in local time.
     void homeworkDeadlineText() {
-        ::SessionFile file;
+        orvanta::models::SessionFile file;
         file.practiceDate = QDateTime(QDate(2024, 3, 27), QTime(23, 59), Qt::LocalTime);
         SendPracticeState form;
         const auto look = orvanta::screens::course_content::practice::practiceLook(&file, form);

@@ -42,7 +42,7 @@ class TestSendPractice : public QObject {
 
     SendPracticeCubit::Collaborators collaborators(Harness& h) {
         return {
-            orvanta::BlocRepository(h.api), &h.clock,
+            orvanta::cubits::bloc_repository::BlocRepository(h.api), &h.clock,
             [this]() -> QCoro::Task<std::optional<SendPracticeCubit::ChosenFile>> {
                 ++m_dialogs;
                 if (m_picked.isEmpty()) {

@@ -3,8 +3,8 @@
 // changes in place on a refetch, expanding and collapsing, and the scroll to the expanded session.
 #include "course_fixture.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/screens/course_content/session_list_model.h"
-#include "zentrel_widgets/app_assets.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 using namespace course_content_test;
 using orvanta::screens::course_content::SessionFilesModel;
 using orvanta::screens::course_content::SessionListModel;
+
+using namespace orvanta::models;
 
 namespace {
 
@@ -56,7 +58,9 @@ class TestSessionListModel : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR)); }
+    void initTestCase() {
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+    }
 
     void tilesAndRows() {
         Harness h;

@@ -1,9 +1,12 @@
 #include "qml_test_support.h"
 
 #include "zentrel_widgets/app_fonts.h"
+#include "zentrel_widgets/asset_image_provider.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
+
+using namespace zentrel_widgets;
 
 void lumoraImportQmlModules();
 
@@ -12,10 +15,13 @@ namespace testing_support {
 std::unique_ptr<QQmlEngine> createQmlEngine() {
     lumoraImportQmlModules();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    static const bool fonts = zentrel::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
+    static const bool fonts = zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
     Q_UNUSED(fonts);
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The application's pictures come through their provider, as under installWidgetKit.
+    engine->addImageProvider(QLatin1String(zentrel_widgets::AssetImageProvider::providerId),
+                             new zentrel_widgets::AssetImageProvider);
     return engine;
 }
 

@@ -1,11 +1,13 @@
 #include "orvanta/routes/child_items.h"
 
+#include "orvanta/routes/logging.h"
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 ChildItems::ChildItems(QQuickItem* host)
     : m_host(host) {}
@@ -27,14 +29,14 @@ QQuickItem* ChildItems::create(const QUrl& source, const QVariantMap& properties
                                const QString& what) {
     QQmlComponent* made = component(source);
     if (!made || !made->isReady()) {
-        qWarning().noquote() << "cannot create" << what << (made ? made->errorString() : QString());
+        qCWarning(lcRoutes).noquote() << "cannot create" << what << (made ? made->errorString() : QString());
         return nullptr;
     }
     QObject* object = made->beginCreate(qmlContext(m_host));
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;
-        qWarning().noquote() << what << "is not an item";
+        qCWarning(lcRoutes).noquote() << what << "is not an item";
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
@@ -56,4 +58,4 @@ QQuickItem* ChildItems::create(const QUrl& source, const QVariantMap& properties
     return item;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -8,7 +8,7 @@
 class QQmlComponent;
 class QQuickItem;
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // Makes the items a host item shows from their QML components (an outlet's pages, a content area's
 // views): each component is loaded once; each item is owned by C++ and by the host, gets those of the
@@ -30,4 +30,4 @@ private:
     QHash<QUrl, QQmlComponent*> m_components;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -1,7 +1,11 @@
-#include "router_outlet.h"
+#include "orvanta/routes/router_outlet.h"
 
-#include "overscroll_guard.h"
-#include "router.h"
+#include "orvanta/routes/logging.h"
+
+#include "app_services/app_services.h"
+
+#include "orvanta/routes/overscroll_guard.h"
+#include "orvanta/routes/router.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -9,7 +13,7 @@
 
 #include <set>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 RouterOutlet::RouterOutlet(QQuickItem* parent)
     : QQuickItem(parent)
@@ -24,7 +28,7 @@ RouterOutlet::~RouterOutlet() {
 }
 
 Router* RouterOutlet::router() const {
-    return m_router ? m_router.data() : Router::appRouter();
+    return m_router ? m_router.data() : app_services::AppServices::instance().router();
 }
 
 void RouterOutlet::setRouter(Router* router) {
@@ -168,4 +172,4 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     return item;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -2,14 +2,18 @@
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
 
+namespace app_services {
+class AppServices;
+}
+
 namespace orvanta::cubits::course_content {
 
-// The application's own collaborators of a course content state holder: the gateway repository, the
-// application's clock, the profile state holder's summary and the error toast.
-CourseContentCubit::Collaborators appCourseContentCollaborators();
+// The application's own collaborators of a course content state holder: the clock, the gateway
+// repository and the router of `services`, the profile state holder's summary and the error toast.
+CourseContentCubit::Collaborators appCourseContentCollaborators(app_services::AppServices& services);
 
 // The learner's profile summary for a course: loaded from the people service with the stored sign-in's
 // people id. A request error gives its Persian text as the failure message; any other failure none.
-QCoro::Task<ProfileSummary> appCheckAndGetProfileData();
+QCoro::Task<ProfileSummary> appCheckAndGetProfileData(app_services::AppServices& services);
 
 } // namespace orvanta::cubits::course_content

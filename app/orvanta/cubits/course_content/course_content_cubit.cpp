@@ -4,6 +4,7 @@
 #include "orvanta/cubits/course_content/logging.h"
 #include "orvanta/cubits/course_content/selection_mark.h"
 
+#include "app_services/app_services.h"
 #include "zentrel_network/clock.h"
 #include "zentrel_network/http_exception_advanced.h"
 
@@ -25,7 +26,7 @@ bool hasContent(const CourseContentModelPtr& model) {
 
 CourseContentCubit::CourseContentCubit(QObject* parent)
     : QObject(parent)
-    , m_collaborators(appCourseContentCollaborators()) {}
+    , m_collaborators(appCourseContentCollaborators(app_services::AppServices::instance())) {}
 
 CourseContentCubit::CourseContentCubit(QString courseId, Collaborators collaborators, QObject* parent)
     : QObject(parent)
@@ -91,7 +92,7 @@ QCoro::Task<> CourseContentCubit::load() {
             change({.status = Status::failure});
             co_return;
         }
-        const BlocRepository repository = m_collaborators.repository;
+        const bloc_repository::BlocRepository repository = m_collaborators.services.repository();
         const CourseContentModelPtr model = co_await repository.getCourseContent(m_courseId);
         if (!self) {
             co_return;
@@ -102,7 +103,7 @@ QCoro::Task<> CourseContentCubit::load() {
             co_return;
         }
         change({.status = Status::loaded, .courseContentModel = model});
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         if (self) {
             change({.status = Status::failure});
             change({.failureMessage = error.toPersianMessageOrServerMessage()});
@@ -138,7 +139,7 @@ void CourseContentCubit::selectedSessionFile(SessionFilePtr file) {
 }
 
 void CourseContentCubit::selectedSessionFileAt(int sessionPosition, int filePosition) {
-    const course_content_model::Output* output = m_state.output();
+    const models::course_content_model::Output* output = m_state.output();
     if (!output || sessionPosition < 0 || sessionPosition >= int(output->sessions.size())) {
         return;
     }
@@ -166,9 +167,9 @@ QCoro::Task<> CourseContentCubit::markOnSelection(SessionFilePtr file) {
     }
     QPointer<CourseContentCubit> self(this);
     try {
-        const BlocRepository repository = m_collaborators.repository;
+        const bloc_repository::BlocRepository repository = m_collaborators.services.repository();
         co_await repository.courseSessionFileInProgress(*id);
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         // The selection stays; no refetch follows.
         if (self && !m_closed && m_collaborators.showError) {
             m_collaborators.showError(error.toPersianMessageOrServerMessage());
@@ -203,7 +204,7 @@ void CourseContentCubit::wasRead(std::optional<qint64> id) {
 QCoro::Task<> CourseContentCubit::markRead(qint64 id) {
     QPointer<CourseContentCubit> self(this);
     try {
-        const BlocRepository repository = m_collaborators.repository;
+        const bloc_repository::BlocRepository repository = m_collaborators.services.repository();
         co_await repository.courseSessionFileReadCompleted(id);
     } catch (...) {
         // A failed read mark is not reported.
@@ -216,7 +217,7 @@ QCoro::Task<> CourseContentCubit::markRead(qint64 id) {
 
 QCoro::Task<> CourseContentCubit::refetchAfterMark() {
     QPointer<CourseContentCubit> self(this);
-    co_await m_collaborators.clock->sleep(refetchDelay);
+    co_await m_collaborators.services.clock().sleep(refetchDelay);
     if (!self || m_closed) {
         co_return;
     }
@@ -234,7 +235,7 @@ QCoro::Task<> CourseContentCubit::refetch() {
     QPointer<CourseContentCubit> self(this);
     CourseContentModelPtr model;
     try {
-        const BlocRepository repository = m_collaborators.repository;
+        const bloc_repository::BlocRepository repository = m_collaborators.services.repository();
         model = co_await repository.getCourseContent(m_courseId);
     } catch (...) {
         // A failed refetch leaves the state as it was.
@@ -252,8 +253,8 @@ QCoro::Task<> CourseContentCubit::refetch() {
     if (!selected || !selected->id) {
         co_return;
     }
-    for (const Session& session : model->data->output->sessions) {
-        for (const SessionFile& file : session.sessionFiles) {
+    for (const models::Session& session : model->data->output->sessions) {
+        for (const models::SessionFile& file : session.sessionFiles) {
             if (file.id == selected->id) {
                 change({.selectedSessionFile = SessionFilePtr(model, &file)});
             }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/course_content/course_content_state.h"
 #include "orvanta/cubits/course_content/profile_summary.h"
+#include "orvanta/cubits/cubit_services.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,10 +12,6 @@
 
 #include <chrono>
 #include <functional>
-
-namespace zentrel {
-class Clock;
-}
 
 namespace orvanta::cubits::course_content {
 
@@ -36,9 +32,9 @@ class CourseContentCubit : public QObject, public QQmlParserStatus {
 
 public:
     struct Collaborators {
-        // Copied for every request, so each goes through a repository object of its own.
-        BlocRepository repository;
-        zentrel::Clock* clock = nullptr;
+        // The clock of its waits and the gateway repository, copied for every request so that each goes
+        // through a repository object of its own.
+        CubitServices services;
         // The profile state holder's checkAndGetProfileData.
         CheckAndGetProfileData checkAndGetProfileData;
         // The error toast.

@@ -1,6 +1,7 @@
 #include "orvanta/cubits/course_content/course_content_state.h"
 
-#include <QMetaEnum>
+#include "zentrel_network/enum_text.h"
+
 #include <QStringList>
 
 namespace orvanta::cubits::course_content {
@@ -49,8 +50,7 @@ QString CourseContentState::toString() const {
                    .arg(selectedSessionFile->id ? QString::number(*selectedSessionFile->id) : null);
     }
     const QStringList fields = {
-        QStringLiteral("status: Status.") +
-            QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(status))),
+        QStringLiteral("status: ") + zentrel_network::enumText(status),
         QStringLiteral("failureMessage: ") + text(failureMessage),
         QStringLiteral("courseContentModel: ") +
             (courseContentModel ? QStringLiteral("CourseContentModel") : null),
@@ -66,7 +66,7 @@ QString CourseContentState::toString() const {
     return QStringLiteral("CourseContentState(") + fields.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-const course_content_model::Output* CourseContentState::output() const {
+const models::course_content_model::Output* CourseContentState::output() const {
     if (!courseContentModel || !courseContentModel->data || !courseContentModel->data->output) {
         return nullptr;
     }
@@ -74,7 +74,7 @@ const course_content_model::Output* CourseContentState::output() const {
 }
 
 QString CourseContentState::courseTitle() const {
-    const course_content_model::Output* out = output();
+    const models::course_content_model::Output* out = output();
     if (status != Status::loaded || !out || !out->course) {
         return {};
     }

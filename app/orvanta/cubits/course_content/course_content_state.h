@@ -19,10 +19,10 @@ QML_NAMED_ELEMENT(CourseContentStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
 
-using CourseContentModelPtr = std::shared_ptr<const ::CourseContentModel>;
+using CourseContentModelPtr = std::shared_ptr<const models::CourseContentModel>;
 // A session file of an answer; it keeps its answer alive, and two selections are the same only when they
 // are the same file object.
-using SessionFilePtr = std::shared_ptr<const ::SessionFile>;
+using SessionFilePtr = std::shared_ptr<const models::SessionFile>;
 
 // The state of one course content screen: ten fields, copied for every change. The answer and the
 // selected file compare by identity, so every answer fetched anew makes a new state. Besides the fields it
@@ -78,7 +78,7 @@ public:
     [[nodiscard]] bool isLoaded() const { return status == Status::loaded; }
     [[nodiscard]] QString courseTitle() const;
     // The answer's output, when the answer has one.
-    [[nodiscard]] const course_content_model::Output* output() const;
+    [[nodiscard]] const models::course_content_model::Output* output() const;
 };
 
 } // namespace orvanta::cubits::course_content

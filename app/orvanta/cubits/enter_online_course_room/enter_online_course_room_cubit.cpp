@@ -1,4 +1,4 @@
-#include "enter_online_course_room_cubit.h"
+#include "orvanta/cubits/enter_online_course_room/enter_online_course_room_cubit.h"
 
 #include "orvanta/utils/open_default_browser.h"
 
@@ -57,7 +57,7 @@ QCoro::Task<> EnterOnlineCourseRoomCubit::request(qint64 courseSessionFileId, qi
             loaded.status = Status::loaded;
             self->change(loaded);
         }
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         if (self) {
             auto failed = cleared;
             failed.status = Status::failure;
@@ -77,9 +77,9 @@ QCoro::Task<> EnterOnlineCourseRoomCubit::request(qint64 courseSessionFileId, qi
 }
 
 EnterOnlineCourseRoomCubit::Collaborators appEnterOnlineCourseRoomCollaborators() {
-    return {BlocRepository(), [](std::optional<QString> address) { openDefaultBrowser(std::move(address)); },
+    return {bloc_repository::BlocRepository(), [](std::optional<QString> address) { utils::openDefaultBrowser(std::move(address)); },
             [](const QString& message) {
-                Snackbar::showError(message);
+                zentrel_snakebar::Snackbar::showError(message);
             }};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enter_online_course_room_state.h"
+#include "orvanta/cubits/enter_online_course_room/enter_online_course_room_state.h"
 
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
@@ -28,7 +28,7 @@ class EnterOnlineCourseRoomCubit : public QObject {
 public:
     struct Collaborators {
         // Copied for every request.
-        BlocRepository repository;
+        bloc_repository::BlocRepository repository;
         // Hands an address to the default browser without waiting; only http(s) addresses go through.
         std::function<void(std::optional<QString>)> openBrowser;
         // The error toast.

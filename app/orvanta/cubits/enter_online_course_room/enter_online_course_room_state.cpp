@@ -1,7 +1,8 @@
-#include "enter_online_course_room_state.h"
+#include "orvanta/cubits/enter_online_course_room/enter_online_course_room_state.h"
+
+#include "zentrel_network/enum_text.h"
 
 #include <QHashFunctions>
-#include <QMetaEnum>
 #include <QStringList>
 
 namespace orvanta::cubits::enter_online_course_room {
@@ -27,10 +28,7 @@ EnterOnlineCourseRoomState EnterOnlineCourseRoomState::copyWith(const Change& ch
 }
 
 QString EnterOnlineCourseRoomState::toString() const {
-    const QString statusText = status
-                                   ? QStringLiteral("Status.") +
-                                         QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(*status)))
-                                   : QStringLiteral("null");
+    const QString statusText = zentrel_network::enumText(status);
     const QStringList fields = {
         QStringLiteral("status: ") + statusText,
         QStringLiteral("courseId: ") + QString::number(courseId),

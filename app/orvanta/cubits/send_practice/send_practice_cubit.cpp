@@ -1,7 +1,7 @@
-#include "send_practice_cubit.h"
+#include "orvanta/cubits/send_practice/send_practice_cubit.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
-#include "orvanta/utils/platform_services.h"
+#include "app_services/app_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -156,7 +156,7 @@ QCoro::Task<> SendPracticeCubit::send() {
             collaborators.showSuccess(sentMessage);
         }
         completed();
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         completed();
         showError(error.toPersianMessageOrServerMessage());
         co_return;
@@ -177,9 +177,9 @@ QCoro::Task<> SendPracticeCubit::send() {
 }
 
 SendPracticeCubit::Collaborators appSendPracticeCollaborators() {
-    return {BlocRepository(), &zentrel::Clock::app(),
+    return {bloc_repository::BlocRepository(), &app_services::AppServices::instance().clock(),
             []() -> QCoro::Task<std::optional<SendPracticeCubit::ChosenFile>> {
-                engine::ServiceRegistry* services = platformServices();
+                engine::ServiceRegistry* services = app_services::AppServices::instance().platformServices();
                 engine::FileDialogService* dialogs =
                     services ? services->get<engine::FileDialogService>() : nullptr;
                 if (!dialogs) {
@@ -193,9 +193,9 @@ SendPracticeCubit::Collaborators appSendPracticeCollaborators() {
                 }
                 co_return SendPracticeCubit::ChosenFile{picked->path, picked->name};
             },
-            [](const QString& message) { Snackbar::showError(message); },
+            [](const QString& message) { zentrel_snakebar::Snackbar::showError(message); },
             [](const QString& message) {
-                Snackbar::showSuccess(message);
+                zentrel_snakebar::Snackbar::showSuccess(message);
             }};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send_practice_state.h"
+#include "orvanta/cubits/send_practice/send_practice_state.h"
 
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
 
@@ -44,8 +44,8 @@ public:
 
     struct Collaborators {
         // Copied for every request.
-        BlocRepository repository;
-        zentrel::Clock* clock = nullptr;
+        bloc_repository::BlocRepository repository;
+        zentrel_network::Clock* clock = nullptr;
         // The platform's open dialog, accepting any file; nothing when the learner cancels.
         std::function<QCoro::Task<std::optional<ChosenFile>>()> openFile;
         // The error and success toasts.

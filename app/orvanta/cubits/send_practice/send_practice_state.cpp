@@ -1,7 +1,8 @@
-#include "send_practice_state.h"
+#include "orvanta/cubits/send_practice/send_practice_state.h"
+
+#include "zentrel_network/enum_text.h"
 
 #include <QHashFunctions>
-#include <QMetaEnum>
 #include <QStringList>
 
 namespace orvanta::cubits::send_practice {
@@ -36,10 +37,7 @@ SendPracticeState SendPracticeState::copyWith(const Change& change) const {
 }
 
 QString SendPracticeState::toString() const {
-    const QString status =
-        uploadStatus ? QStringLiteral("Status.") +
-                           QLatin1String(QMetaEnum::fromType<Status>().valueToKey(int(*uploadStatus)))
-                     : null;
+    const QString status = zentrel_network::enumText(uploadStatus);
     const QStringList fields = {
         QStringLiteral("selectedSessionFileId: ") + QString::number(selectedSessionFileId),
         QStringLiteral("uploadStatus: ") + status,

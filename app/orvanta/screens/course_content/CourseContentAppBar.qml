@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvanta.Cubits.CourseContent
 import Orvanta.Screens.CourseContent
-import Orvanta.Routes
 import Zentrel.Widgets
 
 // The teal app bar: the back button, then the course's title in the rest of the width.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Cubits.CourseContent
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent
 import Zentrel.Widgets
 

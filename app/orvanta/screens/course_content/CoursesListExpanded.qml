@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Cubits.CourseContent
 import Orvanta.Screens.CourseContent
-import Orvanta.Routes
 
 // The course's sessions as expandable tiles, then 200 px of empty space. Tiles are made as they scroll
 // into view, so a long course scrolls smoothly. When a session is expanded the list brings it to the top

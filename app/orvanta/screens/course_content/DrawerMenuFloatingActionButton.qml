@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent
 
 // The round button that opens and closes the drawer. Its menu picture turns into a close mark over 400 ms

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent
 import Zentrel.Widgets
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent
 import Zentrel.Widgets
 

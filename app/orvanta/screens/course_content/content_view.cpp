@@ -33,7 +33,7 @@ void ContentView::setCubit(CourseContentCubit* cubit) {
     follow();
 }
 
-QString ContentView::keyFor(ContentViewKind kind, const ::SessionFile* file) {
+QString ContentView::keyFor(ContentViewKind kind, const models::SessionFile* file) {
     QString key = contentViewKindName(kind);
     if (!showsFile(kind) || !file) {
         return key;

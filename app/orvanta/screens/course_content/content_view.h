@@ -38,7 +38,7 @@ public:
 
     // The key of the view for a kind and the file it shows: the kind alone where it shows no file; a
     // file without an id is known by its object; a PDF document also by its address.
-    [[nodiscard]] static QString keyFor(ContentViewKind kind, const ::SessionFile* file);
+    [[nodiscard]] static QString keyFor(ContentViewKind kind, const models::SessionFile* file);
 
 signals:
     void cubitChanged();
@@ -57,7 +57,7 @@ private:
     ContentViewKind m_kind = ContentViewKind::loading;
     QString m_key;
     QPointer<QQuickItem> m_view;
-    ChildItems m_items;
+    routes::ChildItems m_items;
     bool m_complete = false;
 };
 

@@ -12,18 +12,18 @@ bool present(const std::optional<QString>& address) {
 
 } // namespace
 
-bool isVideoView(const ::SessionFile& file) {
+bool isVideoView(const models::SessionFile& file) {
     if (!file.onlineVideo) {
         return false;
     }
-    const OnlineVideo& video = *file.onlineVideo;
+    const models::OnlineVideo& video = *file.onlineVideo;
     return present(video.veryMiniSmall) || present(video.miniSmall) || present(video.small) ||
            present(video.medium) || present(video.large);
 }
 
 ContentViewKind contentViewKind(const cubits::course_content::CourseContentState& state) {
     using cubits::course_content::Status;
-    namespace codes = session_file_codes;
+    namespace codes = models::session_file_codes;
     if (state.status == Status::loading) {
         return ContentViewKind::loading;
     }
@@ -33,7 +33,7 @@ ContentViewKind contentViewKind(const cubits::course_content::CourseContentState
     if (!state.selectedSessionFile) {
         return ContentViewKind::coursePreview;
     }
-    const ::SessionFile& file = *state.selectedSessionFile;
+    const models::SessionFile& file = *state.selectedSessionFile;
     const qint64 fileType = file.fileType.value_or(codes::video);
     if (file.displayType == codes::comingSoon) {
         return ContentViewKind::comingSoon;

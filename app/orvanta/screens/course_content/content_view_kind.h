@@ -26,7 +26,7 @@ enum class ContentViewKind {
 Q_ENUM_NS(ContentViewKind)
 
 // Whether `file` carries a stream address: any of its onlineVideo addresses present and not empty.
-[[nodiscard]] bool isVideoView(const ::SessionFile& file);
+[[nodiscard]] bool isVideoView(const models::SessionFile& file);
 
 // The view for `state`, the first rule that holds deciding: loading; failure; no selected file: the
 // course preview; displayType 3: coming soon; fileType (absent is 0) 5: homework; 0: video; a stream

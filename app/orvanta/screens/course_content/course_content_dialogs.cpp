@@ -1,5 +1,6 @@
 #include "orvanta/screens/course_content/course_content_dialogs.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/navigator.h"
@@ -20,8 +21,8 @@ QUrl module(const char* file) {
 const QUrl exitComponent = module("ExitCourseContentDialog.qml");
 
 // Opens `component` with fresh actions that end with the dialog; null when it cannot open.
-QObject* openWithActions(DialogHost& dialogs, Navigator& navigator, const QUrl& component, bool dismissible,
-                         QPointer<CourseContentDialogActions>& actions) {
+QObject* openWithActions(routes::DialogHost& dialogs, routes::Navigator& navigator, const QUrl& component,
+                         bool dismissible, QPointer<CourseContentDialogActions>& actions) {
     actions = new CourseContentDialogActions(navigator);
     QObject* dialog = dialogs.open(
         component, {{QStringLiteral("actions"), QVariant::fromValue(actions.data())}}, dismissible);
@@ -34,14 +35,14 @@ QObject* openWithActions(DialogHost& dialogs, Navigator& navigator, const QUrl& 
     return dialog;
 }
 
-QCoro::Task<> showBlocking(const QUrl& component, DialogHost& dialogs, Navigator& navigator,
+QCoro::Task<> showBlocking(const QUrl& component, routes::DialogHost& dialogs, routes::Navigator& navigator,
                            std::function<void()> leave) {
     QPointer<CourseContentDialogActions> actions;
     QPointer<QObject> dialog = openWithActions(dialogs, navigator, component, /*dismissible=*/false, actions);
     if (!dialog) {
         co_return;
     }
-    QPointer<DialogHost> host(&dialogs);
+    QPointer<routes::DialogHost> host(&dialogs);
     const QVariant result = co_await dialogs.whenClosed(dialog);
     if (host && result.toString() != CourseContentDialogActions::chosen && leave) {
         leave();
@@ -52,7 +53,7 @@ QCoro::Task<> showBlocking(const QUrl& component, DialogHost& dialogs, Navigator
 
 const QString CourseContentDialogActions::chosen = QStringLiteral("chosen");
 
-CourseContentDialogActions::CourseContentDialogActions(Navigator& navigator, QObject* parent)
+CourseContentDialogActions::CourseContentDialogActions(routes::Navigator& navigator, QObject* parent)
     : QObject(parent)
     , m_navigator(navigator) {}
 
@@ -81,17 +82,17 @@ void CourseContentDialogActions::closeAndGoBack(QObject* dialog) {
 void CourseContentDialogActions::closeAndGoToPayment(QObject* dialog) {
     close(dialog);
     m_navigator.closeAllDialogs();
-    m_navigator.toNamed(Routes::wallet);
+    m_navigator.toNamed(routes::Routes::wallet);
 }
 
-QObject* exitCourseContentDialog(DialogHost& dialogs, Navigator& navigator) {
+QObject* exitCourseContentDialog(routes::DialogHost& dialogs, routes::Navigator& navigator) {
     QPointer<CourseContentDialogActions> actions;
     return openWithActions(dialogs, navigator, exitComponent, /*dismissible=*/true, actions);
 }
 
-void useExitCourseContentDialog() {
-    backActionSeams().exitCourseContentDialog = [] {
-        if (Router* router = Router::appRouter()) {
+void useExitCourseContentDialog(app_services::AppServices& services) {
+    services.backNavigation().seams().exitCourseContentDialog = [&services] {
+        if (routes::Router* router = services.router()) {
             exitCourseContentDialog(router->dialogs(), *router);
         }
     };
@@ -100,17 +101,17 @@ void useExitCourseContentDialog() {
 const QUrl ApproveNeededBeforeDialog::component = module("ApproveNeededBeforeDialog.qml");
 const QUrl NotPayedInstallmentDialog::component = module("NotPayedInstallmentDialog.qml");
 
-QCoro::Task<> ApproveNeededBeforeDialog::show(DialogHost& dialogs, Navigator& navigator,
+QCoro::Task<> ApproveNeededBeforeDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
                                               std::function<void()> leave) {
     return showBlocking(component, dialogs, navigator, std::move(leave));
 }
 
-QCoro::Task<> NotPayedInstallmentDialog::show(DialogHost& dialogs, Navigator& navigator,
+QCoro::Task<> NotPayedInstallmentDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
                                               std::function<void()> leave) {
     return showBlocking(component, dialogs, navigator, std::move(leave));
 }
 
-BlockingDialog blockingDialogFor(const ::CourseContentModel* model) {
+BlockingDialog blockingDialogFor(const models::CourseContentModel* model) {
     const auto* output = model && model->data && model->data->output ? &*model->data->output : nullptr;
     if (!output) {
         return BlockingDialog::none;

@@ -10,10 +10,14 @@
 
 #include <functional>
 
-namespace orvanta {
+namespace app_services {
+class AppServices;
+}
+
+namespace orvanta::routes {
 class DialogHost;
 class Navigator;
-} // namespace orvanta
+} // namespace orvanta::routes
 
 namespace orvanta::screens::course_content {
 
@@ -27,7 +31,7 @@ public:
     // The result a dialog closed by one of its buttons gives; a dialog closed otherwise gives none.
     static const QString chosen;
 
-    CourseContentDialogActions(Navigator& navigator, QObject* parent = nullptr);
+    CourseContentDialogActions(routes::Navigator& navigator, QObject* parent = nullptr);
 
     // "خیر": closes the dialog; nothing else changes.
     Q_INVOKABLE void stay(QObject* dialog);
@@ -41,15 +45,15 @@ public:
 private:
     static void close(QObject* dialog);
 
-    Navigator& m_navigator;
+    routes::Navigator& m_navigator;
 };
 
 // The dialog that asks before leaving the course; a tap beside it closes it. Opened by the back
 // navigation on a course content route whose drawer is closed. Gives the dialog, or null when no window
 // is there to show it.
-QObject* exitCourseContentDialog(DialogHost& dialogs, Navigator& navigator);
-// Makes the back navigation ask with this dialog, over the application's router.
-void useExitCourseContentDialog();
+QObject* exitCourseContentDialog(routes::DialogHost& dialogs, routes::Navigator& navigator);
+// Makes the back navigation of `services` ask with this dialog, over its router.
+void useExitCourseContentDialog(app_services::AppServices& services);
 
 // The two dialogs that block a loaded course. Neither closes on a tap beside it; closed in any other way
 // than by its button (the back key, say) it leaves the course through `leave`, since the course stays
@@ -57,18 +61,20 @@ void useExitCourseContentDialog();
 class ApproveNeededBeforeDialog {
 public:
     static const QUrl component;
-    static QCoro::Task<> show(DialogHost& dialogs, Navigator& navigator, std::function<void()> leave);
+    static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
+                              std::function<void()> leave);
 };
 
 class NotPayedInstallmentDialog {
 public:
     static const QUrl component;
-    static QCoro::Task<> show(DialogHost& dialogs, Navigator& navigator, std::function<void()> leave);
+    static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
+                              std::function<void()> leave);
 };
 
 // Which blocking dialog a loaded answer calls for: the unpaid instalment first, then the course being
 // updated.
 enum class BlockingDialog { none, notPayedInstallment, approveNeededBefore };
-[[nodiscard]] BlockingDialog blockingDialogFor(const ::CourseContentModel* model);
+[[nodiscard]] BlockingDialog blockingDialogFor(const models::CourseContentModel* model);
 
 } // namespace orvanta::screens::course_content

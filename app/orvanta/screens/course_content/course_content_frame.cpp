@@ -1,6 +1,8 @@
 #include "orvanta/screens/course_content/course_content_frame.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
+
+#include "app_services/app_services.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/scaffold_key.h"
 #include "orvanta/screens/course_content/course_content_dialogs.h"
@@ -15,17 +17,22 @@ using cubits::course_content::CourseContentState;
 using cubits::course_content::Status;
 
 CourseContentFrame::CourseContentFrame(QObject* parent)
-    : CourseContentFrame(Router::appRouter(), Router::appRouter() ? &Router::appRouter()->dialogs() : nullptr,
-                         parent) {}
+    : CourseContentFrame(app_services::AppServices::instance(), parent) {}
 
-CourseContentFrame::CourseContentFrame(Navigator* navigator, DialogHost* dialogs, QObject* parent)
+CourseContentFrame::CourseContentFrame(app_services::AppServices& services, QObject* parent)
+    : CourseContentFrame(services.navigator(), services.router() ? &services.router()->dialogs() : nullptr,
+                         services.courseContentScaffoldKey(), parent) {}
+
+CourseContentFrame::CourseContentFrame(routes::Navigator* navigator, routes::DialogHost* dialogs,
+                                       routes::ScaffoldKey& scaffoldKey, QObject* parent)
     : QObject(parent)
     , m_navigator(navigator)
-    , m_dialogs(dialogs) {}
+    , m_dialogs(dialogs)
+    , m_scaffoldKey(scaffoldKey) {}
 
 CourseContentFrame::~CourseContentFrame() {
     if (m_drawer) {
-        courseContentScaffoldKey().detach(m_drawer);
+        m_scaffoldKey.detach(m_drawer);
     }
 }
 
@@ -67,14 +74,14 @@ void CourseContentFrame::setDrawer(QObject* drawer) {
     }
     if (m_drawer) {
         disconnect(m_drawer, nullptr, this, nullptr);
-        courseContentScaffoldKey().detach(m_drawer);
+        m_scaffoldKey.detach(m_drawer);
     }
     m_drawer = drawer;
     if (drawer) {
         connect(drawer, SIGNAL(aboutToShow()), this, SLOT(drawerShowing()));
         connect(drawer, SIGNAL(aboutToHide()), this, SLOT(drawerHiding()));
         // The back navigation asks this drawer whether it is open and closes it.
-        courseContentScaffoldKey().attachDrawer(drawer);
+        m_scaffoldKey.attachDrawer(drawer);
     }
     emit drawerChanged();
     syncDrawer();
@@ -111,7 +118,7 @@ double CourseContentFrame::menuWidth() const {
 }
 
 double CourseContentFrame::appBarHeight() const {
-    return ResponsiveExtension::getValueForScreenType(m_width, 68.0, 60.0, 58.0);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(m_width, 68.0, 60.0, 58.0);
 }
 
 bool CourseContentFrame::blocked() const {

@@ -6,10 +6,14 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-namespace orvanta {
+namespace app_services {
+class AppServices;
+}
+namespace orvanta::routes {
 class DialogHost;
 class Navigator;
-} // namespace orvanta
+class ScaffoldKey;
+} // namespace orvanta::routes
 
 namespace orvanta::screens::course_content {
 
@@ -43,9 +47,11 @@ class CourseContentFrame : public QObject {
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY layoutChanged)
 
 public:
-    // With the application's router, for the page that declares it.
+    // With the application's router and course content page key, for the page that declares it.
     explicit CourseContentFrame(QObject* parent = nullptr);
-    CourseContentFrame(Navigator* navigator, DialogHost* dialogs, QObject* parent = nullptr);
+    CourseContentFrame(app_services::AppServices& services, QObject* parent = nullptr);
+    CourseContentFrame(routes::Navigator* navigator, routes::DialogHost* dialogs,
+                       routes::ScaffoldKey& scaffoldKey, QObject* parent = nullptr);
     ~CourseContentFrame() override;
 
     [[nodiscard]] cubits::course_content::CourseContentCubit* cubit() const { return m_cubit; }
@@ -84,8 +90,9 @@ private:
     void leaveCourse(const QString& location);
     [[nodiscard]] const cubits::course_content::CourseContentState* state() const;
 
-    Navigator* m_navigator = nullptr;
-    QPointer<DialogHost> m_dialogs;
+    routes::Navigator* m_navigator = nullptr;
+    QPointer<routes::DialogHost> m_dialogs;
+    routes::ScaffoldKey& m_scaffoldKey;
     QPointer<cubits::course_content::CourseContentCubit> m_cubit;
     QPointer<QObject> m_drawer;
     double m_width = 0;

@@ -1,5 +1,6 @@
 #include "orvanta/screens/course_content/course_content_texts.h"
 
+#include "app_services/app_services.h"
 #include "responsive_tools/responsive_extension.h"
 #include "zentrel_widgets/flavors_config.h"
 
@@ -18,9 +19,11 @@ QString CourseContentTexts::leaveText() {
 }
 
 QString CourseContentTexts::approveGreeting() {
-    const QString name = FlavorsConfig::hasInstance()
-                             ? FlavorsConfig::instance().getString(Keys::appNamePersian).value_or(QString())
-                             : QString();
+    const app_services::AppServices& services = app_services::AppServices::instance();
+    const QString name =
+        services.hasFlavour()
+            ? services.flavour().getString(zentrel_widgets::Keys::appNamePersian).value_or(QString())
+            : QString();
     return QStringLiteral("دانش پذیر عزیز ") + name;
 }
 
@@ -59,7 +62,7 @@ QString CourseContentTexts::showMenuLabel() {
 }
 
 double CourseContentTexts::exitDialogWidth(double width) {
-    return ResponsiveExtension::getValueForScreenType(width, 380.0, 340.0, 300.0);
+    return responsive_tools::ResponsiveExtension::getValueForScreenType(width, 380.0, 340.0, 300.0);
 }
 
 } // namespace orvanta::screens::course_content

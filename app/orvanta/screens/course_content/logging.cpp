@@ -2,6 +2,6 @@
 
 namespace orvanta::screens::course_content {
 
-Q_LOGGING_CATEGORY(lcCourseContentScreen, "lumora.course_content.screen")
+Q_LOGGING_CATEGORY(lcCourseContentScreen, "lumora.screens.course_content", QtInfoMsg)
 
 } // namespace orvanta::screens::course_content

@@ -4,7 +4,8 @@
 
 namespace orvanta::screens::course_content {
 
-// The course content screen's log: views that cannot be made, dialogs that cannot open.
+// The one logging category of this folder: views that cannot be made, dialogs that cannot open. Debug
+// lines show with QT_LOGGING_RULES="lumora.screens.course_content.debug=true".
 Q_DECLARE_LOGGING_CATEGORY(lcCourseContentScreen)
 
 } // namespace orvanta::screens::course_content

@@ -2,8 +2,8 @@
 
 namespace orvanta::screens::course_content {
 
-QString sessionFileIcon(const ::SessionFile& file) {
-    namespace codes = session_file_codes;
+QString sessionFileIcon(const models::SessionFile& file) {
+    namespace codes = models::session_file_codes;
     if (file.doneStatus == codes::done) {
         return QStringLiteral("done_type_icon.png");
     }

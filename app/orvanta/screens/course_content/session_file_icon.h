@@ -8,6 +8,6 @@ namespace orvanta::screens::course_content {
 
 // The picture of a file row of the session list, its progress first: done, in progress, then its type
 // (a PDF, a download, a link, an online class, homework, an exam; a video for any other type or none).
-[[nodiscard]] QString sessionFileIcon(const ::SessionFile& file);
+[[nodiscard]] QString sessionFileIcon(const models::SessionFile& file);
 
 } // namespace orvanta::screens::course_content

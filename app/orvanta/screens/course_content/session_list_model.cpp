@@ -17,7 +17,7 @@ namespace {
 
 // The selected file's row: the same id, or the very file for one without an id (which no other file
 // matches, unlike "both absent").
-bool isSelected(const SessionFilePtr& selected, const ::SessionFile& file) {
+bool isSelected(const SessionFilePtr& selected, const models::SessionFile& file) {
     if (!selected) {
         return false;
     }
@@ -68,9 +68,10 @@ void SessionFilesModel::update(const CourseContentState& state, int position) {
     std::vector<Row> rows;
     const auto* output = state.output();
     if (output && position >= 0 && position < int(output->sessions.size())) {
-        for (const ::SessionFile& file : output->sessions[std::size_t(position)].sessionFiles) {
+        for (const models::SessionFile& file : output->sessions[std::size_t(position)].sessionFiles) {
             rows.push_back(Row{SessionFilePtr(state.courseContentModel, &file),
-                               file.title.value_or(QString()), AppAssets::image(sessionFileIcon(file)),
+                               file.title.value_or(QString()),
+                               zentrel_widgets::AppAssets::image(sessionFileIcon(file)),
                                isSelected(state.selectedSessionFile, file)});
         }
     }
@@ -177,7 +178,7 @@ void SessionListModel::refresh() {
         beginResetModel();
         clearRows();
         for (std::size_t i = 0; i < count; ++i) {
-            const Session& session = output->sessions[i];
+            const models::Session& session = output->sessions[i];
             Row row;
             row.sessionId = session.id.value_or(0);
             row.number = QString::number(i + 1);

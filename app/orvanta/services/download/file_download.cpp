@@ -1,8 +1,9 @@
-#include "file_download.h"
+#include "orvanta/services/download/file_download.h"
 
+#include "app_services/app_services.h"
+
+#include "engine/services/web_address.h"
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/platform_services.h"
-#include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -18,30 +19,29 @@
 
 #include <memory>
 
-namespace orvanta {
+namespace orvanta::services::download {
 
 namespace {
 
 constexpr int maxRedirects = 5;
-std::chrono::milliseconds g_inactivityLimit{30000};
 
 void showFailure() {
-    Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
+    zentrel_snakebar::Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
 }
 
 // A fresh client: nothing of the gateway's session (token, cookies) reaches the file's host.
 std::unique_ptr<QNetworkAccessManager> plainClient() {
     auto network = std::make_unique<QNetworkAccessManager>();
-    network->setCookieJar(new zentrel::NoCookieJar(network.get()));
+    network->setCookieJar(new zentrel_widgets::NoCookieJar(network.get()));
     network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     return network;
 }
 
-QNetworkReply* plainGet(QNetworkAccessManager& network, const QUrl& url) {
+QNetworkReply* plainGet(QNetworkAccessManager& network, const QUrl& url, app_services::AppServices& services) {
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(maxRedirects);
     QNetworkReply* reply = network.get(request);
-    new zentrel::ReplyInactivityGuard(reply, g_inactivityLimit);
+    new zentrel_widgets::ReplyInactivityGuard(reply, services.downloadInactivityLimit(), services.clock());
     return reply;
 }
 
@@ -63,23 +63,20 @@ QString addressForLog(const QString& address) {
     return QUrl(address).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
-void setDownloadInactivityLimit(std::chrono::milliseconds limit) {
-    g_inactivityLimit = limit;
-}
-
-QCoro::Task<> download(QString address, QString fileName) {
-    printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
+QCoro::Task<> download(QString address, QString fileName, app_services::AppServices& services) {
+    orvanta::utils::printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
     const QUrl url(address);
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         showFailure();
         co_return;
     }
 
     auto network = plainClient();
-    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url));
+    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
     if (!reply->isFinished()) {
         co_await qCoro(reply.get(), &QNetworkReply::finished);
     }
+
     if (!succeeded(*reply)) {
         showFailure();
         co_return;
@@ -87,12 +84,12 @@ QCoro::Task<> download(QString address, QString fileName) {
     QByteArray bytes = reply->readAll();
     reply.reset();
     network.reset();
-    co_await saveAs(std::move(bytes), downloadFileName(fileName));
+    co_await saveAs(std::move(bytes), downloadFileName(fileName), services);
 }
 
-QCoro::Task<bool> fetchToFile(QString address, QString path) {
+QCoro::Task<bool> fetchToFile(QString address, QString path, app_services::AppServices& services) {
     const QUrl url(address);
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         co_return false;
     }
     auto file = std::make_unique<QFile>(path);
@@ -102,7 +99,7 @@ QCoro::Task<bool> fetchToFile(QString address, QString path) {
     // Written as it arrives; a failed write ends the fetch. Declared before the reply, which ends first.
     bool written = true;
     auto network = plainClient();
-    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url));
+    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
     QNetworkReply* raw = reply.get();
     QFile* out = file.get();
     const auto drain = [out, raw, &written] {
@@ -122,9 +119,9 @@ QCoro::Task<bool> fetchToFile(QString address, QString path) {
     co_return ok;
 }
 
-QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
-    engine::ServiceRegistry* services = platformServices();
-    engine::FileDialogService* dialogs = services ? services->get<engine::FileDialogService>() : nullptr;
+QCoro::Task<> saveAs(QByteArray bytes, QString fileName, app_services::AppServices& services) {
+    engine::ServiceRegistry* platform = services.platformServices();
+    engine::FileDialogService* dialogs = platform ? platform->get<engine::FileDialogService>() : nullptr;
     if (!dialogs) {
         showFailure();
         co_return;
@@ -133,7 +130,7 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     if (!path || path->isEmpty()) {
         co_return;
     }
-    printDiagnostic(QStringLiteral("🐞"));
+    orvanta::utils::printDiagnostic(QStringLiteral("🐞"));
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
@@ -141,4 +138,4 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::services::download

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Cubits.CourseContent
-import Orvanta.Routes
+import Zentrel.Widgets
 import Orvanta.Screens.CourseContent.CoursePreview
 import Orvanta.Screens.CourseContent.FileViews
 

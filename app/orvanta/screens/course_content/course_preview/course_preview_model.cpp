@@ -1,6 +1,6 @@
-#include "course_preview_model.h"
+#include "orvanta/screens/course_content/course_preview/course_preview_model.h"
 
-#include "online_course_texts.h"
+#include "orvanta/screens/course_content/course_preview/online_course_texts.h"
 
 namespace orvanta::screens::course_content::course_preview {
 
@@ -31,7 +31,7 @@ void CoursePreviewModel::setCubit(CourseContentCubit* cubit) {
 
 void CoursePreviewModel::refresh() {
     const auto* output = m_cubit ? m_cubit->state().output() : nullptr;
-    const course_content_model::Course* course = output && output->course ? &*output->course : nullptr;
+    const models::course_content_model::Course* course = output && output->course ? &*output->course : nullptr;
     CoursePreviewHeader header;
     if (course) {
         header.title = course->title.value_or(QString());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online_course_entries_model.h"
-#include "teacher_list_model.h"
+#include "orvanta/screens/course_content/course_preview/online_course_entries_model.h"
+#include "orvanta/screens/course_content/course_preview/teacher_list_model.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
 

@@ -1,6 +1,6 @@
-#include "online_course_entries_model.h"
+#include "orvanta/screens/course_content/course_preview/online_course_entries_model.h"
 
-#include "online_course_texts.h"
+#include "orvanta/screens/course_content/course_preview/online_course_texts.h"
 
 namespace orvanta::screens::course_content::course_preview {
 
@@ -150,7 +150,7 @@ void OnlineCourseEntriesModel::enter(int row) {
     const Row entry = m_rows[std::size_t(row)];
     m_room->openRoom(*entry.id, *entry.sessionId);
     const auto& selected = m_cubit->state().selectedSessionFile;
-    if (!selected || selected->doneStatus == session_file_codes::done || !selected->id ||
+    if (!selected || selected->doneStatus == models::session_file_codes::done || !selected->id ||
         m_marked.contains(*selected->id)) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "online_course_texts.h"
+#include "orvanta/screens/course_content/course_preview/online_course_texts.h"
 
 #include "orvanta/utils/formatting.h"
 
@@ -18,7 +18,7 @@ QString sessionTitleText(const std::optional<QString>& sessionTitle) {
 QString onlineCourseDateText(const std::optional<QDateTime>& date, std::optional<qint64> hour) {
     const std::optional<QDateTime> local =
         date ? std::optional<QDateTime>(date->toLocalTime()) : std::nullopt;
-    return QStringLiteral("تاریخ ") + toShamsi(local) + QStringLiteral("  ساعت ") + toClockTime(hour) +
+    return QStringLiteral("تاریخ ") + utils::toShamsi(local) + QStringLiteral("  ساعت ") + utils::toClockTime(hour) +
            QString(10, u' ');
 }
 

@@ -1,4 +1,4 @@
-#include "teacher_list_model.h"
+#include "orvanta/screens/course_content/course_preview/teacher_list_model.h"
 
 namespace orvanta::screens::course_content::course_preview {
 

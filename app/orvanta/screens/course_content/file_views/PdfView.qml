@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Pdf
 import Orvanta.Cubits.CourseContent
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent.FileViews
 import Zentrel.Widgets
 

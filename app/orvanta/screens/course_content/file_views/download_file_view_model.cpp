@@ -1,4 +1,4 @@
-#include "download_file_view_model.h"
+#include "orvanta/screens/course_content/file_views/download_file_view_model.h"
 
 #include "orvanta/services/download/file_download.h"
 
@@ -10,7 +10,7 @@ void DownloadFileViewModel::download() {
         return;
     }
     // Started, not awaited: the save dialog comes once the file has arrived.
-    orvanta::download(file->file ? file->file->url.value_or(QString()) : QString(),
+    services::download::download(file->file ? file->file->url.value_or(QString()) : QString(),
                       file->file ? file->file->name.value_or(QString()) : QString());
     if (!selectedIsDone()) {
         markReadOnce(file->id);

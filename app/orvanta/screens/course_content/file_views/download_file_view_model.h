@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selected_file_model.h"
+#include "orvanta/screens/course_content/file_views/selected_file_model.h"
 
 namespace orvanta::screens::course_content::file_views {
 

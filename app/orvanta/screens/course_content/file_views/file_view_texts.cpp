@@ -1,4 +1,4 @@
-#include "file_view_texts.h"
+#include "orvanta/screens/course_content/file_views/file_view_texts.h"
 
 #include "zentrel_widgets/app_assets.h"
 
@@ -7,16 +7,16 @@
 namespace orvanta::screens::course_content::file_views {
 
 QUrl FileViewTexts::downloadFilePicture() {
-    return AppAssets::image(QStringLiteral("download_file.png"));
+    return zentrel_widgets::AppAssets::image(QStringLiteral("download_file.png"));
 }
 
 QUrl FileViewTexts::downloadIconPicture() {
-    return AppAssets::image(QStringLiteral("download_icon.png"));
+    return zentrel_widgets::AppAssets::image(QStringLiteral("download_icon.png"));
 }
 
 QUrl FileViewTexts::comingSoonPicture() {
     // The warning is drawn white; here it takes the orange of the other warnings.
-    return AppAssets::tinted(QStringLiteral("coming_soon_warning.png"), QColor::fromRgba(0xFFEB7A32));
+    return zentrel_widgets::AppAssets::tinted(QStringLiteral("coming_soon_warning.png"), QColor::fromRgba(0xFFEB7A32));
 }
 
 } // namespace orvanta::screens::course_content::file_views

@@ -1,4 +1,4 @@
-#include "html_text.h"
+#include "orvanta/screens/course_content/file_views/html_text.h"
 
 #include "orvanta/utils/html_sanitizer.h"
 #include "orvanta/utils/open_default_browser.h"
@@ -15,7 +15,7 @@ double HtmlText::fontPointSize() {
 }
 
 QString HtmlText::richText(const QString& html) {
-    const QString safe = sanitizeHtml(html);
+    const QString safe = utils::sanitizeHtml(html);
     if (safe.isEmpty()) {
         return {};
     }
@@ -24,7 +24,7 @@ QString HtmlText::richText(const QString& html) {
 }
 
 void HtmlText::openLink(const QString& address) {
-    openDefaultBrowser(address);
+    utils::openDefaultBrowser(address);
 }
 
 } // namespace orvanta::screens::course_content::file_views

@@ -1,4 +1,4 @@
-#include "link_view_model.h"
+#include "orvanta/screens/course_content/file_views/link_view_model.h"
 
 namespace orvanta::screens::course_content::file_views {
 

@@ -1,4 +1,4 @@
-#include "pdf_read_rule.h"
+#include "orvanta/screens/course_content/file_views/pdf_read_rule.h"
 
 namespace orvanta::screens::course_content::file_views {
 

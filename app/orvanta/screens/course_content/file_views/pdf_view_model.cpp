@@ -1,6 +1,6 @@
-#include "pdf_view_model.h"
+#include "orvanta/screens/course_content/file_views/pdf_view_model.h"
 
-#include "pdf_read_rule.h"
+#include "orvanta/screens/course_content/file_views/pdf_read_rule.h"
 
 #include "orvanta/services/download/file_download.h"
 
@@ -59,7 +59,7 @@ QCoro::Task<> PdfViewModel::fetch() {
     QPointer<PdfViewModel> self(this);
     bool fetched = false;
     if (!path.isEmpty()) {
-        fetched = co_await orvanta::fetchToFile(m_address, path);
+        fetched = co_await services::download::fetchToFile(m_address, path);
     }
     if (!self || generation != m_generation) {
         co_return;

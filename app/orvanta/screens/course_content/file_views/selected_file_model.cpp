@@ -1,10 +1,8 @@
-#include "selected_file_model.h"
+#include "orvanta/screens/course_content/file_views/selected_file_model.h"
 
-#include <QLoggingCategory>
+#include "orvanta/screens/course_content/file_views/logging.h"
 
 namespace orvanta::screens::course_content::file_views {
-
-Q_LOGGING_CATEGORY(lcFileViews, "lumora.course_content.file_views")
 
 using cubits::course_content::CourseContentCubit;
 using cubits::course_content::SessionFilePtr;
@@ -40,7 +38,7 @@ SessionFilePtr SelectedFileModel::selected() const {
 
 bool SelectedFileModel::selectedIsDone() const {
     const SessionFilePtr file = selected();
-    return file && file->doneStatus == session_file_codes::done;
+    return file && file->doneStatus == models::session_file_codes::done;
 }
 
 void SelectedFileModel::markReadOnce(std::optional<qint64> id) {
@@ -51,7 +49,7 @@ void SelectedFileModel::markReadOnce(std::optional<qint64> id) {
     m_cubit->wasRead(id);
 }
 
-SelectedFileTexts SelectedFileModel::textsOf(const ::SessionFile* file) {
+SelectedFileTexts SelectedFileModel::textsOf(const models::SessionFile* file) {
     if (!file) {
         return {};
     }

@@ -56,7 +56,7 @@ public:
     void markReadOnce(std::optional<qint64> id);
     [[nodiscard]] int marksSent() const { return int(m_marked.size()); }
 
-    [[nodiscard]] static SelectedFileTexts textsOf(const ::SessionFile* file);
+    [[nodiscard]] static SelectedFileTexts textsOf(const models::SessionFile* file);
 
 signals:
     void cubitChanged();

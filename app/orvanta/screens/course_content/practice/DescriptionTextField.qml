@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 import Orvanta.Cubits.SendPractice
-import Orvanta.Routes
 import Orvanta.Screens.CourseContent.Practice
 import Zentrel.Widgets
 

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Orvanta.Cubits.CourseContent
 import Orvanta.Cubits.SendPractice
-import Orvanta.Routes
+import Zentrel.Widgets
 import Orvanta.Screens.CourseContent.FileViews
 import Orvanta.Screens.CourseContent.Practice
 

@@ -1,4 +1,4 @@
-#include "practice_look.h"
+#include "orvanta/screens/course_content/practice/practice_look.h"
 
 #include "orvanta/utils/formatting.h"
 
@@ -9,13 +9,13 @@ namespace {
 const QColor primary = QColor::fromRgba(0xFF004C52);
 
 // The delivered homework, as its last sending left it.
-bool isDelivered(const ::SessionFile& file) {
+bool isDelivered(const models::SessionFile& file) {
     return file.practiceDelivery == 1 && file.practiceStatus == 1;
 }
 
 } // namespace
 
-PracticeLook practiceLook(const ::SessionFile* file, const cubits::send_practice::SendPracticeState& form) {
+PracticeLook practiceLook(const models::SessionFile* file, const cubits::send_practice::SendPracticeState& form) {
     PracticeLook look;
     look.showForm = form.isShowForm;
     look.sending = form.isUploading();
@@ -43,7 +43,7 @@ PracticeLook practiceLook(const ::SessionFile* file, const cubits::send_practice
         } else {
             look.expireText = deadline.date().year() < 2001
                                   ? QStringLiteral("پاسخ تمرین خود را ارسال نمایید.")
-                                  : QStringLiteral("ارسال تمرین تا تاریخ ") + toShamsiAndClock(deadline) +
+                                  : QStringLiteral("ارسال تمرین تا تاریخ ") + utils::toShamsiAndClock(deadline) +
                                         QStringLiteral("  قابل قبول می باشد");
             look.expireColor = file->practiceDelivery == 1 ? QColor::fromRgba(accentRed) : primary;
         }

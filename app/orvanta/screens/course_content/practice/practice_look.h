@@ -72,7 +72,7 @@ inline constexpr QRgb fileFrameRest = 0xFFD7D7D7;
 //   once isPracticeEnded is true.
 // - The score when present: primary from 50, red below. The resend mark exactly when practiceStatus is 2.
 //   The teacher's comment when present and not empty.
-[[nodiscard]] PracticeLook practiceLook(const ::SessionFile* file,
+[[nodiscard]] PracticeLook practiceLook(const models::SessionFile* file,
                                         const cubits::send_practice::SendPracticeState& form);
 
 } // namespace orvanta::screens::course_content::practice

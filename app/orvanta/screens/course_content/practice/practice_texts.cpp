@@ -1,6 +1,6 @@
-#include "practice_texts.h"
+#include "orvanta/screens/course_content/practice/practice_texts.h"
 
-#include "practice_look.h"
+#include "orvanta/screens/course_content/practice/practice_look.h"
 
 #include "zentrel_widgets/app_assets.h"
 
@@ -12,7 +12,7 @@ QString PracticeTexts::neededAgainText() {
 }
 
 QUrl PracticeTexts::pickerPicture() {
-    return AppAssets::image(QStringLiteral("picker_upload_icon.png"));
+    return zentrel_widgets::AppAssets::image(QStringLiteral("picker_upload_icon.png"));
 }
 
 QColor PracticeTexts::accentRed() {

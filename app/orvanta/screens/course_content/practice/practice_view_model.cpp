@@ -1,4 +1,4 @@
-#include "practice_view_model.h"
+#include "orvanta/screens/course_content/practice/practice_view_model.h"
 
 #include "orvanta/services/download/file_download.h"
 
@@ -46,7 +46,7 @@ void PracticeViewModel::downloadAttachment() {
     if (!file || !file->file || !file->file->url || file->file->url->isEmpty()) {
         return;
     }
-    orvanta::download(*file->file->url, file->file->name.value_or(QString()));
+    services::download::download(*file->file->url, file->file->name.value_or(QString()));
 }
 
 } // namespace orvanta::screens::course_content::practice

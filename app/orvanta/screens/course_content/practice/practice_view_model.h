@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_look.h"
+#include "orvanta/screens/course_content/practice/practice_look.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
 #include "orvanta/cubits/send_practice/send_practice_cubit.h"
