@@ -106,7 +106,7 @@ OnlineCourseEntriesModel::rowsFor(const CourseContentState& state) const {
         rows.push_back(std::move(row));
     };
     if (m_source == Source::Course) {
-        for (const OnlineCourse& course : output->course->onlineCourses) {
+        for (const models::OnlineCourse& course : output->course->onlineCourses) {
             entry(course.id, course.sessionId, course.title, course.sessionTitle, course.date, course.hour);
         }
     } else if (const auto& file = state.selectedSessionFile) {

@@ -25,10 +25,10 @@ QHash<int, QByteArray> TeacherListModel::roleNames() const {
     return {{FullNameRole, "fullName"}, {ImageRole, "image"}};
 }
 
-void TeacherListModel::update(const std::vector<Teacher>* teachers) {
+void TeacherListModel::update(const std::vector<models::Teacher>* teachers) {
     std::vector<Row> rows;
     if (teachers) {
-        for (const Teacher& teacher : *teachers) {
+        for (const models::Teacher& teacher : *teachers) {
             rows.push_back({teacher.fullName.value_or(QString()), teacher.image.value_or(QString())});
         }
     }

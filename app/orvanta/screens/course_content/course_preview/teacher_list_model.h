@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     // The teachers of a course; none for no course.
-    void update(const std::vector<Teacher>* teachers);
+    void update(const std::vector<models::Teacher>* teachers);
 
 signals:
     void countChanged();
