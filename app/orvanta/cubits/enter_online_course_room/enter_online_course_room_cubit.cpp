@@ -77,7 +77,8 @@ QCoro::Task<> EnterOnlineCourseRoomCubit::request(qint64 courseSessionFileId, qi
 }
 
 EnterOnlineCourseRoomCubit::Collaborators appEnterOnlineCourseRoomCollaborators() {
-    return {bloc_repository::BlocRepository(), [](std::optional<QString> address) { utils::openDefaultBrowser(std::move(address)); },
+    return {bloc_repository::BlocRepository(),
+            [](std::optional<QString> address) { utils::openDefaultBrowser(std::move(address)); },
             [](const QString& message) {
                 zentrel_snakebar::Snackbar::showError(message);
             }};

@@ -1,7 +1,7 @@
 #include "orvanta/cubits/send_practice/send_practice_cubit.h"
 
-#include "orvanta/cubits/course_content/course_content_cubit.h"
 #include "app_services/app_services.h"
+#include "orvanta/cubits/course_content/course_content_cubit.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"

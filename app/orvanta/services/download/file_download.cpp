@@ -37,7 +37,8 @@ std::unique_ptr<QNetworkAccessManager> plainClient() {
     return network;
 }
 
-QNetworkReply* plainGet(QNetworkAccessManager& network, const QUrl& url, app_services::AppServices& services) {
+QNetworkReply* plainGet(QNetworkAccessManager& network, const QUrl& url,
+                        app_services::AppServices& services) {
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(maxRedirects);
     QNetworkReply* reply = network.get(request);

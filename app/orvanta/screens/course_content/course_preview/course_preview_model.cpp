@@ -31,7 +31,8 @@ void CoursePreviewModel::setCubit(CourseContentCubit* cubit) {
 
 void CoursePreviewModel::refresh() {
     const auto* output = m_cubit ? m_cubit->state().output() : nullptr;
-    const models::course_content_model::Course* course = output && output->course ? &*output->course : nullptr;
+    const models::course_content_model::Course* course =
+        output && output->course ? &*output->course : nullptr;
     CoursePreviewHeader header;
     if (course) {
         header.title = course->title.value_or(QString());

@@ -18,8 +18,8 @@ QString sessionTitleText(const std::optional<QString>& sessionTitle) {
 QString onlineCourseDateText(const std::optional<QDateTime>& date, std::optional<qint64> hour) {
     const std::optional<QDateTime> local =
         date ? std::optional<QDateTime>(date->toLocalTime()) : std::nullopt;
-    return QStringLiteral("تاریخ ") + utils::toShamsi(local) + QStringLiteral("  ساعت ") + utils::toClockTime(hour) +
-           QString(10, u' ');
+    return QStringLiteral("تاریخ ") + utils::toShamsi(local) + QStringLiteral("  ساعت ") +
+           utils::toClockTime(hour) + QString(10, u' ');
 }
 
 bool enterRoomEnabled(const cubits::course_content::CourseContentState& state) {

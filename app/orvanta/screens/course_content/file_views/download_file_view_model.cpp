@@ -11,7 +11,7 @@ void DownloadFileViewModel::download() {
     }
     // Started, not awaited: the save dialog comes once the file has arrived.
     services::download::download(file->file ? file->file->url.value_or(QString()) : QString(),
-                      file->file ? file->file->name.value_or(QString()) : QString());
+                                 file->file ? file->file->name.value_or(QString()) : QString());
     if (!selectedIsDone()) {
         markReadOnce(file->id);
     }

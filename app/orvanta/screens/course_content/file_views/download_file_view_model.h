@@ -6,7 +6,7 @@ namespace orvanta::screens::course_content::file_views {
 
 // The download view's button: each press downloads the file (the learner then picks where to save it);
 // the first press also marks the file read, unless it is done. The mark does not wait for the save.
-class DownloadFileViewModel : public SelectedFileModel {
+class DownloadFileViewModel : public orvanta::screens::course_content::file_views::SelectedFileModel {
     Q_OBJECT
     QML_ELEMENT
 

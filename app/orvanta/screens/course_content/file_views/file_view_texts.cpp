@@ -16,7 +16,8 @@ QUrl FileViewTexts::downloadIconPicture() {
 
 QUrl FileViewTexts::comingSoonPicture() {
     // The warning is drawn white; here it takes the orange of the other warnings.
-    return zentrel_widgets::AppAssets::tinted(QStringLiteral("coming_soon_warning.png"), QColor::fromRgba(0xFFEB7A32));
+    return zentrel_widgets::AppAssets::tinted(QStringLiteral("coming_soon_warning.png"),
+                                              QColor::fromRgba(0xFFEB7A32));
 }
 
 } // namespace orvanta::screens::course_content::file_views

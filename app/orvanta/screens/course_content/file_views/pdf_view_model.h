@@ -16,7 +16,7 @@ namespace orvanta::screens::course_content::file_views {
 // page beyond 70 % of it (the end of the scroll counts as the last page); a file that is done sends no
 // mark, and at most one mark goes out while the view is shown. A document that cannot be fetched or
 // opened shows the failure view and sends nothing.
-class PdfViewModel : public SelectedFileModel {
+class PdfViewModel : public orvanta::screens::course_content::file_views::SelectedFileModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Status status READ status NOTIFY documentChanged)

@@ -15,7 +15,8 @@ bool isDelivered(const models::SessionFile& file) {
 
 } // namespace
 
-PracticeLook practiceLook(const models::SessionFile* file, const cubits::send_practice::SendPracticeState& form) {
+PracticeLook practiceLook(const models::SessionFile* file,
+                          const cubits::send_practice::SendPracticeState& form) {
     PracticeLook look;
     look.showForm = form.isShowForm;
     look.sending = form.isUploading();
@@ -43,7 +44,8 @@ PracticeLook practiceLook(const models::SessionFile* file, const cubits::send_pr
         } else {
             look.expireText = deadline.date().year() < 2001
                                   ? QStringLiteral("پاسخ تمرین خود را ارسال نمایید.")
-                                  : QStringLiteral("ارسال تمرین تا تاریخ ") + utils::toShamsiAndClock(deadline) +
+                                  : QStringLiteral("ارسال تمرین تا تاریخ ") +
+                                        utils::toShamsiAndClock(deadline) +
                                         QStringLiteral("  قابل قبول می باشد");
             look.expireColor = file->practiceDelivery == 1 ? QColor::fromRgba(accentRed) : primary;
         }
