@@ -54,10 +54,12 @@ bool ContentViewsWindow::advanceUntil(const std::function<bool()>& done) {
 }
 
 void ContentViewsWindow::settle() {
-    for (int round = 0; round < 3; ++round) {
+    // Each round lets the client take in what the gateway answered (a loaded machine may take a while),
+    // then moves past the waits those answers started.
+    for (int round = 0; round < 4; ++round) {
         QVERIFY(app->gateway.waitUntilIdle());
+        QTest::qWait(100);
         app->time.clock.advance(400ms);
-        QTest::qWait(20);
     }
     QVERIFY(app->gateway.waitUntilIdle());
 }

@@ -149,6 +149,9 @@ private slots:
         QCOMPARE(reads(), readAt < 0 ? QList<QByteArray>() : QList<QByteArray>{markBody(7)});
         if (readAt >= 0) {
             // The refetch marks the file done; its view and document stay.
+            QVERIFY(
+                m_w->advanceUntil([&] { return m_w->count(kSessionDetails) >= 2 + int(doneStatus == 0); }));
+            m_w->settle();
             QCOMPARE(m_w->count(kSessionDetails), 2 + int(doneStatus == 0));
             QVERIFY(pdf() && pdf()->status() == PdfViewModel::Status::Ready);
         }
