@@ -1,6 +1,7 @@
 #include "course_window.h"
 
 #include "app_services/app_services.h"
+#include "orvanta/configs/get_it.h"
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
@@ -26,6 +27,8 @@ CourseWindow::CourseWindow()
     zentrel_widgets::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR),
                                       m_documents.path());
     services.setRouter(m_router.get());
+    // The learner pages' long-lived holders, the profile's among them, as the entry registers them.
+    orvanta::configs::initializeGetIt(services.serviceLocator());
     orvanta::screens::course_content::useExitCourseContentDialog(services);
 
     zentrel_network::ApiBaseHelper::TokenSource tokens{

@@ -1,29 +1,13 @@
 #include "orvanta/cubits/course_content/app_collaborators.h"
 
-#include "orvanta/cubits/course_content/logging.h"
-
 #include "app_services/app_services.h"
-#include "zentrel_authentication_token/zentrel_authentication_token.h"
-#include "zentrel_network/http_exception_advanced.h"
-#include "zentrel_network/type_registry.h"
+#include "orvanta/configs/service_locator.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 #include "zentrel_snakebar/snackbar.h"
 
+#include <memory>
+
 namespace orvanta::cubits::course_content {
-
-namespace {
-
-// The stored sign-in's people id, or the empty text.
-QString peopleId(app_services::AppServices& services) {
-    using zentrel_authentication_token::ZentrelAuthenticationToken;
-    zentrel_network::TypeRegistry& registry = services.typeRegistry();
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
-        return {};
-    }
-    const auto user = registry.get<ZentrelAuthenticationToken>()->getUserModel();
-    return user && user->sub ? *user->sub : QString();
-}
-
-} // namespace
 
 CourseContentCubit::Collaborators appCourseContentCollaborators(app_services::AppServices& services) {
     return {CubitServices(services), [&services] { return appCheckAndGetProfileData(services); },
@@ -33,23 +17,23 @@ CourseContentCubit::Collaborators appCourseContentCollaborators(app_services::Ap
 }
 
 QCoro::Task<ProfileSummary> appCheckAndGetProfileData(app_services::AppServices& services) {
+    using profile::ProfileCubit;
+    // Held across the load: a sign-out meanwhile drops the locator's instance, not this one.
+    const std::shared_ptr<ProfileCubit> profile = services.serviceLocator().get<ProfileCubit>();
+    if (profile->state().status != profile::Status::loaded) {
+        co_await profile->load();
+    }
+    // The loaded record's values, never a form's.
+    const profile::ProfileState& state = profile->state();
     ProfileSummary summary;
-    try {
-        const bloc_repository::BlocRepository repository(services);
-        const auto model = co_await repository.getProfile(peopleId(services));
-        const auto* info =
-            model && model->data && model->data->peopleInfo ? &*model->data->peopleInfo : nullptr;
-        if (!info) {
-            co_return summary;
-        }
-        summary.isLoaded = true;
-        summary.fullName = info->fullName;
-        summary.mobileNumber = info->mobile;
-        summary.nationalCode = info->nationalCode;
-    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
-        summary.failureMessage = error.toPersianMessageOrServerMessage();
-    } catch (...) {
-        qCWarning(lcCourseContent, "the learner's profile could not be read");
+    summary.failureMessage = state.failureMessage;
+    summary.isLoaded = state.status == profile::Status::loaded;
+    const auto& model = state.profileModel;
+    if (model && model->data && model->data->peopleInfo) {
+        const auto& info = *model->data->peopleInfo;
+        summary.fullName = info.fullName;
+        summary.mobileNumber = info.mobile;
+        summary.nationalCode = info.nationalCode;
     }
     co_return summary;
 }

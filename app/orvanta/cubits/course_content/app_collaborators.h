@@ -12,8 +12,8 @@ namespace orvanta::cubits::course_content {
 // repository and the router of `services`, the profile state holder's summary and the error toast.
 CourseContentCubit::Collaborators appCourseContentCollaborators(app_services::AppServices& services);
 
-// The learner's profile summary for a course: loaded from the people service with the stored sign-in's
-// people id. A request error gives its Persian text as the failure message; any other failure none.
+// The learner's profile summary for a course, from the profile state holder of the service locator of
+// `services`: loaded first when it is not loaded yet, then read from the loaded record.
 QCoro::Task<ProfileSummary> appCheckAndGetProfileData(app_services::AppServices& services);
 
 } // namespace orvanta::cubits::course_content
