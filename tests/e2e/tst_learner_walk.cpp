@@ -198,8 +198,9 @@ private slots:
         shot(QStringLiteral("walk_course_content"));
     }
 
-    // Selecting a file that was not started marks it in progress; the refetch shows the new icon.
-    void selectNotStartedFile() {
+    // Selecting a document that was not started marks it in progress; being two pages long it is read as
+    // soon as it opens, and the refetches show it done.
+    void openNotStartedDocument() {
         QQuickItem* row = fileRow(kNotStartedFile);
         QVERIFY(row);
         QQuickItem* icon = find("ExpansionSubsetItemIcon", row);
@@ -211,9 +212,10 @@ private slots:
                                      find("ExpansionSubsetItemIcon", fileRow(kNotStartedFile))
                                          ->property("source")
                                          .toString()
-                                         .contains(QLatin1String("inprogress_type_icon.png")),
-                                 10000);
-        shot(QStringLiteral("walk_course_file_in_progress"));
+                                         .contains(QLatin1String("done_type_icon.png")),
+                                 20000);
+        QVERIFY(driver().isShown(find("PdfView")));
+        shot(QStringLiteral("walk_course_document_read"));
     }
 
     // Back asks before leaving; "خارج می شوم" returns to the dashboard.
