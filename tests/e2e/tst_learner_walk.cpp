@@ -7,6 +7,7 @@
 #include "test_window.h"
 
 #include "engine/service_registry.h"
+#include "engine/services/file_dialog_service.h"
 #include "lumora/main.h"
 #include "orvanta/routes/router_outlet.h"
 #include "zentrel_barbarian/barbarian.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -30,6 +32,20 @@ const QString kPackage = QStringLiteral("بسته جامع کنکور تجربی
 const QString kCourse = QStringLiteral("ریاضی پایه دهم");
 // A document of the course's first session that the learner has not opened yet.
 const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها");
+// The second session's ten-page document, and the third session's homework that waits for an answer.
+const QString kLongDocument = QStringLiteral("جزوه ده صفحه‌ای توابع");
+const QString kHomework = QStringLiteral("تمرین ۱: اجتماع و اشتراک");
+
+// The open dialog as a learner answers it: the file the walk wrote.
+class PickingDialogs : public engine::FileDialogService {
+public:
+    std::optional<PickedFile> picked;
+    QCoro::Task<std::optional<PickedFile>> openFile(QString, QStringList) override {
+        std::optional<PickedFile> answer = picked; // a copy: what co_return names is moved from
+        co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> saveFile(QString, QStringList) override { co_return std::nullopt; }
+};
 
 } // namespace
 
@@ -40,6 +56,8 @@ private:
     testing_support::SampleGatewayProcess m_gateway;
     testing_support::ScopedFakeClock m_time;
     engine::ServiceRegistry m_platform;
+    PickingDialogs m_dialogs;
+    QTemporaryDir m_files;
     std::unique_ptr<testing_support::TestWindow> m_window;
     std::unique_ptr<e2e::Driver> m_driver;
 
@@ -91,6 +109,7 @@ private slots:
         zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
         values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
 
+        m_platform.add<engine::FileDialogService>(&m_dialogs);
         m_window = std::make_unique<testing_support::TestWindow>();
         QVERIFY(m_window->load({}, {}, kWidth, kHeight));
         m_driver = std::make_unique<e2e::Driver>(m_window->window());
@@ -216,6 +235,47 @@ private slots:
                                  20000);
         QVERIFY(driver().isShown(find("PdfView")));
         shot(QStringLiteral("walk_course_document_read"));
+    }
+
+    // The ten-page document is read once page 8 is reached.
+    void readLongDocument() {
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(1)));
+        QTRY_VERIFY(fileRow(kLongDocument));
+        QVERIFY(driver().click(fileRow(kLongDocument)));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("PdfPage")), 20000);
+        QQuickItem* pages = find("PdfPages");
+        QVERIFY(pages);
+        QVERIFY(QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(find("ExpansionSubsetItemIcon", fileRow(kLongDocument))
+                                     ->property("source")
+                                     .toString()
+                                     .contains(QLatin1String("done_type_icon.png")),
+                                 20000);
+        shot(QStringLiteral("walk_long_document_read"));
+    }
+
+    // A homework answer: the form, a picked file, the send; the refetch shows it delivered.
+    void handInHomework() {
+        const QString path = m_files.filePath(QStringLiteral("پاسخ-تمرین.pdf"));
+        QFile answer(path);
+        QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write("%PDF-1.4 answer") > 0);
+        answer.close();
+        m_dialogs.picked = engine::FileDialogService::PickedFile{path, QStringLiteral("پاسخ-تمرین.pdf")};
+
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(2)));
+        QTRY_VERIFY(fileRow(kHomework));
+        QVERIFY(driver().click(fileRow(kHomework)));
+        QTRY_VERIFY(driver().isShown(find("OpenPracticeFormButton")));
+        QVERIFY(driver().click(find("OpenPracticeFormButton")));
+        QTRY_VERIFY(driver().isShown(find("FilePickerUploader")));
+        QVERIFY(driver().click(find("FilePickerUploader")));
+        QTRY_COMPARE(e2e::Driver::textOf(find("FilePickerUploaderText")), QStringLiteral("پاسخ-تمرین.pdf"));
+        QVERIFY(driver().click(find("UploadAndSendPracticeButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver().isShown(find("PracticeForm")) &&
+                                     e2e::Driver::textOf(find("ExpireDateText"))
+                                         .startsWith(QStringLiteral("تمرین شما با موفقیت بارگذاری شد")),
+                                 20000);
+        shot(QStringLiteral("walk_homework_delivered"));
     }
 
     // Back asks before leaving; "خارج می شوم" returns to the dashboard.
