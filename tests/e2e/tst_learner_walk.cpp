@@ -79,6 +79,12 @@ private:
         }
         return texts;
     }
+    // The picture of the file row of that title; empty when no such row is drawn.
+    QString iconOf(const QString& title) const {
+        QQuickItem* row = fileRow(title);
+        QQuickItem* icon = row ? find("ExpansionSubsetItemIcon", row) : nullptr;
+        return icon ? icon->property("source").toString() : QString();
+    }
     // The course's file row of that title, as drawn; nullptr when none is.
     QQuickItem* fileRow(const QString& title) const {
         for (QQuickItem* row : driver().findAll(QStringLiteral("ExpansionSubsetItem"))) {
@@ -245,12 +251,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("PdfPage")), 20000);
         QQuickItem* pages = find("PdfPages");
         QVERIFY(pages);
+        // At the top of the document it is not read.
+        QTest::qWait(300);
+        QVERIFY(!iconOf(kLongDocument).contains(QLatin1String("done_type_icon.png")));
         QVERIFY(QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0)));
-        QTRY_VERIFY_WITH_TIMEOUT(find("ExpansionSubsetItemIcon", fileRow(kLongDocument))
-                                     ->property("source")
-                                     .toString()
-                                     .contains(QLatin1String("done_type_icon.png")),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(iconOf(kLongDocument).contains(QLatin1String("done_type_icon.png")), 20000);
         shot(QStringLiteral("walk_long_document_read"));
     }
 
