@@ -8,6 +8,7 @@
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
+#include "engine/services/url_launcher_service.h"
 #include "lumora/main.h"
 #include "orvanta/routes/router_outlet.h"
 #include "zentrel_barbarian/barbarian.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -47,6 +49,16 @@ public:
     QCoro::Task<std::optional<QString>> saveFile(QString, QStringList) override { co_return std::nullopt; }
 };
 
+// The default browser as the platform offers it: it keeps what it is handed and opens nothing.
+class RecordingBrowser final : public engine::UrlLauncherService {
+public:
+    QList<QUrl> launched;
+    QCoro::Task<bool> launch(QUrl url) override {
+        launched.append(url);
+        co_return true;
+    }
+};
+
 } // namespace
 
 class TestLearnerWalk : public QObject {
@@ -55,6 +67,7 @@ class TestLearnerWalk : public QObject {
 private:
     testing_support::SampleGatewayProcess m_gateway;
     testing_support::ScopedFakeClock m_time;
+    RecordingBrowser m_browser;
     engine::ServiceRegistry m_platform;
     PickingDialogs m_dialogs;
     QTemporaryDir m_files;
@@ -116,6 +129,8 @@ private slots:
         values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
 
         m_platform.add<engine::FileDialogService>(&m_dialogs);
+        m_platform.add<engine::UrlLauncherService>(&m_browser);
+
         m_window = std::make_unique<testing_support::TestWindow>();
         QVERIFY(m_window->load({}, {}, kWidth, kHeight));
         m_driver = std::make_unique<e2e::Driver>(m_window->window());
@@ -293,6 +308,67 @@ private slots:
         QVERIFY(driver().click(find("ExitCourseContentLeave")));
         QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("MainScreen"));
         QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("DashboardPage"));
+    }
+
+    // The second tab: the two balances, the last pro-forma invoice and the gateway's six orders.
+    void openWallet() {
+        QVERIFY(driver().click(find("tabItem1")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("WalletPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find("paymentReportItem"), 10000);
+        QCOMPARE(textsOf("balanceName"),
+                 (QStringList{QStringLiteral("اعتبار هدیه"), QStringLiteral("اعتبار تومانی")}));
+        QCOMPARE(textsOf("balanceAmount"), (QStringList{"100,000", "250,000"}));
+        QCOMPARE(e2e::Driver::textOf(find("lastInvoiceDescription")),
+                 QStringLiteral("قسط دوم بسته جامع کنکور تجربی"));
+        QCOMPARE(textsOf("orderId"), (QStringList{"7105", "7104", "7103", "7102", "7101", "7106"}));
+        QCOMPARE(textsOf("walletStatusLabel", find("ordersBox")),
+                 (QStringList{QStringLiteral("در انتظار پرداخت"), QStringLiteral("نا موفق"),
+                              QStringLiteral("در حال پردازش"), QStringLiteral("موفق"), QStringLiteral("موفق"),
+                              QStringLiteral("انصراف")}));
+        shot(QStringLiteral("walk_wallet"));
+    }
+
+    // The first instalment's row opens the receipt of its purchase; the band's back button returns to the
+    // wallet as it was.
+    void openAnOrderAndComeBack() {
+        const QList<QQuickItem*> rows = driver().findAll(QStringLiteral("paymentReportItem"));
+        QCOMPARE(rows.size(), 6);
+        QVERIFY(driver().click(rows.at(4)));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("ProformaInvoicePage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find("basketItem"), 10000);
+        const QString konkur = QStringLiteral("بسته جامع کنکور تجربی");
+        QCOMPARE(textsOf("basketTitle"),
+                 (QStringList{konkur + QStringLiteral(" - قسط اول"), konkur + QStringLiteral(" - قسط دوم"),
+                              konkur + QStringLiteral(" - قسط سوم")}));
+        QCOMPARE(textsOf("basketStatusLabel"),
+                 (QStringList{QStringLiteral("موفق"), QStringLiteral("در انتظار پرداخت"),
+                              QStringLiteral("در انتظار پرداخت")}));
+        QCOMPARE(e2e::Driver::textOf(find("payableRowAmount")), QStringLiteral("4,400,000 تومان"));
+        shot(QStringLiteral("walk_proforma_invoice"));
+
+        QVERIFY(driver().click(find("bandBackButton")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("WalletPage"));
+        QTRY_COMPARE(textsOf("orderId").size(), 6);
+    }
+
+    // "مشاهده و پرداخت" hands the gateway's one-visit payment page to the default browser, once.
+    void payTheLastInvoice() {
+        QQuickItem* pay = find("paymentButton");
+        QVERIFY(pay);
+        QCOMPARE(e2e::Driver::textOf(pay), QStringLiteral("مشاهده و پرداخت"));
+        QVERIFY(driver().click(pay));
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser.launched.size(), 1, 10000);
+        // The address carries a one-visit ticket: checked by its parts, never printed whole.
+        const QUrl opened = m_browser.launched.first();
+        QCOMPARE(opened.scheme(), QStringLiteral("http"));
+        QCOMPARE(opened.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(opened.port(), int(m_gateway.port()));
+        QCOMPARE(opened.path(), QStringLiteral("/sample/pay"));
+        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("key")),
+                 QStringLiteral("LastInvoicePayment"));
+        QVERIFY(!QUrlQuery(opened).queryItemValue(QStringLiteral("ticket")).isEmpty());
+        // Its spinner has gone again.
+        QTRY_VERIFY(!pay->property("isLoadingMode").toBool());
     }
 
     // The header menu offers the profile and the sign-out.
