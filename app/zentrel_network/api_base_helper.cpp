@@ -231,8 +231,9 @@ struct ApiBaseHelper::Private {
 
     QUrl address(const QString& path) const;
     QByteArray tokenValue() const;
+    // An upload's file comes from `body`, or from the file at `filePath` when one is given.
     std::shared_ptr<Exchange> send(Operation operation, const QString& path, const QByteArray& body,
-                                   bool authorization, const QString& fileName);
+                                   bool authorization, const QString& fileName, const QString& filePath = {});
     void armInactivityLimit(const std::shared_ptr<Exchange>& exchange, std::chrono::milliseconds wait);
     void finished(std::shared_ptr<Exchange> exchange);
     std::exception_ptr respond(const HttpReply& reply);
@@ -269,21 +270,36 @@ QByteArray ApiBaseHelper::Private::tokenValue() const {
 
 std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, const QString& path,
                                                        const QByteArray& body, bool authorization,
-                                                       const QString& fileName) {
+                                                       const QString& fileName, const QString& filePath) {
     QNetworkRequest request(address(path));
     Headers headers;
-    QByteArray payload = body;
+    std::unique_ptr<QIODevice> device;
     if (operation == Operation::Upload) {
         // The upload puts its own headers together first, token included; a token that cannot be read
         // fails it here, before anything is sent.
         const QByteArray token = tokenValue();
-        const QByteArray boundary = newBoundary(body);
-        payload = multipartFileBody(boundary, "ListFiles", fileName, body);
+        QByteArray boundary;
+        if (filePath.isEmpty()) {
+            boundary = newBoundary(body);
+            device = std::make_unique<SendOnceBody>(multipartFileBody(boundary, "ListFiles", fileName, body),
+                                                    nullptr);
+        } else {
+            // The file is never read whole, so its bytes cannot be searched for the boundary: 32 random
+            // characters of 36 make one that occurs in it beyond any practical chance.
+            boundary = newBoundary({});
+            auto file = std::make_unique<MultipartFileDevice>(
+                multipartFileHead(boundary, "ListFiles", fileName), filePath, multipartFileTail(boundary));
+            if (!file->isOpen()) {
+                throw std::runtime_error("the file to upload cannot be read");
+            }
+            device = std::move(file);
+        }
         headers.set("x-clientid", q->m_clientId.toUtf8());
         headers.set("x-device", "pwa");
         headers.set("Content-type", "multipart/form-data; boundary=" + boundary);
         headers.set("Authorization", token);
     } else {
+        device = std::make_unique<SendOnceBody>(body, nullptr);
         // A JSON body is sent as UTF-8 and says so.
         headers.set("Content-Type", operation == Operation::Get
                                         ? QByteArray("application/json")
@@ -329,9 +345,8 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
     auto exchange = std::make_shared<Exchange>();
     exchange->upload = operation == Operation::Upload;
-    auto* device = new SendOnceBody(payload, nullptr);
-    QNetworkReply* reply = network->sendCustomRequest(request, verb(operation), device);
-    device->setParent(reply); // the body lives as long as its reply
+    QNetworkReply* reply = network->sendCustomRequest(request, verb(operation), device.get());
+    device.release()->setParent(reply); // the body lives as long as its reply
     exchange->reply = reply;
     open.insert(exchange);
 
@@ -563,6 +578,14 @@ QCoro::Task<HttpReply> ApiBaseHelper::put(QString path, QByteArray body) {
 
 QCoro::Task<HttpReply> ApiBaseHelper::upload(QString path, QByteArray bytes, QString fileName) {
     ExchangeAwaiter awaiter{d->send(Operation::Upload, path, bytes, true, fileName)};
+    co_return co_await awaiter;
+}
+
+QCoro::Task<HttpReply> ApiBaseHelper::uploadFile(QString path, QString filePath, QString fileName) {
+    if (filePath.isEmpty()) {
+        throw std::runtime_error("the file to upload cannot be read");
+    }
+    ExchangeAwaiter awaiter{d->send(Operation::Upload, path, {}, true, fileName, filePath)};
     co_return co_await awaiter;
 }
 

@@ -31,7 +31,8 @@ class TypeRegistry;
 // - wire::DecodeError when a custom-behaviour body is not JSON;
 // - TransportFailure for other transport failures (a failed secure handshake, an answer that breaks off);
 // - std::logic_error for set-up faults (no or a disallowed base address, a path not starting with "/"),
-//   and std::runtime_error when an upload cannot read the stored token; both before anything is sent.
+//   and std::runtime_error when an upload cannot read the stored token or its file; both before anything
+//   is sent.
 //
 // Lifetime: the helper owns its replies, never its callers. A caller that may go away while it waits keeps
 // a QPointer to itself and returns when it is null after the co_await; nothing else of the caller is
@@ -73,6 +74,8 @@ public:
     QCoro::Task<HttpReply> post(QString path, QByteArray body, bool authorization = false);
     QCoro::Task<HttpReply> put(QString path, QByteArray body);
     QCoro::Task<HttpReply> upload(QString path, QByteArray bytes, QString fileName);
+    // The same upload with the file at `filePath` as its bytes, read from disk while it is sent.
+    QCoro::Task<HttpReply> uploadFile(QString path, QString filePath, QString fileName);
 
     // The limit of get, post and put (30 s), on the helper's clock; tests shorten it.
     void setTimeout(std::chrono::milliseconds limit);

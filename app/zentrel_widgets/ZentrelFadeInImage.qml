@@ -16,6 +16,9 @@ Item {
     readonly property bool loading: hasNetworkSource && (network.status === Image.Loading
                                                          || network.status === Image.Null)
     readonly property bool failed: !hasNetworkSource || network.status === Image.Error
+    // The network picture's own size once it has come; 0 × 0 before and when it fails.
+    readonly property size pictureSize: network.status === Image.Ready
+                                        ? Qt.size(network.implicitWidth, network.implicitHeight) : Qt.size(0, 0)
 
     clip: true
 

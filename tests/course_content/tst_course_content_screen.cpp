@@ -143,9 +143,9 @@ private slots:
         QCOMPARE(cubit()->state().fullName, std::optional<QString>(QStringLiteral("سارا محمدی")));
         QTRY_COMPARE(m_app->window().find("CourseContentTitle")->property("text").toString(),
                      QStringLiteral("ریاضی پایه دهم"));
-        // Nothing selected: the preview's place, which has no view of its own yet.
+        // Nothing selected: the course preview.
         QCOMPARE(contentView()->kindName(), QStringLiteral("coursePreview"));
-        QCOMPARE(contentView()->view()->objectName(), QStringLiteral("NothingView"));
+        QCOMPARE(contentView()->view()->objectName(), QStringLiteral("CoursePreviewView"));
         QCOMPARE(m_app->findVisible(QStringLiteral("ExpansionTileCardItem")).size(), 2);
         screenshot(QStringLiteral("course_content_1400"));
     }
@@ -226,13 +226,13 @@ private slots:
         QTRY_VERIFY(cubit()->state().courseContentModel != before);
         QCOMPARE(contentView()->view(), preview);
 
-        // The PDF (no view of its own yet): selecting it marks it in progress, the refetch re-selects it,
-        // and its view stays the one made for it.
+        // The PDF (keyed by its id and address): selecting it marks it in progress, the refetch re-selects
+        // it, and its view stays the one made for it.
         m_app->gateway.on("POST", kSessionDetails,
                           testing_support::FakeResponse::json(200, sampleCourse(false, false, 2)));
         m_app->window().click(fileRow(QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها")));
         QCOMPARE(contentView()->kindName(), QStringLiteral("pdf"));
-        QCOMPARE(contentView()->viewKey(), QStringLiteral("pdf:7"));
+        QCOMPARE(contentView()->viewKey(), QStringLiteral("pdf:7|http://127.0.0.1:1/a.pdf"));
         QPointer<QQuickItem> pdfView = contentView()->view();
         QVERIFY(pdfView && pdfView != preview);
         QVERIFY(advanceUntil([this] { return cubit()->state().selectedSessionFile->doneStatus == 2; }));

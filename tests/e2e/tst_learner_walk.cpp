@@ -7,6 +7,7 @@
 #include "test_window.h"
 
 #include "engine/service_registry.h"
+#include "engine/services/file_dialog_service.h"
 #include "engine/services/url_launcher_service.h"
 #include "lumora/main.h"
 #include "orvanta/routes/router_outlet.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -34,6 +36,20 @@ const QString kNewCity = QStringLiteral("شیراز");
 const QString kCourse = QStringLiteral("ریاضی پایه دهم");
 // A document of the course's first session that the learner has not opened yet.
 const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها");
+// The second session's ten-page document, and the third session's homework that waits for an answer.
+const QString kLongDocument = QStringLiteral("جزوه ده صفحه‌ای توابع");
+const QString kHomework = QStringLiteral("تمرین ۱: اجتماع و اشتراک");
+
+// The open dialog as a learner answers it: the file the walk wrote.
+class PickingDialogs : public engine::FileDialogService {
+public:
+    std::optional<PickedFile> picked;
+    QCoro::Task<std::optional<PickedFile>> openFile(QString, QStringList) override {
+        std::optional<PickedFile> answer = picked; // a copy: what co_return names is moved from
+        co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> saveFile(QString, QStringList) override { co_return std::nullopt; }
+};
 
 // The default browser as the platform offers it: it keeps what it is handed and opens nothing.
 class RecordingBrowser final : public engine::UrlLauncherService {
@@ -55,6 +71,8 @@ private:
     testing_support::ScopedFakeClock m_time;
     RecordingBrowser m_browser;
     engine::ServiceRegistry m_platform;
+    PickingDialogs m_dialogs;
+    QTemporaryDir m_files;
     std::unique_ptr<testing_support::TestWindow> m_window;
     std::unique_ptr<e2e::Driver> m_driver;
 
@@ -75,6 +93,12 @@ private:
             texts << e2e::Driver::textOf(item);
         }
         return texts;
+    }
+    // The picture of the file row of that title; empty when no such row is drawn.
+    QString iconOf(const QString& title) const {
+        QQuickItem* row = fileRow(title);
+        QQuickItem* icon = row ? find("ExpansionSubsetItemIcon", row) : nullptr;
+        return icon ? icon->property("source").toString() : QString();
     }
     // The course's file row of that title, as drawn; nullptr when none is.
     QQuickItem* fileRow(const QString& title) const {
@@ -106,6 +130,7 @@ private slots:
         zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
         values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
 
+        m_platform.add<engine::FileDialogService>(&m_dialogs);
         m_platform.add<engine::UrlLauncherService>(&m_browser);
 
         m_window = std::make_unique<testing_support::TestWindow>();
@@ -215,8 +240,9 @@ private slots:
         shot(QStringLiteral("walk_course_content"));
     }
 
-    // Selecting a file that was not started marks it in progress; the refetch shows the new icon.
-    void selectNotStartedFile() {
+    // Selecting a document that was not started marks it in progress; being two pages long it is read as
+    // soon as it opens, and the refetches show it done.
+    void openNotStartedDocument() {
         QQuickItem* row = fileRow(kNotStartedFile);
         QVERIFY(row);
         QQuickItem* icon = find("ExpansionSubsetItemIcon", row);
@@ -228,9 +254,50 @@ private slots:
                                      find("ExpansionSubsetItemIcon", fileRow(kNotStartedFile))
                                          ->property("source")
                                          .toString()
-                                         .contains(QLatin1String("inprogress_type_icon.png")),
-                                 10000);
-        shot(QStringLiteral("walk_course_file_in_progress"));
+                                         .contains(QLatin1String("done_type_icon.png")),
+                                 20000);
+        QVERIFY(driver().isShown(find("PdfView")));
+        shot(QStringLiteral("walk_course_document_read"));
+    }
+
+    // The ten-page document is read once page 8 is reached.
+    void readLongDocument() {
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(1)));
+        QTRY_VERIFY(fileRow(kLongDocument));
+        QVERIFY(driver().click(fileRow(kLongDocument)));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("PdfPage")), 20000);
+        QQuickItem* pages = find("PdfPages");
+        QVERIFY(pages);
+        // At the top of the document it is not read.
+        QTest::qWait(300);
+        QVERIFY(!iconOf(kLongDocument).contains(QLatin1String("done_type_icon.png")));
+        QVERIFY(QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(iconOf(kLongDocument).contains(QLatin1String("done_type_icon.png")), 20000);
+        shot(QStringLiteral("walk_long_document_read"));
+    }
+
+    // A homework answer: the form, a picked file, the send; the refetch shows it delivered.
+    void handInHomework() {
+        const QString path = m_files.filePath(QStringLiteral("پاسخ-تمرین.pdf"));
+        QFile answer(path);
+        QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write("%PDF-1.4 answer") > 0);
+        answer.close();
+        m_dialogs.picked = engine::FileDialogService::PickedFile{path, QStringLiteral("پاسخ-تمرین.pdf")};
+
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(2)));
+        QTRY_VERIFY(fileRow(kHomework));
+        QVERIFY(driver().click(fileRow(kHomework)));
+        QTRY_VERIFY(driver().isShown(find("OpenPracticeFormButton")));
+        QVERIFY(driver().click(find("OpenPracticeFormButton")));
+        QTRY_VERIFY(driver().isShown(find("FilePickerUploader")));
+        QVERIFY(driver().click(find("FilePickerUploader")));
+        QTRY_COMPARE(e2e::Driver::textOf(find("FilePickerUploaderText")), QStringLiteral("پاسخ-تمرین.pdf"));
+        QVERIFY(driver().click(find("UploadAndSendPracticeButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver().isShown(find("PracticeForm")) &&
+                                     e2e::Driver::textOf(find("ExpireDateText"))
+                                         .startsWith(QStringLiteral("تمرین شما با موفقیت بارگذاری شد")),
+                                 20000);
+        shot(QStringLiteral("walk_homework_delivered"));
     }
 
     // Back asks before leaving; "خارج می شوم" returns to the dashboard.

@@ -832,7 +832,8 @@ HttpResponse Gateway::loginUrl(const HttpRequest& request, Learner* learner) {
     if (!file || (*file)["fileType"] != 4 || (*file)["courseSessionId"] != *sessionId) {
         return failure(404, QStringLiteral("کلاس آنلاین یافت نشد"));
     }
-    if ((*file)["isSkyRoomEnable"] != true) {
+    // A class whose flag is false is not running now.
+    if (file->contains("isSkyRoomEnable") && (*file)["isSkyRoomEnable"] == false) {
         return failure(400, QStringLiteral("کلاس آنلاین در حال حاضر برگزار نمی شود"));
     }
     const QString room = QString::number(*fileId);

@@ -245,9 +245,13 @@ Json SampleData::richOutput(const Course& c) const {
     document(s1p, 2, QStringLiteral("جزوه-مجموعه‌ها.pdf"));
     Json s1l = blankFile(50113, 5011, 3, QStringLiteral("مطالعه بیشتر"));
     s1l["fileType"] = 3;
+    // A link, a list and bold text, and a script the app must never run.
     s1l["linkDescription"] =
         text(QStringLiteral("<p>برای مطالعه بیشتر <a href=\"%1\">این نوشته درباره نمودار ون</a> "
-                            "را بخوانید.</p>")
+                            "را بخوانید.</p>"
+                            "<ul><li><b>اجتماع</b> دو مجموعه: همه عضوهای هر دو</li>"
+                            "<li><b>اشتراک</b> دو مجموعه: عضوهای مشترک</li></ul>"
+                            "<script>document.title = 'script ran';</script>")
                  .arg(pageUrl("article")));
     s1l["description"] = text(QStringLiteral("<p>پیوندی به یک نوشته کوتاه</p>"));
 
@@ -271,7 +275,8 @@ Json SampleData::richOutput(const Course& c) const {
     live["description"] = text(QStringLiteral("<p>کلاس در حال برگزاری است؛ همین حالا وارد شوید.</p>"));
     live["date"] = date(0, 0);
     live["hour"] = qMax(0, minuteNow - 10);
-    live["isSkyRoomEnable"] = true;
+    // Without the flag the class's own view lets the learner in; with it (true or false) it does not.
+    live.erase("isSkyRoomEnable");
     Json upcoming = blankFile(50125, 5012, 5, QStringLiteral("کلاس مرور فصل اول"));
     upcoming["fileType"] = 4;
     upcoming["date"] = date(2, 0);

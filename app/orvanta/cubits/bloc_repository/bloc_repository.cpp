@@ -90,6 +90,14 @@ BlocRepository::uploadPracticeFile(QByteArray bytes, QString fileName) const {
     co_return read<orvanta::models::PracticeUploadModel>(reply);
 }
 
+QCoro::Task<std::shared_ptr<const orvanta::models::PracticeUploadModel>>
+BlocRepository::uploadPracticeFileFrom(QString filePath, QString fileName) const {
+    const auto api = client();
+    const zentrel_network::HttpReply reply =
+        co_await api->uploadFile(QStringLiteral("/FileManager/api/File/AddFiles"), filePath, fileName);
+    co_return read<orvanta::models::PracticeUploadModel>(reply);
+}
+
 QCoro::Task<std::shared_ptr<const orvanta::models::CourseContentModel>>
 BlocRepository::getCourseContent(QString courseId) const {
     const auto api = client();

@@ -71,6 +71,9 @@ public:
     updateProfile(ProfileUpdate update) const;
     QCoro::Task<std::shared_ptr<const orvanta::models::PracticeUploadModel>>
     uploadPracticeFile(QByteArray bytes, QString fileName) const;
+    // The same upload with the file at `filePath`, read from disk while it is sent.
+    QCoro::Task<std::shared_ptr<const orvanta::models::PracticeUploadModel>>
+    uploadPracticeFileFrom(QString filePath, QString fileName) const;
     QCoro::Task<std::shared_ptr<const orvanta::models::CourseContentModel>>
     getCourseContent(QString courseId) const;
     QCoro::Task<QString> courseSessionFileReadCompleted(qint64 sessionFileId) const;

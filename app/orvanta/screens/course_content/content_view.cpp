@@ -39,9 +39,15 @@ QString ContentView::keyFor(ContentViewKind kind, const models::SessionFile* fil
         return key;
     }
     if (file->id) {
-        return key + QLatin1Char(':') + QString::number(*file->id);
+        key += QLatin1Char(':') + QString::number(*file->id);
+    } else {
+        key += QStringLiteral(":@") + QString::number(quintptr(file), 16);
     }
-    return key + QStringLiteral(":@") + QString::number(quintptr(file), 16);
+    // A document is fetched for its address: another address is another document.
+    if (kind == ContentViewKind::pdf && file->file) {
+        key += QLatin1Char('|') + file->file->url.value_or(QString());
+    }
+    return key;
 }
 
 void ContentView::componentComplete() {

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] QQuickItem* view() const { return m_view; }
 
     // The key of the view for a kind and the file it shows: the kind alone where it shows no file; a
-    // file without an id is known by its object.
+    // file without an id is known by its object; a PDF document also by its address.
     [[nodiscard]] static QString keyFor(ContentViewKind kind, const models::SessionFile* file);
 
 signals:

@@ -17,6 +17,16 @@ const std::map<ContentViewKind, QUrl>& views() {
         {ContentViewKind::loading, module("Zentrel/Widgets/LoadingView.qml")},
         {ContentViewKind::failure, module("Orvanta/Screens/CourseContent/CourseContentFailureView.qml")},
         {ContentViewKind::nothing, module("Orvanta/Screens/CourseContent/NothingView.qml")},
+        {ContentViewKind::pdf, module("Orvanta/Screens/CourseContent/FileViews/PdfView.qml")},
+        {ContentViewKind::link, module("Orvanta/Screens/CourseContent/FileViews/LinkView.qml")},
+        {ContentViewKind::downloadFile,
+         module("Orvanta/Screens/CourseContent/FileViews/DownloadFileView.qml")},
+        {ContentViewKind::comingSoon, module("Orvanta/Screens/CourseContent/FileViews/ComingSoonView.qml")},
+        {ContentViewKind::coursePreview,
+         module("Orvanta/Screens/CourseContent/CoursePreview/CoursePreviewView.qml")},
+        {ContentViewKind::onlineCourse,
+         module("Orvanta/Screens/CourseContent/CoursePreview/OnlineCourseView.qml")},
+        {ContentViewKind::practice, module("Orvanta/Screens/CourseContent/Practice/PracticeView.qml")},
     };
     return table;
 }

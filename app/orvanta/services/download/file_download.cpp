@@ -12,6 +12,7 @@
 #include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QCoroSignal>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -26,6 +27,28 @@ constexpr int maxRedirects = 5;
 
 void showFailure() {
     zentrel_snakebar::Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
+}
+
+// A fresh client: nothing of the gateway's session (token, cookies) reaches the file's host.
+std::unique_ptr<QNetworkAccessManager> plainClient() {
+    auto network = std::make_unique<QNetworkAccessManager>();
+    network->setCookieJar(new zentrel_widgets::NoCookieJar(network.get()));
+    network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    return network;
+}
+
+QNetworkReply* plainGet(QNetworkAccessManager& network, const QUrl& url,
+                        app_services::AppServices& services) {
+    QNetworkRequest request(url);
+    request.setMaximumRedirectsAllowed(maxRedirects);
+    QNetworkReply* reply = network.get(request);
+    new zentrel_widgets::ReplyInactivityGuard(reply, services.downloadInactivityLimit(), services.clock());
+    return reply;
+}
+
+bool succeeded(const QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299;
 }
 
 } // namespace
@@ -49,21 +72,13 @@ QCoro::Task<> download(QString address, QString fileName, app_services::AppServi
         co_return;
     }
 
-    // A fresh client for every download: nothing of the gateway's session reaches the file's host.
-    auto network = std::make_unique<QNetworkAccessManager>();
-    network->setCookieJar(new zentrel_widgets::NoCookieJar(network.get()));
-    network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkRequest request(url);
-    request.setMaximumRedirectsAllowed(maxRedirects);
-    std::unique_ptr<QNetworkReply> reply(network->get(request));
-    new zentrel_widgets::ReplyInactivityGuard(reply.get(), services.downloadInactivityLimit(),
-                                              services.clock());
+    auto network = plainClient();
+    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
     if (!reply->isFinished()) {
         co_await qCoro(reply.get(), &QNetworkReply::finished);
     }
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+    if (!succeeded(*reply)) {
         showFailure();
         co_return;
     }
@@ -71,6 +86,38 @@ QCoro::Task<> download(QString address, QString fileName, app_services::AppServi
     reply.reset();
     network.reset();
     co_await saveAs(std::move(bytes), downloadFileName(fileName), services);
+}
+
+QCoro::Task<bool> fetchToFile(QString address, QString path, app_services::AppServices& services) {
+    const QUrl url(address);
+    if (!engine::isWebAddress(url)) {
+        co_return false;
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        co_return false;
+    }
+    // Written as it arrives; a failed write ends the fetch. Declared before the reply, which ends first.
+    bool written = true;
+    auto network = plainClient();
+    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
+    QNetworkReply* raw = reply.get();
+    QFile* out = file.get();
+    const auto drain = [out, raw, &written] {
+        const QByteArray chunk = raw->readAll();
+        if (written && out->write(chunk) != chunk.size()) {
+            written = false;
+            raw->abort();
+        }
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, drain);
+    if (!reply->isFinished()) {
+        co_await qCoro(raw, &QNetworkReply::finished);
+    }
+    drain();
+    const bool ok = written && succeeded(*reply) && out->flush();
+    file->close();
+    co_return ok;
 }
 
 QCoro::Task<> saveAs(QByteArray bytes, QString fileName, app_services::AppServices& services) {

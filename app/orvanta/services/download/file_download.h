@@ -19,6 +19,13 @@ namespace orvanta::services::download {
 QCoro::Task<> download(QString address, QString fileName,
                        app_services::AppServices& services = app_services::AppServices::instance());
 
+// Fetches `address` with the same plain client into the file at `path` (created or replaced), writing
+// the body as it arrives, so a large document is never held in memory. True when a 2xx answer came
+// whole and was written; false (leaving whatever was written) on anything else: an address that is not
+// http(s), a transport error, a stall of 30 s, another status, a failed write. Shows nothing.
+QCoro::Task<bool> fetchToFile(QString address, QString path,
+                              app_services::AppServices& services = app_services::AppServices::instance());
+
 // Asks the learner where to save `bytes` (suggesting `fileName`) and writes them there in one piece:
 // a failed write leaves no half-written file and shows the error toast. Nothing when cancelled.
 QCoro::Task<> saveAs(QByteArray bytes, QString fileName,
