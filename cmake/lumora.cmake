@@ -8,10 +8,13 @@ endfunction()
 # Every QML module of the application shares one resource prefix; engine/ adds the matching import path.
 set(LUMORA_QML_PREFIX "/qt/qml")
 
-# lumora_app_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [RESOURCES ...] [LIBS ...])
+# lumora_app_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [RESOURCES ...] [LIBS ...]
+#                   [DEPENDENCIES ...] [IMPORTS ...])
 # A static library with its QML module, linked into app.so and into the tests.
+# - DEPENDENCIES: the QML modules whose types this module's C++ types use (QtQuick for an item, a colour);
+# - IMPORTS: the modules its QML files import, so qmllint and the QML compiler see the whole graph.
 function(lumora_app_module target)
-    cmake_parse_arguments(M "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;SINGLETONS" ${ARGN})
+    cmake_parse_arguments(M "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;SINGLETONS;DEPENDENCIES;IMPORTS" ${ARGN})
     qt_add_library(${target} STATIC)
     if(M_SINGLETONS)
         set_source_files_properties(${M_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
@@ -22,6 +25,12 @@ function(lumora_app_module target)
     endif()
     if(M_RESOURCES)
         list(APPEND qml_args RESOURCES ${M_RESOURCES})
+    endif()
+    if(M_DEPENDENCIES)
+        list(APPEND qml_args DEPENDENCIES ${M_DEPENDENCIES})
+    endif()
+    if(M_IMPORTS)
+        list(APPEND qml_args IMPORTS ${M_IMPORTS})
     endif()
     string(REPLACE "." "/" module_path "${M_URI}")
     qt_add_qml_module(${target}

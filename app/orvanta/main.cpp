@@ -8,12 +8,17 @@
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
+#include "orvanta/cubits/video_player/random_source.h"
+#include "orvanta/cubits/video_player/watched_fifths_database.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
+#include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 #include "orvanta/screens/root/root_view.h"
 #include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/api_base_helper.h"
+#include "zentrel_network/clock.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/network_image_cache.h"
@@ -36,6 +41,36 @@ QString documentsFolder() {
         return {};
     }
     return folder;
+}
+
+// The signed-in learner's people id, once the token store is open.
+std::optional<QString> signedInLearner() {
+    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
+    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+        return std::nullopt;
+    }
+    const std::optional<UserModel> user = registry.get<ZentrelAuthenticationToken>()->getUserModel();
+    return user ? user->sub : std::nullopt;
+}
+
+// The video views' parts that live as long as the application: one random source, and the database of
+// watched fifths in the documents folder (none without one).
+void installVideoPlayer(engine::ServiceRegistry* services, const QString& documents) {
+    using namespace cubits::video_player;
+    static RandomSource random;
+    static WatchedFifthsDatabase database(
+        documents.isEmpty() ? QString() : QDir(documents).filePath(WatchedFifthsDatabase::fileName()));
+    screens::course_content::video_player::VideoPlayerViewServices video;
+    video.clock = &zentrel::Clock::app();
+    video.random = &random;
+    video.database = &database;
+    video.platform = services;
+    // The profile's state holder carries no learner record yet: the watermark stays empty until it does.
+    video.learner = [] {
+        return PeopleInfo{};
+    };
+    video.learnerSub = signedInLearner;
+    screens::course_content::video_player::setVideoPlayerViewServices(std::move(video));
 }
 
 } // namespace
@@ -75,6 +110,7 @@ bool orvantaMain(const engine::AppContext& context) {
             zentrel::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
         images->setMaxConcurrentDownloads(100);
     }
+    installVideoPlayer(context.services, documents);
 
     // The root view leaves the splash once its holder has completed; the first read creates the holder,
     // which starts the version check.
