@@ -7,11 +7,11 @@
 #include <QWindow>
 
 int main(int argc, char** argv) {
-    // 1. The console of the parent, or a new one under a debugger.
+    // Attach to the parent's console, or open a new one under a debugger.
     if (!host_platform::AttachToParentConsole() && host_platform::IsDebuggerAttached()) {
         host_platform::AttachNewConsole();
     }
-    // 2. COM; the result is ignored.
+    // Initialise COM; the result is ignored.
     host_platform::InitializeCom();
 
     // The command-line arguments belong to the application's entry, never to Qt's own option parsing:
@@ -21,25 +21,25 @@ int main(int argc, char** argv) {
     // The host ends the loop itself when its window is destroyed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    // 3. The engine project of the folder "data" beside the executable.
+    // Describe the engine project: the folder "data" beside the executable and the arguments.
     engine::EngineProject project = engine::EngineProject::fromDataFolder("data");
     project.entryArguments = host_platform::ArgumentsAsUtf8();
 
-    // 4. The main window object.
+    // Make the main window object.
     EngineHostWindow window(project);
-    // 5. Opened hidden; it shows with the engine's first frame.
+    // Open it hidden; it shows with the engine's first frame.
     if (!window.OpenWindow(QStringLiteral("lumora"), {10, 10}, {1280, 720})) {
         return 1; // the window object goes with the scope; COM is not released
     }
-    // 6. Excluded from screen capture.
+    // Exclude it from screen capture.
     host_platform::ExcludeFromCapture(reinterpret_cast<void*>(window.NativeHandle()->winId()));
-    // 7. Closing the window ends the loop.
+    // Let closing the window end the loop.
     window.SetQuitWhenClosed(true);
-    // 8. The message loop. It ends with 0 when the window is closed; the engine ends it with 1 when the
+    // Run the message loop. It ends with 0 when the window is closed; the engine ends it with 1 when the
     // application cannot start.
     const int result = QGuiApplication::exec();
-    // 9. COM.
+    // Release COM.
     host_platform::ReleaseCom();
-    // 10. The window object goes with the scope, before the application object.
+    // The window object goes with the scope, before the application object.
     return result;
 }

@@ -17,7 +17,7 @@ run_targets=(lumora sample_gateway)
 
 if [ -z "${LUMORA_RUN_NO_BUILD:-}" ]; then
     bash "$root/tools/setup.sh"
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${LUMORA_BUILD_TYPE:-Release}" >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${LUMORA_BUILD_TYPE:-Release}"
     cmake --build "$build" --parallel "$(nproc)" --target "${run_targets[@]}"
 fi
 

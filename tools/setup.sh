@@ -32,10 +32,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Font and icon assets from npm, pinned in tools/assets/package.json.
+# Font and icon assets from npm, exactly as tools/assets/package-lock.json pins them.
 assets="$here/tools/assets"
-if [ ! -f "$assets/node_modules/.installed" ] || [ "$assets/package.json" -nt "$assets/node_modules/.installed" ]; then
-  echo "setup: installing font and icon assets from npm"
-  (cd "$assets" && npm install --no-audit --no-fund --silent >/dev/null)
+if [ ! -f "$assets/node_modules/.installed" ] || [ "$assets/package-lock.json" -nt "$assets/node_modules/.installed" ] \
+    || [ "$assets/package.json" -nt "$assets/node_modules/.installed" ]; then
+  echo "setup: installing font and icon assets from npm (npm ci)"
+  (cd "$assets" && npm ci --no-audit --no-fund)
   touch "$assets/node_modules/.installed"
 fi

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
@@ -11,7 +12,7 @@ T.Popup {
     objectName: "CaptchaDialog"
 
     readonly property alias cubit: captchaCubit
-    readonly property var current: captchaCubit.state
+    readonly property captchaState current: captchaCubit.state
     // The white box's width, and the margins around it inside the frame.
     readonly property real boxWidth: 350
 
@@ -38,11 +39,14 @@ T.Popup {
         color: "white"
     }
 
-    // Right to left inside; the positions below are written out as the card shows them.
-    contentItem: Column {
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself. The positions below are written out as the card shows them; the one child sets the
+    // dialog's height.
+    Column {
         id: box
+        width: parent.width
         spacing: 16
-        LayoutMirroring.enabled: true
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
 
         // From the right: gap, image, gap, refresh tile, gap, in the proportions 10 : 80 : 20 : 16 : 10.
@@ -135,8 +139,7 @@ T.Popup {
         Text {
             objectName: "CaptchaInstructionText"
             width: box.width
-            LayoutMirroring.enabled: false
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
             text: SignIn.captchaInstruction
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -194,7 +197,7 @@ T.Popup {
                 text: SignIn.verifyText
                 buttonHeight: 39
                 isLoadingMode: root.current.verifying
-                pressAction: function () {
+                onPressed: {
                     captchaCubit.verifyCaptcha();
                     // Typing goes on into the code, not into the button.
                     codeField.input.forceActiveFocus();

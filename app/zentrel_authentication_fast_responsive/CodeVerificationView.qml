@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -11,7 +12,7 @@ ColumnLayout {
     objectName: "CodeVerificationView"
 
     required property RegisterBloc bloc
-    readonly property var current: bloc.state
+    readonly property registerState current: bloc.state
 
     spacing: 0
 
@@ -27,8 +28,7 @@ ColumnLayout {
         text: SignIn.codeNote
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         color: SignIn.textColor
         font.family: "iransans"
         font.pixelSize: ResponsiveExtension.context.fontMedium
@@ -51,8 +51,7 @@ ColumnLayout {
         Layout.topMargin: 8
         text: root.current.errorLineText
         textFormat: Text.PlainText
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         wrapMode: Text.WordWrap
         color: SignIn.errorAccent
         font.family: "iransans"
@@ -69,12 +68,11 @@ ColumnLayout {
             objectName: "RegenrateVerifyCodeTextButton"
             Layout.alignment: Qt.AlignVCenter
             enabled: root.current.resendEnabled
-            implicitWidth: resendLabel.implicitWidth + 16
+            implicitWidth: implicitContentWidth + 16
             implicitHeight: 36
             onClicked: root.bloc.reGenerateVerifyCode()
 
             contentItem: Text {
-                id: resendLabel
                 text: SignIn.resendText
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -113,7 +111,7 @@ ColumnLayout {
         text: SignIn.verifyText
         buttonHeight: ResponsiveExtension.context.getValueForScreenType(52, 48, 44)
         isLoadingMode: root.current.codeVerficationLoading
-        pressAction: function () {
+        onPressed: {
             root.bloc.loginWithVerifyCode();
             // Typing goes on into the code, not into the button.
             codeField.input.forceActiveFocus();
@@ -125,33 +123,30 @@ ColumnLayout {
     T.AbstractButton {
         id: back
         objectName: "BackTextIconButton"
-        // The layout is mirrored: its right is the card's left edge.
-        Layout.alignment: Qt.AlignRight
+        Layout.alignment: Edge.end
         implicitWidth: backRow.implicitWidth + 16
         implicitHeight: 36
         onClicked: root.bloc.backPress()
 
-        contentItem: Item {
-            Row {
-                id: backRow
-                anchors.centerIn: parent
-                spacing: 6
+        Row {
+            id: backRow
+            anchors.centerIn: parent
+            spacing: 6
 
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: SignIn.backText
-                    textFormat: Text.PlainText
-                    color: SignIn.primary
-                    font.family: "iransans"
-                    font.pixelSize: ResponsiveExtension.context.fontMedium
-                }
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: AppAssets.image("left-arrow.png")
-                    sourceSize.height: 14
-                    height: 14
-                    fillMode: Image.PreserveAspectFit
-                }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: SignIn.backText
+                textFormat: Text.PlainText
+                color: SignIn.primary
+                font.family: "iransans"
+                font.pixelSize: ResponsiveExtension.context.fontMedium
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: AppAssets.image("left-arrow.png")
+                sourceSize.height: 14
+                height: 14
+                fillMode: Image.PreserveAspectFit
             }
         }
         background: Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Responsive.Tools
@@ -10,7 +11,7 @@ ColumnLayout {
     objectName: "LoginOrRegisterView"
 
     required property RegisterBloc bloc
-    readonly property var current: bloc.state
+    readonly property registerState current: bloc.state
 
     spacing: 0
 
@@ -26,8 +27,7 @@ ColumnLayout {
         text: SignIn.description
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        LayoutMirroring.enabled: false
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Edge.start
         color: SignIn.textColor
         font.family: "iransans"
         font.pixelSize: ResponsiveExtension.context.fontMedium
@@ -69,7 +69,7 @@ ColumnLayout {
         text: SignIn.registerButtonText
         buttonHeight: ResponsiveExtension.context.getValueForScreenType(52, 48, 44)
         isLoadingMode: root.current.phoneNumberLoading
-        pressAction: function () {
+        onPressed: {
             root.bloc.loginOrRegisterByPhoneNumber();
             // Typing goes on into the number, not into the button.
             phoneNumber.input.forceActiveFocus();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.AuthenticationFastResponsive
 
@@ -8,9 +9,6 @@ Item {
     objectName: "LoginScreen"
 
     readonly property alias bloc: registerBloc
-
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
 
     RegisterBloc {
         id: registerBloc
@@ -35,25 +33,29 @@ Item {
         radius: 4
         color: "white"
 
-        // Each step is made afresh whenever it shows, the code field included.
-        Loader {
+        // Each step is made afresh whenever it shows, the code field included: a repeater of one or
+        // none per step.
+        Item {
             id: step
             anchors.fill: parent
             anchors.margins: 24
-            sourceComponent: registerBloc.state.codeStep ? codeStep : numberStep
-        }
-    }
 
-    Component {
-        id: numberStep
-        LoginOrRegisterView {
-            bloc: registerBloc
-        }
-    }
-    Component {
-        id: codeStep
-        CodeVerificationView {
-            bloc: registerBloc
+            Repeater {
+                model: registerBloc.state.codeStep ? 0 : 1
+                delegate: LoginOrRegisterView {
+                    width: step.width
+                    height: step.height
+                    bloc: registerBloc
+                }
+            }
+            Repeater {
+                model: registerBloc.state.codeStep ? 1 : 0
+                delegate: CodeVerificationView {
+                    width: step.width
+                    height: step.height
+                    bloc: registerBloc
+                }
+            }
         }
     }
 }

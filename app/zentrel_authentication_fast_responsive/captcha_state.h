@@ -23,14 +23,14 @@ Q_ENUM_NS(Status)
 struct CaptchaState {
     Q_GADGET
     QML_VALUE_TYPE(captchaState)
-    Q_PROPERTY(bool imageLoading READ imageLoading)
-    Q_PROPERTY(bool imageShown READ imageShown)
-    Q_PROPERTY(bool imageFailed READ imageFailed)
-    Q_PROPERTY(QString imageUrl READ imageUrl)
-    Q_PROPERTY(QString captchaCode READ captchaCodeText)
-    Q_PROPERTY(bool errorTextActivate READ errorShown)
-    Q_PROPERTY(QString codeErrorText READ codeErrorText)
-    Q_PROPERTY(bool verifying READ verifying)
+    Q_PROPERTY(bool imageLoading READ imageLoading CONSTANT)
+    Q_PROPERTY(bool imageShown READ imageShown CONSTANT)
+    Q_PROPERTY(bool imageFailed READ imageFailed CONSTANT)
+    Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
+    Q_PROPERTY(QString captchaCode READ captchaCodeText CONSTANT)
+    Q_PROPERTY(bool errorTextActivate READ errorShown CONSTANT)
+    Q_PROPERTY(QString codeErrorText READ codeErrorText CONSTANT)
+    Q_PROPERTY(bool verifying READ verifying CONSTANT)
 
 public:
     using Status = captcha_state::Status;

@@ -25,16 +25,16 @@ Q_ENUM_NS(LoginView)
 struct RegisterState {
     Q_GADGET
     QML_VALUE_TYPE(registerState)
-    Q_PROPERTY(bool codeStep READ codeStep)
-    Q_PROPERTY(bool phoneNumberLoading READ phoneNumberLoading)
-    Q_PROPERTY(bool codeVerficationLoading READ codeVerficationLoading)
-    Q_PROPERTY(QString phoneNumber READ phoneNumberText)
-    Q_PROPERTY(bool errorPhoneNumber READ errorPhoneNumberFlag)
-    Q_PROPERTY(QString phoneNumberErrorText READ phoneNumberErrorText)
-    Q_PROPERTY(bool errorVerifyCode READ errorVerifyCodeFlag)
-    Q_PROPERTY(QString errorLineText READ errorLineText)
-    Q_PROPERTY(QString countdownText READ countdownText)
-    Q_PROPERTY(bool resendEnabled READ resendEnabled)
+    Q_PROPERTY(bool codeStep READ codeStep CONSTANT)
+    Q_PROPERTY(bool phoneNumberLoading READ phoneNumberLoading CONSTANT)
+    Q_PROPERTY(bool codeVerficationLoading READ codeVerficationLoading CONSTANT)
+    Q_PROPERTY(QString phoneNumber READ phoneNumberText CONSTANT)
+    Q_PROPERTY(bool errorPhoneNumber READ errorPhoneNumberFlag CONSTANT)
+    Q_PROPERTY(QString phoneNumberErrorText READ phoneNumberErrorText CONSTANT)
+    Q_PROPERTY(bool errorVerifyCode READ errorVerifyCodeFlag CONSTANT)
+    Q_PROPERTY(QString errorLineText READ errorLineText CONSTANT)
+    Q_PROPERTY(QString countdownText READ countdownText CONSTANT)
+    Q_PROPERTY(bool resendEnabled READ resendEnabled CONSTANT)
 
 public:
     using Status = register_state::Status;

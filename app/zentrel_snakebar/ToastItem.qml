@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Zentrel.Widgets
 import Zentrel.Snakebar
 
 // One toast with the room around it: white, radius 12, the kind's icon and accent, the message in 87 %
@@ -42,9 +44,8 @@ Item {
         Row {
             id: content
             anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            layoutDirection: Qt.RightToLeft
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             spacing: 12
 
             Image {
@@ -52,7 +53,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
                 source: slot.icon
             }
             Text {
@@ -66,18 +68,18 @@ Item {
                 font.family: "iransans"
                 font.pixelSize: slot.textPixelSize
                 font.weight: Font.Normal
-                horizontalAlignment: Text.AlignRight
+                horizontalAlignment: Edge.start
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
                 elide: Text.ElideLeft
             }
         }
 
-        // The start edge (right, the text being right to left) carries the accent.
+        // The start edge carries the accent.
         Rectangle {
             visible: !slot.flat
-            anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.left: parent.left
+            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             width: 4
             height: parent.height - 2 * toast.radius
@@ -100,7 +102,7 @@ Item {
 
             Rectangle {
                 objectName: "toastProgress"
-                anchors.right: parent.right
+                anchors.left: parent.left
                 height: parent.height
                 radius: 1.5
                 color: slot.accentColor

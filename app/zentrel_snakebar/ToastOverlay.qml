@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Zentrel.Widgets
 import Zentrel.Snakebar
 import QtQuick.Controls
 
@@ -10,7 +12,8 @@ Item {
     parent: Overlay.overlay
     anchors.fill: parent
     z: 1000000
-    LayoutMirroring.enabled: false
+    // Outside the page, in the window's overlay: the layer takes the application's mirroring itself.
+    LayoutMirroring.enabled: Edge.mirrored
     LayoutMirroring.childrenInherit: true
 
     Component.onCompleted: ToastCenter.attachOverlay(root)
@@ -33,7 +36,8 @@ Item {
     Column {
         objectName: "toastColumnRight"
         anchors.bottom: parent.bottom
-        anchors.right: parent.right
+        // The start edge: the right.
+        anchors.left: parent.left
 
         Repeater {
             model: ToastCenter

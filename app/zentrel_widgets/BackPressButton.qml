@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 import QtQuick.Controls.Material.impl
@@ -28,7 +29,8 @@ T.AbstractButton {
             anchors.centerIn: parent
             width: 32
             height: 32
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             source: AppAssets.tinted("back_icon.png", root.color)
             fillMode: Image.PreserveAspectFit
         }

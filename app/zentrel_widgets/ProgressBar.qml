@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 
-// A rounded track with a fill in the primary colour that grows from the right edge towards the left.
+// A rounded track with a fill in the primary colour that grows from the start edge (the right, in the
+// application's right-to-left layout) towards the end.
 Item {
     id: root
 
@@ -10,8 +12,6 @@ Item {
 
     implicitWidth: 100
     implicitHeight: 12
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     Rectangle {
         objectName: "zentrelProgressTrack"
@@ -28,7 +28,7 @@ Item {
 
             Rectangle {
                 objectName: "zentrelProgressFill"
-                anchors.right: parent.right
+                anchors.left: parent.left
                 height: parent.height
                 width: bar.width * Kit.progressFraction(root.percent)
                 radius: 35

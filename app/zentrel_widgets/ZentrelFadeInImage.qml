@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 
@@ -11,7 +12,7 @@ Item {
     property int fillMode: Image.PreserveAspectFit
 
     readonly property url networkSource: Kit.fadeInImageSource(address)
-    readonly property bool hasNetworkSource: networkSource.toString().length > 0
+    readonly property bool hasNetworkSource: String(networkSource).length > 0
     readonly property bool loading: hasNetworkSource && (network.status === Image.Loading
                                                          || network.status === Image.Null)
     readonly property bool failed: !hasNetworkSource || network.status === Image.Error

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 import QtQuick.Controls.Material
@@ -16,7 +17,8 @@ Item {
     property real fieldHeight: 48
     property int keyboardType: Qt.ImhNone
     property int textDirection: Qt.RightToLeft
-    property list<InputFormatter> inputFormatters
+    // The screen's filters, after the Persian-digit conversion.
+    property alias inputFormatters: rules.inputFormatters
     property InputDecoration decoration: InputDecoration {}
     // Absent (undefined or null) or a text.
     property var errorText
@@ -45,36 +47,7 @@ Item {
         if (field.text !== value)
             field.text = value;
         field.cursorPosition = field.length;
-        accept();
-    }
-
-    property string acceptedText
-    property int acceptedStart: 0
-    property int acceptedEnd: 0
-
-    function accept() {
-        acceptedText = field.text;
-        recordSelection();
-    }
-    function recordSelection() {
-        const selected = field.selectionStart !== field.selectionEnd;
-        acceptedStart = selected ? field.selectionStart : field.cursorPosition;
-        acceptedEnd = selected ? field.selectionEnd : field.cursorPosition;
-    }
-    function runFilters() {
-        if (field.inputMethodComposing)
-            return;
-        // An edit leaves a caret, no selection; the selection ends may not have caught up yet.
-        const caret = field.cursorPosition;
-        const result = rules.filter(acceptedText, acceptedStart, acceptedEnd, field.text, caret, caret,
-                                    field.inputMethodComposing);
-        if (result.text !== field.text)
-            field.text = result.text;
-        field.select(result.selectionStart, result.selectionEnd);
-        const edited = result.text !== acceptedText;
-        accept();
-        if (edited)
-            root.changed(field.text);
+        rules.acceptCurrent();
     }
 
     implicitWidth: 200
@@ -83,7 +56,7 @@ Item {
     Component.onCompleted: {
         if (field.text.length === 0 && initialValue.length > 0)
             field.text = initialValue;
-        accept();
+        rules.acceptCurrent();
     }
 
     TextFieldRules {
@@ -92,7 +65,8 @@ Item {
         focused: field.activeFocus
         empty: field.length === 0 && field.preeditText.length === 0
         decoration: root.decoration
-        inputFormatters: root.inputFormatters
+        input: field
+        onEdited: text => root.changed(text)
     }
 
     T.TextField {
@@ -100,7 +74,6 @@ Item {
         objectName: "zentrelTextFieldInput"
         width: parent.width
         height: root.fieldHeight
-        LayoutMirroring.enabled: false
         Material.accent: rules.fieldPrimaryColor
 
         font: root.font
@@ -112,7 +85,7 @@ Item {
         topPadding: root.decoration.contentPaddingTop
         bottomPadding: root.decoration.contentPaddingBottom
         verticalAlignment: TextInput.AlignVCenter
-        horizontalAlignment: root.textDirection === Qt.LeftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+        horizontalAlignment: Edge.startOf(root.textDirection)
         readOnly: root.readOnly
         maximumLength: root.maxLength > 0 ? root.maxLength : 32767
         inputMethodHints: root.keyboardType | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
@@ -121,28 +94,6 @@ Item {
         persistentSelection: false
         cursorDelegate: CursorDelegate {}
 
-        onTextEdited: root.runFilters()
-        onInputMethodComposingChanged: {
-            if (!inputMethodComposing && text !== root.acceptedText)
-                root.runFilters();
-        }
-        // A text set from outside (not typed) is the new value the next edit starts from.
-        onTextChanged: Qt.callLater(function () {
-            if (!field.inputMethodComposing && field.text !== root.acceptedText)
-                root.accept();
-        })
-        onCursorPositionChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
-        onSelectionStartChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
-        onSelectionEndChanged: {
-            if (text === root.acceptedText)
-                root.recordSelection();
-        }
         onReleased: root.tap()
         onAccepted: root.submitted()
 
@@ -156,11 +107,11 @@ Item {
 
         Text {
             objectName: "zentrelTextFieldHint"
-            anchors.fill: parent
-            anchors.leftMargin: field.leftPadding
-            anchors.rightMargin: field.rightPadding
-            anchors.topMargin: field.topPadding
-            anchors.bottomMargin: field.bottomPadding
+            // Where the text goes: the paddings are the decoration's sides as they stand.
+            x: field.leftPadding
+            y: field.topPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            height: field.height - field.topPadding - field.bottomPadding
             visible: field.length === 0 && field.preeditText.length === 0
                      && (label.text.length === 0 || rules.labelFloating)
             text: root.decoration.hintText
@@ -214,22 +165,20 @@ Item {
         width: parent.width
         height: 22
         clip: true
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
 
         Text {
             objectName: "zentrelTextFieldErrorText"
-            anchors.fill: parent
-            anchors.leftMargin: root.errorLineInsetLeft
-            anchors.topMargin: root.errorLineInsetTop
-            anchors.rightMargin: root.errorLineInsetRight
-            anchors.bottomMargin: root.errorLineInsetBottom
+            // The insets are the screen's sides as they stand.
+            x: root.errorLineInsetLeft
+            y: root.errorLineInsetTop
+            width: parent.width - root.errorLineInsetLeft - root.errorLineInsetRight
+            height: parent.height - root.errorLineInsetTop - root.errorLineInsetBottom
             text: rules.errorLineText
             textFormat: Text.PlainText
             color: rules.errorLineColor
             font.family: "iransans"
             font.pixelSize: root.errorFontSize
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
             wrapMode: Text.NoWrap
             maximumLineCount: 1
         }

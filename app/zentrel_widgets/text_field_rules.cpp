@@ -3,6 +3,9 @@
 #include "kit_colors.h"
 #include "persian_number_convertor_input_formatter.h"
 
+#include <QMetaObject>
+#include <QQuickItem>
+
 #include <cmath>
 
 namespace {
@@ -155,4 +158,93 @@ TextEditValue TextFieldRules::applyFilters(const TextEditValue& oldValue, const 
         value = formatter->formatEditUpdate(oldValue, value);
     }
     return value;
+}
+
+void TextFieldRules::setInput(QQuickItem* input) {
+    if (m_input == input) {
+        return;
+    }
+    for (const auto& connection : std::as_const(m_inputConnections)) {
+        disconnect(connection);
+    }
+    m_inputConnections.clear();
+    m_input = input;
+    if (input) {
+        // By name: the text input's class is not public API, its signals are.
+        const auto on = [this, input](const char* signal, const char* slot) {
+            m_inputConnections.append(connect(input, signal, this, slot));
+        };
+        on(SIGNAL(textEdited()), SLOT(runFilters()));
+        on(SIGNAL(inputMethodComposingChanged()), SLOT(compositionChanged()));
+        on(SIGNAL(cursorPositionChanged()), SLOT(recordSelection()));
+        on(SIGNAL(selectionStartChanged()), SLOT(recordSelection()));
+        on(SIGNAL(selectionEndChanged()), SLOT(recordSelection()));
+        on(SIGNAL(textChanged()), SLOT(textChangedOutside()));
+        m_accepted = currentValue();
+    }
+    emit inputChanged();
+}
+
+void TextFieldRules::acceptCurrent() {
+    if (m_input) {
+        m_accepted = currentValue();
+    }
+}
+
+TextEditValue TextFieldRules::currentValue() const {
+    const QString text = m_input->property("text").toString();
+    const int start = m_input->property("selectionStart").toInt();
+    const int end = m_input->property("selectionEnd").toInt();
+    const int caret = m_input->property("cursorPosition").toInt();
+    return start != end ? TextEditValue{text, start, end} : TextEditValue{text, caret, caret};
+}
+
+bool TextFieldRules::composing() const {
+    return m_input->property("inputMethodComposing").toBool();
+}
+
+void TextFieldRules::compositionChanged() {
+    if (m_input && !composing() && m_input->property("text").toString() != m_accepted.text) {
+        runFilters();
+    }
+}
+
+void TextFieldRules::runFilters() {
+    if (!m_input || composing()) {
+        return;
+    }
+    // An edit leaves a caret, no selection; the selection's ends may not have caught up yet.
+    const int caret = m_input->property("cursorPosition").toInt();
+    const TextEditValue result = filter(m_accepted.text, m_accepted.selectionStart, m_accepted.selectionEnd,
+                                        m_input->property("text").toString(), caret, caret, false);
+    const QString before = m_accepted.text;
+    // Accepted first, so the changes below are not taken for an edit of their own.
+    m_accepted = result;
+    if (m_input->property("text").toString() != result.text) {
+        m_input->setProperty("text", result.text);
+    }
+    QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, result.selectionStart),
+                              Q_ARG(int, result.selectionEnd));
+    m_accepted = currentValue();
+    if (m_accepted.text != before) {
+        emit edited(m_accepted.text);
+    }
+}
+
+void TextFieldRules::recordSelection() {
+    if (m_input && m_input->property("text").toString() == m_accepted.text) {
+        m_accepted = currentValue();
+    }
+}
+
+void TextFieldRules::textChangedOutside() {
+    // Later, so that an edit running now (textEdited comes after textChanged) filters first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_input && !composing() && m_input->property("text").toString() != m_accepted.text) {
+                m_accepted = currentValue();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -12,9 +12,12 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// What the kit's text field decides: its error state, border and label colours, and the chain of input
-// filters (the Persian-digit conversion first, then the screen's filters in their order). The QML field
-// only binds to it.
+class QQuickItem;
+
+// What the kit's text field decides: its error state, border and label colours, the chain of input
+// filters (the Persian-digit conversion first, then the screen's filters in their order), and the
+// tracking of edits on its input: every edit the learner makes is filtered against the value the field
+// last accepted and then becomes that value. The QML field only binds to it.
 class TextFieldRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +26,8 @@ class TextFieldRules : public QObject {
     Q_PROPERTY(bool empty READ empty WRITE setEmpty NOTIFY looksChanged)
     Q_PROPERTY(InputDecoration* decoration READ decoration WRITE setDecoration NOTIFY looksChanged)
     Q_PROPERTY(QQmlListProperty<InputFormatter> inputFormatters READ inputFormatters)
+    // The text input whose edits are filtered (a TextInput or a TextField).
+    Q_PROPERTY(QQuickItem* input READ input WRITE setInput NOTIFY inputChanged)
 
     Q_PROPERTY(bool hasError READ hasError NOTIFY looksChanged)
     Q_PROPERTY(QString errorLineText READ errorLineText NOTIFY looksChanged)
@@ -46,6 +51,13 @@ public:
     [[nodiscard]] InputDecoration* decoration() const { return m_decoration; }
     void setDecoration(InputDecoration* decoration);
     QQmlListProperty<InputFormatter> inputFormatters();
+    [[nodiscard]] QQuickItem* input() const { return m_input; }
+    void setInput(QQuickItem* input);
+
+    // The value the next edit starts from.
+    [[nodiscard]] TextEditValue acceptedValue() const { return m_accepted; }
+    // Takes the input's text and selection as they stand as the accepted value: a text the screen sets.
+    Q_INVOKABLE void acceptCurrent();
 
     // A present, non-empty error text puts the field into its error state.
     [[nodiscard]] bool hasError() const;
@@ -73,6 +85,9 @@ public:
 
 signals:
     void looksChanged();
+    void inputChanged();
+    // After an edit that changed the accepted text, with the whole text.
+    void edited(const QString& text);
 
 private:
     static void appendFormatter(QQmlListProperty<InputFormatter>* list, InputFormatter* formatter);
@@ -80,10 +95,28 @@ private:
     static InputFormatter* formatterAt(QQmlListProperty<InputFormatter>* list, qsizetype index);
     static void clearFormatters(QQmlListProperty<InputFormatter>* list);
 
+    [[nodiscard]] TextEditValue currentValue() const;
+    [[nodiscard]] bool composing() const;
+
+private slots:
+    // The learner edited the text: filter it, give the input the result and make it the accepted value.
+    void runFilters();
+    // A composition ended: its text is filtered as one edit.
+    void compositionChanged();
+    // The caret or selection moved: remembered while the text is still the accepted one.
+    void recordSelection();
+    // The text changed by other means than an edit (the screen set it): once no edit is running, it is
+    // the value the next edit starts from.
+    void textChangedOutside();
+
+private:
     QVariant m_errorText;
     bool m_focused = false;
     bool m_empty = true;
     QPointer<InputDecoration> m_decoration;
     QMetaObject::Connection m_decorationConnection;
     QList<QPointer<InputFormatter>> m_formatters;
+    QPointer<QQuickItem> m_input;
+    QList<QMetaObject::Connection> m_inputConnections;
+    TextEditValue m_accepted;
 };

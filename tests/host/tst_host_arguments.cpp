@@ -12,17 +12,17 @@ private slots:
         auto u16 = [](std::u16string text) {
             return QByteArray(reinterpret_cast<const char*>(text.c_str()), qsizetype((text.size() + 1) * 2));
         };
+        // clang-format off
         QTest::newRow("empty") << u16(u"") << QByteArray("");
         QTest::newRow("ascii") << u16(u"--flag") << QByteArray("--flag");
         QTest::newRow("persian") << u16(u"سلام") << QByteArray("سلام");
         QTest::newRow("astral pair") << u16(u"a\U0001F976b")
                                      << QByteArray("a\xF0\x9F\xA5\xB6"
                                                    "b");
-        QTest::newRow("lone high surrogate")
-            << u16(std::u16string(u"a") + char16_t(0xD83E) + u"b") << QByteArray("");
+        QTest::newRow("lone high surrogate") << u16(std::u16string(u"a") + char16_t(0xD83E) + u"b") << QByteArray("");
         QTest::newRow("lone low surrogate") << u16(std::u16string(1, char16_t(0xDD76))) << QByteArray("");
-        QTest::newRow("high surrogate at end")
-            << u16(std::u16string(u"x") + char16_t(0xD83E)) << QByteArray("");
+        QTest::newRow("high surrogate at end") << u16(std::u16string(u"x") + char16_t(0xD83E)) << QByteArray("");
+        // clang-format on
     }
     void utf16ToUtf8() {
         QFETCH(QByteArray, utf16);

@@ -217,8 +217,12 @@ void TestMediaPlugins::rates() {
     if (accepted) {
         QTRY_COMPARE(player->rate(), rate);
     } else {
-        QTest::qWait(100);
         QCOMPARE(player->rate(), 1.0);
+        // An accepted rate set after it arrives; the refused one never did.
+        QSignalSpy changes(player.get(), &engine::MediaPlayer::rateChanged);
+        QVERIFY(player->setRate(1.25));
+        QTRY_COMPARE(player->rate(), 1.25);
+        QCOMPARE(changes.count(), 1);
     }
 }
 

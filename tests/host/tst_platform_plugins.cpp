@@ -138,10 +138,9 @@ void TestPlatformPlugins::openDialogGivesThePickedFile() {
 
     // The dialog is up and the event loop goes on meanwhile.
     QTRY_VERIFY(dialogItem(view, QStringLiteral("fileDialogListView")));
-    QTest::qWait(100);
-    QVERIFY(!picking.isReady());
     // The user's home folder, with the files the filter lets through.
     QTRY_VERIFY(dialogButton(view, QStringLiteral("photo.png")));
+    QVERIFY(!picking.isReady());
     QVERIFY(dialogButton(view, QStringLiteral("Downloads")));
     // The folder model lists in a thread and may show the folder before its filter applies.
     QTRY_VERIFY(!dialogButton(view, QStringLiteral("notes.txt")));
@@ -381,21 +380,19 @@ void TestPlatformPlugins::brightness_data() {
     QTest::addColumn<bool>("available");
     QTest::addColumn<double>("before");
     QTest::addColumn<QByteArray>("written");
+    // clang-format off
     QTest::newRow("no device") << QByteArray() << QByteArray() << 0.5 << false << 0.0 << QByteArray();
-    QTest::newRow("half") << QByteArray("200") << QByteArray("50") << 0.5 << true << 0.25
-                          << QByteArray("100");
+    QTest::newRow("half") << QByteArray("200") << QByteArray("50") << 0.5 << true << 0.25 << QByteArray("100");
     QTest::newRow("rounded") << QByteArray("7") << QByteArray("7") << 0.5 << true << 1.0 << QByteArray("4");
-    QTest::newRow("above one") << QByteArray("200") << QByteArray("50") << 1.7 << true << 0.25
-                               << QByteArray("200");
-    QTest::newRow("below zero") << QByteArray("200") << QByteArray("50") << -1.0 << true << 0.25
-                                << QByteArray("0");
+    QTest::newRow("above one") << QByteArray("200") << QByteArray("50") << 1.7 << true << 0.25 << QByteArray("200");
+    QTest::newRow("below zero") << QByteArray("200") << QByteArray("50") << -1.0 << true << 0.25 << QByteArray("0");
     QTest::newRow("not a number") << QByteArray("200") << QByteArray("50")
                                   << std::numeric_limits<double>::quiet_NaN() << true << 0.25
                                   << QByteArray("50");
-    QTest::newRow("no maximum") << QByteArray("0") << QByteArray("0") << 0.5 << false << 0.0
-                                << QByteArray("0");
+    QTest::newRow("no maximum") << QByteArray("0") << QByteArray("0") << 0.5 << false << 0.0 << QByteArray("0");
     QTest::newRow("unreadable maximum")
         << QByteArray("lots") << QByteArray("5") << 0.5 << false << 0.0 << QByteArray("5");
+    // clang-format on
 }
 
 void TestPlatformPlugins::brightness() {

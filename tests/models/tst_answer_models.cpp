@@ -123,20 +123,20 @@ private slots:
     void sortsSessionsByOrder_data() {
         QTest::addColumn<QString>("sessions");
         QTest::addColumn<QList<qint64>>("ids"); // empty: the read fails
+        // clang-format off
         QTest::newRow("3 1 2") << R"([{"id":30,"order":3},{"id":10,"order":1},{"id":20,"order":2}])"
                                << QList<qint64>{10, 20, 30};
         QTest::newRow("equal orders stay in answer order")
             << R"([{"id":1,"order":2},{"id":2,"order":1},{"id":3,"order":2},{"id":4,"order":1}])"
             << QList<qint64>{2, 4, 1, 3};
-        QTest::newRow("negative order")
-            << R"([{"id":1,"order":0},{"id":2,"order":-5}])" << QList<qint64>{2, 1};
+        QTest::newRow("negative order") << R"([{"id":1,"order":0},{"id":2,"order":-5}])" << QList<qint64>{2, 1};
         QTest::newRow("one element without order") << R"([{"id":7}])" << QList<qint64>{7};
         QTest::newRow("two, one without order") << R"([{"id":1,"order":1},{"id":2}])" << QList<qint64>{};
         QTest::newRow("two, one with null order")
             << R"([{"id":1,"order":null},{"id":2,"order":1}])" << QList<qint64>{};
-        QTest::newRow("order with a fraction")
-            << R"([{"id":1,"order":1.0},{"id":2,"order":2}])" << QList<qint64>{};
+        QTest::newRow("order with a fraction") << R"([{"id":1,"order":1.0},{"id":2,"order":2}])" << QList<qint64>{};
         QTest::newRow("empty") << "[]" << QList<qint64>{};
+        // clang-format on
     }
     void sortsSessionsByOrder() {
         QFETCH(QString, sessions);
@@ -182,23 +182,20 @@ private slots:
         const QString fileHour = R"({"data":{"output":{"sessions":[{"sessionFiles":[{"hour":%1}]}]}}})";
         const QString classHour = R"({"data":{"output":{"course":{"onlineCourses":[{"hour":%1}]}}}})";
         const QString cardHour = R"({"data":{"courses":{"courses":[{"hour":%1,"completedHour":%1}]}}})";
+        // clang-format off
         QTest::newRow("item hour integer")
             << "CourseContentModel" << fileHour.arg("90") << "/data/output/sessions/0/sessionFiles/0/hour"
             << "90";
-        QTest::newRow("item hour with fraction") << "CourseContentModel" << fileHour.arg("90.0") << ""
-                                                 << "";
-        QTest::newRow("item hour as text") << "CourseContentModel" << fileHour.arg(R"("90")") << ""
-                                           << "";
-        QTest::newRow("class hour with fraction") << "CourseContentModel" << classHour.arg("90.0") << ""
-                                                  << "";
+        QTest::newRow("item hour with fraction") << "CourseContentModel" << fileHour.arg("90.0") << "" << "";
+        QTest::newRow("item hour as text") << "CourseContentModel" << fileHour.arg(R"("90")") << "" << "";
+        QTest::newRow("class hour with fraction") << "CourseContentModel" << classHour.arg("90.0") << "" << "";
         QTest::newRow("class hour integer")
             << "CourseContentModel" << classHour.arg("90") << "/data/output/course/onlineCourses/0/hour"
             << "90";
         QTest::newRow("card hour text")
             << "DashboardModel" << cardHour.arg(R"("12")") << "/data/courses/courses/0/hour"
             << R"("12")";
-        QTest::newRow("card hour number") << "DashboardModel" << cardHour.arg("12") << ""
-                                          << "";
+        QTest::newRow("card hour number") << "DashboardModel" << cardHour.arg("12") << "" << "";
         QTest::newRow("card completedHour any")
             << "DashboardModel"
             << R"({"data":{"courses":{"courses":[{"completedHour":12.5}]}}})"
@@ -219,8 +216,7 @@ private slots:
         QTest::newRow("wallet status code with fraction")
             << "WalletModel" << walletOrder.arg("200.5", "1", "1") << "/httpStatusCode"
             << "200.5";
-        QTest::newRow("wallet id as text") << "WalletModel" << walletOrder.arg("200", R"("1")", "1") << ""
-                                           << "";
+        QTest::newRow("wallet id as text") << "WalletModel" << walletOrder.arg("200", R"("1")", "1") << "" << "";
         QTest::newRow("wallet order status with fraction")
             << "WalletModel"
             << R"({"data":{"output":{"orders":[{"status":1.0}]}}})"
@@ -272,10 +268,7 @@ private slots:
                                                   << "/data/output/giftTitle"
                                                   << "5";
 
-        QTest::newRow("content without data") << "CourseContentModel"
-                                              << R"({"message":"x"})"
-                                              << "/data"
-                                              << "null";
+        QTest::newRow("content without data") << "CourseContentModel" << R"({"message":"x"})" << "/data" << "null";
         QTest::newRow("content without output") << "CourseContentModel"
                                                 << R"({"data":{}})"
                                                 << "/data/output"
@@ -341,10 +334,7 @@ private slots:
                                                    << R"({"data":{"packages":[]}})"
                                                    << "/data/courses"
                                                    << "null";
-        QTest::newRow("dashboard message number") << "DashboardModel"
-                                                  << R"({"data":{},"message":5})"
-                                                  << ""
-                                                  << "";
+        QTest::newRow("dashboard message number") << "DashboardModel" << R"({"data":{},"message":5})" << "" << "";
         QTest::newRow("dashboard rejections spelling") << "DashboardModel"
                                                        << R"({"data":{"courses":{"numerOfRejections":2}}})"
                                                        << "/data/courses/numerOfRejections"
@@ -363,22 +353,10 @@ private slots:
             << "/data/courses/courses/0/id"
             << "3";
 
-        QTest::newRow("upload data null") << "PracticeUploadModel"
-                                          << R"({"data":null})"
-                                          << "/data"
-                                          << "[]";
-        QTest::newRow("upload data object") << "PracticeUploadModel"
-                                            << R"({"data":{"id":"a"}})"
-                                            << ""
-                                            << "";
-        QTest::newRow("upload id number") << "PracticeUploadModel"
-                                          << R"({"data":[{"id":5}]})"
-                                          << ""
-                                          << "";
-        QTest::newRow("room without data") << "EnterOnlineCourseRoomModel"
-                                           << "{}"
-                                           << "/data"
-                                           << "null";
+        QTest::newRow("upload data null") << "PracticeUploadModel" << R"({"data":null})" << "/data" << "[]";
+        QTest::newRow("upload data object") << "PracticeUploadModel" << R"({"data":{"id":"a"}})" << "" << "";
+        QTest::newRow("upload id number") << "PracticeUploadModel" << R"({"data":[{"id":5}]})" << "" << "";
+        QTest::newRow("room without data") << "EnterOnlineCourseRoomModel" << "{}" << "/data" << "null";
         QTest::newRow("room loginUrl null") << "EnterOnlineCourseRoomModel"
                                             << R"({"data":{"loginUrl":null}})"
                                             << "/data/loginUrl"
@@ -391,6 +369,7 @@ private slots:
                                                  << R"({"data":{"url":"https://x"}})"
                                                  << "/url"
                                                  << "null";
+        // clang-format on
     }
     void readsValue() {
         QFETCH(QString, model);
@@ -473,6 +452,7 @@ private slots:
                                    "numberOfInprogressCourses", "numberOfCompletedCourses",
                                    "numberOfComments",          "numberOfCertificates",
                                    "numerOfRejections",         "courses"};
+        // clang-format off
         QTest::newRow("CourseContentModel") << "CourseContentModel" << envelope;
         QTest::newRow("PracticeUploadModel") << "PracticeUploadModel" << envelope;
         QTest::newRow("SessionFile") << "SessionFile"
@@ -557,16 +537,14 @@ private slots:
                                                 "facultyIcon",  "description"};
         QTest::newRow("dashboard_model::Courses") << "dashboard_model::Courses" << counters;
         QTest::newRow("package_details_model::Courses") << "package_details_model::Courses" << counters;
-        QTest::newRow("dashboard_model::Data")
-            << "dashboard_model::Data" << QStringList{"courses", "packages"};
+        QTest::newRow("dashboard_model::Data") << "dashboard_model::Data" << QStringList{"courses", "packages"};
         QTest::newRow("package_details_model::Data")
             << "package_details_model::Data" << QStringList{"courses", "packageName"};
         QTest::newRow("InstallPayment")
             << "InstallPayment" << QStringList{"id", "price", "description", "isInstallment", "validDate"};
         QTest::newRow("Order") << "Order" << QStringList{"id",          "price",  "createdDate",
                                                          "description", "status", "isInstallment"};
-        QTest::newRow("wallet_model::Output")
-            << "wallet_model::Output" << QStringList{"installPayment", "orders"};
+        QTest::newRow("wallet_model::Output") << "wallet_model::Output" << QStringList{"installPayment", "orders"};
         QTest::newRow("balance_model::Data")
             << "balance_model::Data"
             << QStringList{"totalFreazeBalance", "totalAvailableBalance", "totalBalance", "balances"};
@@ -594,6 +572,7 @@ private slots:
                                                                  "image", "status", "orderDateTime"};
         QTest::newRow("practice_upload_model::Datum")
             << "practice_upload_model::Datum" << QStringList{"id", "url", "downloadUrl"};
+        // clang-format on
     }
     void writesKeysInOrder() {
         QFETCH(QString, record);

@@ -249,8 +249,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("authorised");
         for (const Expected& e : expectations()) {
+            // clang-format off
             QTest::newRow(e.operation) << QString::fromLatin1(e.operation) << QByteArray(e.method)
                                        << QByteArray(e.target) << e.body << e.authorised;
+            // clang-format on
         }
     }
     void sendsRequest() {
@@ -292,8 +294,10 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QByteArray>("target");
         for (const Expected& e : expectations()) {
+            // clang-format off
             QTest::newRow(e.operation)
                 << QString::fromLatin1(e.operation) << QByteArray(e.method) << QByteArray(e.target);
+            // clang-format on
         }
     }
     void emptyBody() {
@@ -318,8 +322,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("fullName");
         const QByteArray persian = R"({"data":{"peopleInfo":{"fullName":"سارا محمدی"}}})";
-        QTest::newRow("no charset") << QByteArray("application/json") << persian
-                                    << QStringLiteral("سارا محمدی");
+        // clang-format off
+        QTest::newRow("no charset") << QByteArray("application/json") << persian << QStringLiteral("سارا محمدی");
         QTest::newRow("unknown charset") << QByteArray("application/json; charset=x-unheard-of") << persian
                                          << QStringLiteral("سارا محمدی");
         QTest::newRow("utf-8") << QByteArray("application/json; charset=UTF-8") << persian
@@ -327,6 +331,7 @@ private slots:
         QTest::newRow("declared latin-1")
             << QByteArray("application/json; charset=ISO-8859-1")
             << QByteArray("{\"data\":{\"peopleInfo\":{\"fullName\":\"Jos\xE9\"}}}") << QStringLiteral("José");
+        // clang-format on
     }
     void decodesByCharset() {
         QFETCH(QByteArray, contentType);

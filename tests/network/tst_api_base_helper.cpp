@@ -171,6 +171,30 @@ bool finishes(const std::shared_ptr<Outcome>& out) {
     return QTest::qWaitFor([&] { return out->completions > 0; }, 10000);
 }
 
+const QByteArray kSentinel = "/sentinel";
+
+// Waits until the gateway has sent everything it had to send, then sends one more request through the
+// same client and waits for its answer, so whatever the client still had to send or to hear from the
+// earlier exchanges has had its turn. The number of requests the gateway read besides the sentinel; -1
+// when the sentinel itself does not come through.
+int requestsAfterSentinel(Harness& h) {
+    if (!h.gateway.waitUntilIdle()) {
+        return -1;
+    }
+    h.gateway.on("GET", kSentinel, FakeResponse::json(200, "{}"));
+    QStringList sentinelEvents;
+    auto out = std::make_shared<Outcome>();
+    capture(h.helper->get(QString::fromLatin1(kSentinel)), out, &sentinelEvents);
+    if (!finishes(out) || out->kind != QLatin1String("reply")) {
+        return -1;
+    }
+    int others = 0;
+    for (const auto& request : h.gateway.requests()) {
+        others += request.target == kSentinel ? 0 : 1;
+    }
+    return others;
+}
+
 } // namespace
 
 class TestApiBaseHelper : public QObject {
@@ -218,25 +242,23 @@ void TestApiBaseHelper::headers_data() {
     const QString jsonBody = QStringLiteral("Content-Type: application/json; charset=utf-8");
     const QString multipart = QStringLiteral("Content-type: multipart/form-data; boundary=<boundary>");
 
+    // clang-format off
     QTest::newRow("get, unauthorised, no token") << "get" << false << false << QStringList{json, id, device};
     QTest::newRow("get, unauthorised, token") << "get" << false << true << QStringList{json, id, device};
     QTest::newRow("get, authorised, no token")
         << "get" << true << false << QStringList{json, "Authorization: ", id, device};
     QTest::newRow("get, authorised, token") << "get" << true << true << QStringList{json, bearer, id, device};
-    QTest::newRow("post, unauthorised, no token")
-        << "post" << false << false << QStringList{jsonBody, id, device};
-    QTest::newRow("post, unauthorised, token")
-        << "post" << false << true << QStringList{jsonBody, id, device};
+    QTest::newRow("post, unauthorised, no token") << "post" << false << false << QStringList{jsonBody, id, device};
+    QTest::newRow("post, unauthorised, token") << "post" << false << true << QStringList{jsonBody, id, device};
     QTest::newRow("post, authorised, no token")
         << "post" << true << false << QStringList{jsonBody, "Authorization: ", id, device};
-    QTest::newRow("post, authorised, token")
-        << "post" << true << true << QStringList{jsonBody, bearer, id, device};
-    QTest::newRow("put, no token") << "put" << true << false
-                                   << QStringList{jsonBody, "Authorization: ", id, device};
+    QTest::newRow("post, authorised, token") << "post" << true << true << QStringList{jsonBody, bearer, id, device};
+    QTest::newRow("put, no token") << "put" << true << false << QStringList{jsonBody, "Authorization: ", id, device};
     QTest::newRow("put, token") << "put" << true << true << QStringList{jsonBody, bearer, id, device};
     QTest::newRow("upload, no token")
         << "upload" << true << false << QStringList{id, device, multipart, "Authorization: "};
     QTest::newRow("upload, token") << "upload" << true << true << QStringList{id, device, multipart, bearer};
+    // clang-format on
 }
 
 void TestApiBaseHelper::headers() {
@@ -287,11 +309,11 @@ void TestApiBaseHelper::statuses_data() {
 
     const QByteArray json = "application/json; charset=utf-8";
     const QByteArray custom = R"({"data":[{"key":"k","value":"v"}],"httpStatusCode":498,"message":"m"})";
+    // clang-format off
     QTest::newRow("200 junk body") << 200 << QByteArray("text/plain") << QByteArray("not json at all")
                                    << "reply" << 0 << 0 << 0;
     QTest::newRow("204") << 204 << QByteArray() << QByteArray() << "reply" << 0 << 0 << 0;
-    QTest::newRow("302 with Location")
-        << 302 << json << QByteArray("{}") << "RedirectionException" << 0 << 0 << 0;
+    QTest::newRow("302 with Location") << 302 << json << QByteArray("{}") << "RedirectionException" << 0 << 0 << 0;
     QTest::newRow("401") << 401 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
     QTest::newRow("401 with a Bearer challenge")
         << 4011 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
@@ -300,12 +322,10 @@ void TestApiBaseHelper::statuses_data() {
     QTest::newRow("401 with a Negotiate challenge")
         << 4013 << json << QByteArray("{}") << "UnauthorisedException" << 1 << 0 << 0;
     QTest::newRow("403") << 403 << json << QByteArray("{}") << "UnauthorisedException" << 0 << 0 << 0;
-    QTest::newRow("400") << 400 << json << QByteArray(R"({"message":"x"})") << "ClientErrorException" << 0
-                         << 0 << 0;
+    QTest::newRow("400") << 400 << json << QByteArray(R"({"message":"x"})") << "ClientErrorException" << 0 << 0 << 0;
     QTest::newRow("499") << 499 << json << QByteArray("{}") << "ClientErrorException" << 0 << 1 << 0;
     QTest::newRow("498 object") << 498 << json << custom << "SpatialBehaviorException" << 0 << 0 << 1;
-    QTest::newRow("498 array") << 498 << json << QByteArray("[]") << "DeveloperUnknownException" << 0 << 0
-                               << 0;
+    QTest::newRow("498 array") << 498 << json << QByteArray("[]") << "DeveloperUnknownException" << 0 << 0 << 0;
     QTest::newRow("498 wrongly typed field")
         << 498 << json << QByteArray(R"({"message":5})") << "DeveloperUnknownException" << 0 << 0 << 0;
     QTest::newRow("498 not JSON") << 498 << QByteArray("text/html") << QByteArray("<html>busy</html>")
@@ -316,6 +336,7 @@ void TestApiBaseHelper::statuses_data() {
     QTest::newRow("900") << 900 << QByteArray() << custom << "SpatialBehaviorException" << 0 << 0 << 1;
     QTest::newRow("150") << 150 << json << QByteArray("{}") << "ServerErrorException" << 0 << 0 << 0;
     QTest::newRow("600") << 600 << json << QByteArray("{}") << "ServerErrorException" << 0 << 0 << 0;
+    // clang-format on
 }
 
 void TestApiBaseHelper::statuses() {
@@ -364,9 +385,9 @@ void TestApiBaseHelper::statuses() {
     if (!body.isEmpty()) {
         QVERIFY(!out->what.contains(QString::fromUtf8(body)));
     }
-    QTest::qWait(50); // nothing else arrives later
+    QCOMPARE(requestsAfterSentinel(h), 1); // nothing else arrives later
     QCOMPARE(out->completions, 1);
-    QCOMPARE(h.gateway.requestCount(), 1);
+    QCOMPARE(h.events.size(), signOuts + captchas + customBehaviours + 1);
 }
 
 void TestApiBaseHelper::lateAnswers_data() {
@@ -407,13 +428,11 @@ void TestApiBaseHelper::lateAnswers() {
     if (!effect.isEmpty()) {
         expected << effect;
         QTRY_COMPARE(h.events, expected);
-    } else {
-        QTest::qWait(100);
     }
+    QCOMPARE(requestsAfterSentinel(h), 1);
     QCOMPARE(h.events, expected);
     QCOMPARE(out->completions, 1);
     QCOMPARE(h.customBehaviours, 0);
-    QCOMPARE(h.gateway.requestCount(), 1);
 }
 
 // A 401 to a request of an earlier sign-in must not end a newer one: the client names the token the
@@ -498,7 +517,7 @@ void TestApiBaseHelper::uploadEndsAfterInactivity() {
     QCOMPARE(out->kind, QStringLiteral("TimeOutException"));
     // The dead exchange was ended: an answer that still comes reaches nobody.
     h.gateway.release();
-    QTest::qWait(100);
+    QCOMPARE(requestsAfterSentinel(h), 1);
     QCOMPARE(h.signOuts, 0);
     QCOMPARE(out->completions, 1);
 }
@@ -571,29 +590,21 @@ void TestApiBaseHelper::transport_data() {
     QTest::addColumn<QString>("expected");
     for (const QString operation : {"get", "post", "put", "upload"}) {
         const QByteArray op = operation.toUtf8();
-        QTest::newRow(op + ", closed port") << operation << "refused"
-                                            << "NoInternetConnectionException";
+        // clang-format off
+        QTest::newRow(op + ", closed port") << operation << "refused" << "NoInternetConnectionException";
         QTest::newRow(op + ", closed before the status line") << operation << "close"
                                                               << "NoInternetConnectionException";
-        QTest::newRow(op + ", truncated 200") << operation << "truncated 200"
-                                              << "TransportFailure";
+        QTest::newRow(op + ", truncated 200") << operation << "truncated 200" << "TransportFailure";
         // A broken answer is no answer: it neither signs out nor opens the captcha. The network layer
         // keeps back everything of a 401 until its body is complete (it might answer the challenge), so
         // a broken 401 looks like a connection that closed before the status line.
-        QTest::newRow(op + ", truncated 401") << operation << "truncated 401"
-                                              << "NoInternetConnectionException";
-        QTest::newRow(op + ", truncated 499") << operation << "truncated 499"
-                                              << "TransportFailure";
+        QTest::newRow(op + ", truncated 401") << operation << "truncated 401" << "NoInternetConnectionException";
+        QTest::newRow(op + ", truncated 499") << operation << "truncated 499" << "TransportFailure";
     }
-    QTest::newRow("get, https against plain text") << "get"
-                                                   << "tls"
-                                                   << "TransportFailure";
-    QTest::newRow("upload, https against plain text") << "upload"
-                                                      << "tls"
-                                                      << "TransportFailure";
-    QTest::newRow("get, bytes that are not HTTP") << "get"
-                                                  << "notHttp"
-                                                  << "NoInternetConnectionException";
+    QTest::newRow("get, https against plain text") << "get" << "tls" << "TransportFailure";
+    QTest::newRow("upload, https against plain text") << "upload" << "tls" << "TransportFailure";
+    QTest::newRow("get, bytes that are not HTTP") << "get" << "notHttp" << "NoInternetConnectionException";
+    // clang-format on
 }
 
 void TestApiBaseHelper::transport() {
@@ -664,11 +675,12 @@ void TestApiBaseHelper::neverSentTwice() {
     const auto out = h.request(operation, "/orvanta/api/Home/CourseSessionFileRead");
     QVERIFY(finishes(out));
     QCOMPARE(out->kind, QStringLiteral("NoInternetConnectionException"));
-    QTest::qWait(200); // a re-send would come now
-    QCOMPARE(h.gateway.requestCount(), before + 1);
-    QCOMPARE(h.gateway.requests().last().target, QByteArray("/orvanta/api/Home/CourseSessionFileRead"));
+    QCOMPARE(requestsAfterSentinel(h), before + 1); // a re-send would have come by now
+    const auto& requests = h.gateway.requests();
+    const auto& failed = requests.at(requests.size() - 2); // the sentinel came last
+    QCOMPARE(failed.target, QByteArray("/orvanta/api/Home/CourseSessionFileRead"));
     if (reusedConnection) {
-        QCOMPARE(h.gateway.requests().last().connection, h.gateway.requests().first().connection);
+        QCOMPARE(failed.connection, requests.first().connection);
     }
 }
 
@@ -709,16 +721,13 @@ void TestApiBaseHelper::uploadBody() {
 void TestApiBaseHelper::setUpFaults_data() {
     QTest::addColumn<QString>("baseUrl");
     QTest::addColumn<QString>("path");
-    QTest::newRow("no base address") << ""
-                                     << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("http to another machine") << "http://gateway.example"
-                                             << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("not http") << "ftp://127.0.0.1"
-                              << "/orvanta/api/Basket/Wallet";
-    QTest::newRow("path without its slash") << "<gateway>"
-                                            << ".example/orvanta";
-    QTest::newRow("path that is empty") << "<gateway>"
-                                        << "";
+    // clang-format off
+    QTest::newRow("no base address") << "" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("http to another machine") << "http://gateway.example" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("not http") << "ftp://127.0.0.1" << "/orvanta/api/Basket/Wallet";
+    QTest::newRow("path without its slash") << "<gateway>" << ".example/orvanta";
+    QTest::newRow("path that is empty") << "<gateway>" << "";
+    // clang-format on
 }
 
 // Faults of the set-up fail before anything is sent and are not members of the family.
@@ -732,21 +741,31 @@ void TestApiBaseHelper::setUpFaults() {
         QVERIFY(finishes(out));
         QCOMPARE(out->kind, QStringLiteral("logic_error"));
     }
-    QTest::qWait(50);
-    QCOMPARE(h.gateway.requestCount() + other.requestCount(), 0);
+    // Only a client set up against a fake gateway could reach one; its sentinel shows nothing went first.
+    if (baseUrl == QLatin1String("<gateway>")) {
+        QVERIFY(h.gateway.waitUntilIdle());
+        other.on("GET", kSentinel, FakeResponse::json(200, "{}"));
+        const auto sentinel = h.start(h.helper->get(QString::fromLatin1(kSentinel)));
+        QVERIFY(finishes(sentinel));
+        QCOMPARE(sentinel->kind, QStringLiteral("reply"));
+        QCOMPARE(other.requestCount(), 1);
+        QCOMPARE(other.requests().at(0).target, kSentinel);
+    } else {
+        QVERIFY(h.gateway.waitUntilIdle() && other.waitUntilIdle());
+        QCOMPARE(other.requestCount(), 0);
+    }
+    QCOMPARE(h.gateway.requestCount(), 0);
 }
 
 void TestApiBaseHelper::unreadableToken_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("get") << "get"
-                         << "DeveloperUnknownException";
-    QTest::newRow("post") << "post"
-                          << "DeveloperUnknownException";
-    QTest::newRow("put") << "put"
-                         << "DeveloperUnknownException";
-    QTest::newRow("upload, before sending, unconverted") << "upload"
-                                                         << "exception";
+    // clang-format off
+    QTest::newRow("get") << "get" << "DeveloperUnknownException";
+    QTest::newRow("post") << "post" << "DeveloperUnknownException";
+    QTest::newRow("put") << "put" << "DeveloperUnknownException";
+    QTest::newRow("upload, before sending, unconverted") << "upload" << "exception";
+    // clang-format on
 }
 
 // The store says a token is there but none can be read from it.
@@ -758,8 +777,8 @@ void TestApiBaseHelper::unreadableToken() {
     const auto out = h.request(operation, "/orvanta/api/Basket/Bill");
     QVERIFY(finishes(out));
     QCOMPARE(out->kind, expected);
-    QTest::qWait(50);
-    QCOMPARE(h.gateway.requestCount(), 0);
+    h.tokenUnreadable = false; // the sentinel goes without a token
+    QCOMPARE(requestsAfterSentinel(h), 0);
 }
 
 void TestApiBaseHelper::nothingLogged() {
@@ -803,7 +822,9 @@ void TestApiBaseHelper::closedClientReachesNoCaller() {
     QCOMPARE(out->kind, QStringLiteral("TransportFailure"));
     h.gateway.release();
     h.time.clock.advance(31s);
-    QTest::qWait(100);
+    // No client is left to send a sentinel: the gateway sending its answer and seeing the connection
+    // ended is the last thing that can happen.
+    QVERIFY(h.gateway.waitUntilIdle());
     QCOMPARE(h.signOuts, 0);
     QCOMPARE(out->completions, 1);
 }

@@ -56,6 +56,7 @@ void TestHttpException::message_data() {
     };
     const QString clientText = QStringLiteral("خطای سمت مشتری");
 
+    // clang-format off
     QTest::newRow("400 with a server message")
         << client << reply(400, R"({"data":null,"message":"کد وارد شده صحیح نیست"})")
         << "کد وارد شده صحیح نیست";
@@ -67,16 +68,15 @@ void TestHttpException::message_data() {
     QTest::newRow("401 without a message")
         << unauthorised << reply(401, R"({"data":null,"httpStatusCode":401})") << "درخواست غیرمجاز";
     QTest::newRow("message is a number") << client << reply(400, R"({"message":12})") << clientText;
-    QTest::newRow("message is an object")
-        << client << reply(400, R"({"message":{"text":"x"}})") << clientText;
+    QTest::newRow("message is an object") << client << reply(400, R"({"message":{"text":"x"}})") << clientText;
     QTest::newRow("message is the empty text") << client << reply(400, R"({"message":""})") << "";
     QTest::newRow("JSON array") << client << reply(400, R"([{"message":"x"}])") << clientText;
     QTest::newRow("empty body") << client << reply(400, "") << clientText;
     QTest::newRow("body not UTF-8") << client << reply(400, "{\"message\":\"\xff\xfe\"}") << clientText;
     QTest::newRow("read as UTF-8 whatever the charset")
         << client << reply(400, R"({"message":"پیام"})", "application/json; charset=iso-8859-1") << "پیام";
-    QTest::newRow("302 without a body")
-        << redirection << reply(302, "", "") << "ریدایرکت در اپلیکیشن مجاز نیست";
+    QTest::newRow("302 without a body") << redirection << reply(302, "", "") << "ریدایرکت در اپلیکیشن مجاز نیست";
+    // clang-format on
 }
 
 void TestHttpException::message() {
@@ -94,12 +94,13 @@ void TestHttpException::message() {
 void TestHttpException::membersWithoutReply_data() {
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("no internet") << Make([](HttpReply) { return NoInternetConnectionException(); })
                                  << "اینترنت متصل نیست";
-    QTest::newRow("time-out") << Make([](HttpReply) { return TimeOutException(); })
-                              << "اتصال اینترنت ضعیف می باشد";
+    QTest::newRow("time-out") << Make([](HttpReply) { return TimeOutException(); }) << "اتصال اینترنت ضعیف می باشد";
     QTest::newRow("developer") << Make([](HttpReply) { return DeveloperUnknownException(); })
                                << "کاربری اشتباه رخ داده با پشتیبانی تماس بگیرید";
+    // clang-format on
 }
 
 // They carry an empty reply of status 999 and always give their fixed text.
@@ -119,15 +120,16 @@ void TestHttpException::bodyText_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
     const QByteArray persian = QStringLiteral("دوره").toUtf8();
+    // clang-format off
     QTest::newRow("UTF-8 named") << QByteArray("application/json; charset=utf-8") << persian << "دوره";
     QTest::newRow("no charset: UTF-8") << QByteArray("application/json") << persian << "دوره";
     QTest::newRow("no Content-Type: UTF-8") << QByteArray() << persian << "دوره";
-    QTest::newRow("unknown charset: UTF-8")
-        << QByteArray("text/plain; charset=x-nothing") << persian << "دوره";
+    QTest::newRow("unknown charset: UTF-8") << QByteArray("text/plain; charset=x-nothing") << persian << "دوره";
     QTest::newRow("Latin-1 honoured") << QByteArray("text/plain; Charset=\"ISO-8859-1\"")
                                       << QByteArray("caf\xe9") << QString::fromUtf8("café");
     QTest::newRow("Windows Arabic honoured")
         << QByteArray("text/plain; charset=windows-1256") << QByteArray("\xcf\xe6\xd1\xe5") << "دوره";
+    // clang-format on
 }
 
 void TestHttpException::bodyText() {

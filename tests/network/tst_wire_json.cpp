@@ -349,13 +349,14 @@ void TestWireJson::skippedLocalTimeIsWrittenAsItsInstant() {
 void TestWireJson::datesWrittenAsIso_data() {
     QTest::addColumn<QDateTime>("value");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("local") << QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30, 5), Qt::LocalTime)
                            << "2024-03-20T10:15:30.005";
-    QTest::newRow("UTC") << QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30), Qt::UTC)
-                         << "2024-03-20T10:15:30.000Z";
+    QTest::newRow("UTC") << QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30), Qt::UTC) << "2024-03-20T10:15:30.000Z";
     QTest::newRow("offset goes out as UTC")
         << QDateTime(QDate(2024, 3, 20), QTime(10, 15, 30), Qt::OffsetFromUTC, 12600)
         << "2024-03-20T06:45:30.000Z";
+    // clang-format on
 }
 
 // What is written reads back as the same instant.
@@ -374,6 +375,7 @@ void TestWireJson::customBehaviorModel_data() {
     QTest::addColumn<QString>("written"); // "fail" when reading fails
     const QByteArray nothing =
         R"({"data":null,"httpStatusCode":null,"zntStatusCode":null,"requestId":null,"message":null})";
+    // clang-format off
     QTest::newRow("empty object") << QByteArray("{}") << QString(nothing);
     QTest::newRow("data null") << QByteArray(R"({"data":null})") << QString(nothing);
     QTest::newRow("full")
@@ -389,6 +391,7 @@ void TestWireJson::customBehaviorModel_data() {
     QTest::newRow("key not a text") << QByteArray(R"({"data":[{"key":1}]})") << "fail";
     QTest::newRow("status not an integer") << QByteArray(R"({"httpStatusCode":498.0})") << "fail";
     QTest::newRow("array") << QByteArray("[]") << "fail";
+    // clang-format on
 }
 
 void TestWireJson::customBehaviorModel() {

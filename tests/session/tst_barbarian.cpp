@@ -81,61 +81,35 @@ private slots:
     void readsStoredTexts_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text") << "String__type__سلام"
-                              << "text:سلام";
-        QTest::newRow("empty text") << "String__type__"
-                                    << "text:";
+        // clang-format off
+        QTest::newRow("text") << "String__type__سلام" << "text:سلام";
+        QTest::newRow("empty text") << "String__type__" << "text:";
         // Split at the first marker only: a text holding the marker reads back whole.
-        QTest::newRow("text holding the marker") << "String__type__a__type__b"
-                                                 << "text:a__type__b";
-        QTest::newRow("text of only markers") << "String__type____type__"
-                                              << "text:__type__";
-        QTest::newRow("int") << "int__type__12"
-                             << "int:12";
-        QTest::newRow("negative int") << "int__type__-7"
-                                      << "int:-7";
-        QTest::newRow("int with fraction") << "int__type__12.5"
-                                           << "absent";
-        QTest::newRow("int not a number") << "int__type__abc"
-                                          << "absent";
-        QTest::newRow("int beyond 64 bits") << "int__type__9223372036854775808"
-                                            << "absent";
-        QTest::newRow("double") << "double__type__1.5"
-                                << "double:1.5";
-        QTest::newRow("double without fraction") << "double__type__2.0"
-                                                 << "double:2.0";
-        QTest::newRow("double exponent") << "double__type__1e-7"
-                                         << "double:1e-7";
-        QTest::newRow("double from int text") << "double__type__3"
-                                              << "double:3.0";
-        QTest::newRow("double not a number") << "double__type__abc"
-                                             << "absent";
-        QTest::newRow("double infinity") << "double__type__-Infinity"
-                                         << "double:-Infinity";
-        QTest::newRow("double C spelling of infinity") << "double__type__inf"
-                                                       << "absent";
-        QTest::newRow("bool true") << "bool__type__true"
-                                   << "bool:true";
-        QTest::newRow("bool True") << "bool__type__True"
-                                   << "bool:false";
-        QTest::newRow("bool other") << "bool__type__1"
-                                    << "bool:false";
-        QTest::newRow("null") << "Null__type__null"
-                              << "absent";
-        QTest::newRow("no marker") << "written by something else"
-                                   << "absent";
-        QTest::newRow("empty") << ""
-                               << "absent";
-        QTest::newRow("model") << "Probe__type__\"{\\\"a\\\":1}\""
-                               << R"(model:{"a":1})";
-        QTest::newRow("model holding the marker") << R"(Probe__type__"x__type__y")"
-                                                  << "model:x__type__y";
-        QTest::newRow("model not JSON") << "Probe__type__{not json"
-                                        << "absent";
-        QTest::newRow("model the reader refuses") << R"(Probe__type__"refuse")"
-                                                  << "absent";
-        QTest::newRow("model without type name") << R"(__type__"x")"
-                                                 << "model:x";
+        QTest::newRow("text holding the marker") << "String__type__a__type__b" << "text:a__type__b";
+        QTest::newRow("text of only markers") << "String__type____type__" << "text:__type__";
+        QTest::newRow("int") << "int__type__12" << "int:12";
+        QTest::newRow("negative int") << "int__type__-7" << "int:-7";
+        QTest::newRow("int with fraction") << "int__type__12.5" << "absent";
+        QTest::newRow("int not a number") << "int__type__abc" << "absent";
+        QTest::newRow("int beyond 64 bits") << "int__type__9223372036854775808" << "absent";
+        QTest::newRow("double") << "double__type__1.5" << "double:1.5";
+        QTest::newRow("double without fraction") << "double__type__2.0" << "double:2.0";
+        QTest::newRow("double exponent") << "double__type__1e-7" << "double:1e-7";
+        QTest::newRow("double from int text") << "double__type__3" << "double:3.0";
+        QTest::newRow("double not a number") << "double__type__abc" << "absent";
+        QTest::newRow("double infinity") << "double__type__-Infinity" << "double:-Infinity";
+        QTest::newRow("double C spelling of infinity") << "double__type__inf" << "absent";
+        QTest::newRow("bool true") << "bool__type__true" << "bool:true";
+        QTest::newRow("bool True") << "bool__type__True" << "bool:false";
+        QTest::newRow("bool other") << "bool__type__1" << "bool:false";
+        QTest::newRow("null") << "Null__type__null" << "absent";
+        QTest::newRow("no marker") << "written by something else" << "absent";
+        QTest::newRow("empty") << "" << "absent";
+        QTest::newRow("model") << "Probe__type__\"{\\\"a\\\":1}\"" << R"(model:{"a":1})";
+        QTest::newRow("model holding the marker") << R"(Probe__type__"x__type__y")" << "model:x__type__y";
+        QTest::newRow("model not JSON") << "Probe__type__{not json" << "absent";
+        QTest::newRow("model the reader refuses") << R"(Probe__type__"refuse")" << "absent";
+        QTest::newRow("model without type name") << R"(__type__"x")" << "model:x";
     }
     void readsStoredTexts() {
         QFETCH(QString, stored);
@@ -168,19 +142,16 @@ private slots:
         QTest::newRow("double 1.5") << Encoder([] { return Barbarian::encode(1.5); }) << "double__type__1.5";
         QTest::newRow("double 2.0") << Encoder([] { return Barbarian::encode(2.0); }) << "double__type__2.0";
         QTest::newRow("double 0.1") << Encoder([] { return Barbarian::encode(0.1); }) << "double__type__0.1";
-        QTest::newRow("double 1e21") << Encoder([] { return Barbarian::encode(1e21); })
-                                     << "double__type__1e+21";
+        QTest::newRow("double 1e21") << Encoder([] { return Barbarian::encode(1e21); }) << "double__type__1e+21";
         QTest::newRow("double 1e20") << Encoder([] { return Barbarian::encode(1e20); })
                                      << "double__type__100000000000000000000.0";
-        QTest::newRow("double 1e-7") << Encoder([] { return Barbarian::encode(1e-7); })
-                                     << "double__type__1e-7";
+        QTest::newRow("double 1e-7") << Encoder([] { return Barbarian::encode(1e-7); }) << "double__type__1e-7";
         QTest::newRow("double 0.000001")
             << Encoder([] { return Barbarian::encode(0.000001); }) << "double__type__0.000001";
         QTest::newRow("double -2.5e-10")
             << Encoder([] { return Barbarian::encode(-2.5e-10); }) << "double__type__-2.5e-10";
         QTest::newRow("bool") << Encoder([] { return Barbarian::encode(false); }) << "bool__type__false";
-        QTest::newRow("null") << Encoder([] { return Barbarian::encode(std::nullopt); })
-                              << "Null__type__null";
+        QTest::newRow("null") << Encoder([] { return Barbarian::encode(std::nullopt); }) << "Null__type__null";
         QTest::newRow("absent optional")
             << Encoder([] { return Barbarian::encode(std::optional<QString>()); }) << "Null__type__null";
         QTest::newRow("model")
@@ -209,6 +180,7 @@ private slots:
         for (double value :
              {1.5, 2.0, 0.1, 1.0 / 3.0, 1e21, 1e-7, -0.0, 123456789.125, 5e-324, 1.7976931348623157e308}) {
             QTest::newRow(qPrintable(Barbarian::doubleText(value))) << value;
+            // clang-format on
         }
     }
     void doublesReadBackTheSame() {

@@ -115,12 +115,12 @@ private slots:
     void mixedOrDamagedItemsStartEmpty_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("replacement");
-        QTest::newRow("part of another save")
-            << "settings.a.1" << QByteArray("0123456789abcdef\n{\"k\":\"x\"}");
+        // clang-format off
+        QTest::newRow("part of another save") << "settings.a.1" << QByteArray("0123456789abcdef\n{\"k\":\"x\"}");
         QTest::newRow("damaged head") << "settings" << QByteArray("{not json");
-        QTest::newRow("head of another format")
-            << "settings" << QByteArray(R"({"format":2,"slot":"a","parts":1})");
+        QTest::newRow("head of another format") << "settings" << QByteArray(R"({"format":2,"slot":"a","parts":1})");
         QTest::newRow("damaged map") << "settings.a.1" << QByteArray();
+        // clang-format on
     }
     void mixedOrDamagedItemsStartEmpty() {
         QFETCH(QString, item);

@@ -44,22 +44,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QVariantMap>("parameters");
         QTest::addColumn<int>("guards");
-        QTest::newRow("/") << "/"
-                           << "/"
-                           << "RootView"
-                           << "" << QVariantMap() << 0;
-        QTest::newRow("/splash") << "/splash"
-                                 << "/splash"
-                                 << "SplashScreen"
-                                 << "" << QVariantMap() << 0;
-        QTest::newRow("/login") << "/login"
-                                << "/login"
-                                << "LoginScreen"
-                                << "" << QVariantMap() << 1;
-        QTest::newRow("/main") << "/main"
-                               << "/main"
-                               << "MainScreen"
-                               << "" << QVariantMap() << 1;
+        // clang-format off
+        QTest::newRow("/") << "/" << "/" << "RootView" << "" << QVariantMap() << 0;
+        QTest::newRow("/splash") << "/splash" << "/splash" << "SplashScreen" << "" << QVariantMap() << 0;
+        QTest::newRow("/login") << "/login" << "/login" << "LoginScreen" << "" << QVariantMap() << 1;
+        QTest::newRow("/main") << "/main" << "/main" << "MainScreen" << "" << QVariantMap() << 1;
         QTest::newRow("/main/dashboard") << "/main/dashboard"
                                          << "/main/dashboard"
                                          << "DashboardPage"
@@ -97,6 +86,7 @@ private slots:
                                         << "/course_content/:course_content_id"
                                         << "CourseContentScreen"
                                         << "" << QVariantMap{{"course_content_id", "5"}} << 0;
+        // clang-format on
     }
     void routeTable() {
         QFETCH(QString, path);
@@ -137,19 +127,20 @@ private slots:
         QTest::addColumn<bool>("token");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("stack");
+        // clang-format off
         QTest::newRow("login signed in: cancelled") << true << "/login" << QStringList({"/"});
         QTest::newRow("login signed out") << false << "/login" << QStringList({"/", "/login"});
         QTest::newRow("wallet signed out") << false << "/main/wallet" << QStringList({"/", "/login"});
         QTest::newRow("wallet signed in") << true << "/main/wallet" << QStringList({"/", "/main/wallet"});
         QTest::newRow("profile signed out") << false << "/main/profile" << QStringList({"/", "/login"});
-        QTest::newRow("package signed out")
-            << false << "/main/package_details/7" << QStringList({"/", "/login"});
+        QTest::newRow("package signed out") << false << "/main/package_details/7" << QStringList({"/", "/login"});
         QTest::newRow("package signed in")
             << true << "/main/package_details/7" << QStringList({"/", "/main/package_details/7"});
         QTest::newRow("course content unguarded")
             << false << "/course_content/5" << QStringList({"/", "/course_content/5"});
         QTest::newRow("purchase invoice unguarded")
             << false << "/purchase_invoice" << QStringList({"/", "/purchase_invoice"});
+        // clang-format on
     }
     void guardsOfTheTable() {
         QFETCH(bool, token);
@@ -282,23 +273,22 @@ private slots:
     void pathBuilders_data() {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("proforma instalment")
             << Routes::proformaInvoiceById(12, true) << "/main/proforma_invoice/12/true";
-        QTest::newRow("proforma") << Routes::proformaInvoiceById(3, false)
-                                  << "/main/proforma_invoice/3/false";
+        QTest::newRow("proforma") << Routes::proformaInvoiceById(3, false) << "/main/proforma_invoice/3/false";
         QTest::newRow("package") << Routes::packageDetailsById(7) << "/main/package_details/7";
         QTest::newRow("course by number") << Routes::courseContentById(5) << "/course_content/5";
         QTest::newRow("course by text")
             << Routes::courseContentById(QStringLiteral("a/b")) << "/course_content/a%2Fb";
-        QTest::newRow("paths of a child")
-            << orvanta::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
+        QTest::newRow("paths of a child") << orvanta::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
         QTest::newRow("paths with values")
             << orvanta::ResponsiveExtension::paths("/main/proforma_invoice/:id/:isInstallment")
             << "/proforma_invoice/:id/:isInstallment";
         QTest::newRow("paths of a top route") << orvanta::ResponsiveExtension::paths("/splash") << "/splash";
-        QTest::newRow("paths of values only")
-            << orvanta::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
+        QTest::newRow("paths of values only") << orvanta::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
         QTest::newRow("paths of nothing") << orvanta::ResponsiveExtension::paths("") << "";
+        // clang-format on
     }
     void pathBuilders() {
         QFETCH(QString, built);

@@ -87,6 +87,7 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("accepted");
         const QByteArray claims = R"({"sub":"42"})";
+        // clang-format off
         QTest::newRow("length 4n") << jwtWithClaims(claims, 0) << true;
         QTest::newRow("length 4n+2") << jwtWithClaims(claims, 2) << true;
         QTest::newRow("length 4n+3") << jwtWithClaims(claims, 3) << true;
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("exp with fraction") << jwtWithClaims(R"({"exp":1.5})") << false;
         QTest::newRow("sub as number") << jwtWithClaims(R"({"sub":42})") << false;
         QTest::newRow("flag as text") << jwtWithClaims(R"({"need_change_password":"false"})") << false;
+        // clang-format on
     }
     void payloadDecoding() {
         QFETCH(QString, token);
@@ -197,11 +199,12 @@ private slots:
 
     void unreadableStoredTokenIsNoSignIn_data() {
         QTest::addColumn<QString>("stored");
+        // clang-format off
         QTest::newRow("damaged text") << "AccessTokenModel__type__\"{\\\"access_tok";
         QTest::newRow("another form") << "eyJhbGciOi";
         QTest::newRow("a plain text") << "String__type__token";
-        QTest::newRow("model of wrong types")
-            << "AccessTokenModel__type__\"{\\\"expires_in\\\":\\\"soon\\\"}\"";
+        QTest::newRow("model of wrong types") << "AccessTokenModel__type__\"{\\\"expires_in\\\":\\\"soon\\\"}\"";
+        // clang-format on
     }
     void unreadableStoredTokenIsNoSignIn() {
         QFETCH(QString, stored);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_window.h"
+
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,8 +15,8 @@ namespace orvanta {
 class Router;
 }
 
-// A window as the application shows the sign-in page: a right-to-left root with the router's dialogs
-// over it, the widget kit's image sources and the flavour in place. The page is loaded by URL.
+// The shared test window as the application shows the sign-in page: the router's dialogs over the
+// right-to-left root, the widget kit's image sources and the flavour in place. The page is loaded by URL.
 class SignInWindow {
 public:
     SignInWindow();
@@ -23,26 +25,32 @@ public:
     // Loads `page` into the root at the given window size; false (with a warning) when it fails.
     bool load(const QUrl& page, int width, int height);
 
-    [[nodiscard]] QQuickWindow* window() const { return m_window; }
+    [[nodiscard]] QQuickWindow* window() const { return m_window.window(); }
     [[nodiscard]] QQuickItem* page() const;
     [[nodiscard]] orvanta::Router& router() const { return *m_router; }
 
     // The first object of that name anywhere in the window, dialogs and repeated items included.
     template <class T = QQuickItem> T* find(const QString& objectName) const {
-        return qobject_cast<T*>(findObject(objectName));
+        return m_window.find<T>(objectName);
     }
-    [[nodiscard]] QObject* findObject(const QString& objectName) const;
+    [[nodiscard]] QObject* findObject(const QString& objectName) const {
+        return m_window.findObject(objectName);
+    }
+    // Every item of that name in the window, as drawn (dialogs and repeated items included).
+    [[nodiscard]] QList<QQuickItem*> findItems(const QString& objectName) const {
+        return m_window.findItems(objectName);
+    }
     // A left click in the middle of `item`.
-    void click(QQuickItem* item) const;
+    void click(QQuickItem* item) const { m_window.click(item); }
     // Focuses `item` by a click and types `text` into it.
-    void type(QQuickItem* item, const QString& text) const;
+    void type(QQuickItem* item, const QString& text) const { m_window.type(item, text); }
     // Types `text` into whatever has the focus.
-    void typeText(const QString& text) const;
-    void resize(int width, int height) const;
+    void typeText(const QString& text) const { m_window.typeText(text); }
+    void resize(int width, int height) const { m_window.resize(width, height); }
 
 private:
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<orvanta::Router> m_router;
-    QQuickWindow* m_window = nullptr;
     QTemporaryDir m_documents;
+    testing_support::TestWindow m_window;
+    // Made after the engine and gone before it, as in the application.
+    std::unique_ptr<orvanta::Router> m_router;
 };

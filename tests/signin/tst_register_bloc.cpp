@@ -295,6 +295,7 @@ private slots:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<int>("sentAt");
         QTest::addColumn<QString>("sentCode");
+        // clang-format off
         QTest::newRow("sixth digit") << QList<int>{0} << QStringList{"123456"} << 500 << "123456";
         QTest::newRow("sixth digit and the button")
             << QList<int>{0, 200, 250} << QStringList{"123456", QString(), QString()} << 500 << "123456";
@@ -307,6 +308,7 @@ private slots:
         QTest::newRow("digits one by one")
             << QList<int>{0, 100, 100, 100, 100, 100}
             << QStringList{"1", "12", "123", "1234", "12345", "123456"} << 1000 << "123456";
+        // clang-format on
     }
     void autoSubmit() {
         QFETCH(QList<int>, waits);

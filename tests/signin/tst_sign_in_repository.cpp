@@ -76,6 +76,7 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("body");
+        // clang-format off
         QTest::newRow("registerOrLogin")
             << "registerOrLogin" << QByteArray("POST") << QByteArray("/Idp/UserRegistration/RegisterUser")
             << QByteArray(R"({"phone":"09123456789"})");
@@ -91,6 +92,7 @@ private slots:
             << "verifyCaptcha without captcha" << QByteArray("POST")
             << QByteArray("/Idp/Account/VerifyCaptcha")
             << QByteArray(R"({"captchaText":null,"captchaToken":null,"captchaCode":""})");
+        // clang-format on
     }
     void requests() {
         QFETCH(QString, operation);

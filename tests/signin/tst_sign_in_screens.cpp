@@ -29,6 +29,14 @@ const QColor red(0xFF, 0x52, 0x52);
 const QColor primary(0x00, 0x4C, 0x52);
 const QColor grey(0x9E, 0x9E, 0x9E);
 
+QCoro::Task<> sendSentinel(std::shared_ptr<ApiBaseHelper> client, bool* answered) {
+    try {
+        co_await client->get(QStringLiteral("/sentinel"));
+        *answered = true;
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 // The sign-in page and the captcha dialog in a window, over the real gateway client and the fake gateway.
@@ -62,6 +70,26 @@ class TestSignInScreens : public QObject {
         QQuickItem* cell = item(qPrintable(QStringLiteral("CodeCell%1").arg(index)));
         return cell ? cell->property("border").value<QObject*>()->property("color").value<QColor>()
                     : QColor();
+    }
+
+    // Once the gateway has sent what it had to, one more request through the same client and its answer:
+    // whatever the page would still have sent has gone first. The requests besides the sentinel; -1 when
+    // the sentinel does not come through.
+    int requestsAfterSentinel() {
+        if (!gateway->waitUntilIdle()) {
+            return -1;
+        }
+        gateway->on("GET", "/sentinel", FakeResponse::json(200, "{}"));
+        bool answered = false;
+        sendSentinel(zentrel::TypeRegistry::app().get<ApiBaseHelper>(), &answered);
+        if (!QTest::qWaitFor([&answered] { return answered; }, 10000)) {
+            return -1;
+        }
+        int others = 0;
+        for (const auto& request : gateway->requests()) {
+            others += request.target == "/sentinel" ? 0 : 1;
+        }
+        return others;
     }
 
     bool open(int width = 1000, int height = 720) { return view->load(loginScreen, width, height); }
@@ -126,16 +154,13 @@ private slots:
     void numberField_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("persian digits") << "۰۹۱۲۳۴۵۶۷۸۹"
-                                        << "09123456789";
-        QTest::newRow("mixed digits") << "09۱2"
-                                      << "0912";
-        QTest::newRow("twelfth character") << "091234567890"
-                                           << "09123456789";
-        QTest::newRow("letter") << "0912a"
-                                << "0912";
-        QTest::newRow("letter after persian digits") << "۰۹x"
-                                                     << "09";
+        // clang-format off
+        QTest::newRow("persian digits") << "۰۹۱۲۳۴۵۶۷۸۹" << "09123456789";
+        QTest::newRow("mixed digits") << "09۱2" << "0912";
+        QTest::newRow("twelfth character") << "091234567890" << "09123456789";
+        QTest::newRow("letter") << "0912a" << "0912";
+        QTest::newRow("letter after persian digits") << "۰۹x" << "09";
+        // clang-format on
     }
     void numberField() {
         QFETCH(QString, typed);
@@ -179,8 +204,7 @@ private slots:
         QVERIFY(button->property("isLoadingMode").toBool());
         QCOMPARE(button->findChild<QQuickItem*>(QStringLiteral("zentrelButtonLabel"))->opacity(), 0.0);
         view->click(button);
-        QTest::qWait(50);
-        QCOMPARE(gateway->requestCount(), 1);
+        QCOMPARE(requestsAfterSentinel(), 1);
         gateway->release();
         QTRY_VERIFY(view->find(QStringLiteral("CodeVerificationView")));
     }
@@ -226,7 +250,6 @@ private slots:
             QCOMPARE(cellBorder(i), red);
         }
         QCOMPARE(item("ErrorTextFiled")->property("text").toString(), RegisterBloc::missingVerifyCodeMessage);
-        QTest::qWait(300); // let the field's transitions settle for the picture
         QVERIFY(!testing_support::saveScreenshot(view->window(), QStringLiteral("signin_code_step_error"))
                      .isEmpty());
 
@@ -254,8 +277,7 @@ private slots:
         QCOMPARE(gateway->requests().at(1).body,
                  QByteArray(R"({"phone":"09123456789","verifyCode":"123456"})"));
         QTRY_VERIFY(!bloc()->state().codeVerficationLoading());
-        QTest::qWait(100);
-        QCOMPARE(gateway->requestCount(), 2);
+        QCOMPARE(requestsAfterSentinel(), 2);
     }
 
     // Enter and the keypad's Enter in a step's field do what the step's button does, loading mode
@@ -286,8 +308,7 @@ private slots:
             QCOMPARE(gateway->requests().at(0).target, registerUser);
             QVERIFY(item("RegisterByPhoneButton")->property("isLoadingMode").toBool());
             pressEnter(); // the button is loading: nothing more goes out
-            QTest::qWait(50);
-            QCOMPARE(gateway->requestCount(), 1);
+            QCOMPARE(requestsAfterSentinel(), 1);
             gateway->release();
             QTRY_VERIFY(view->find(QStringLiteral("CodeVerificationView")));
             return;
@@ -321,7 +342,10 @@ private slots:
     void screenshots() {
         QVERIFY(open(1000, 720));
         view->type(inputOf("PhoneNumberTextField"), QStringLiteral("0912345678"));
-        QTest::qWait(300);
+        QTRY_COMPARE(item("PhoneNumberTextField")
+                         ->findChild<QQuickItem*>(QStringLiteral("zentrelTextFieldLabel"))
+                         ->scale(),
+                     0.75);
         QVERIFY(
             !testing_support::saveScreenshot(view->window(), QStringLiteral("signin_number_step")).isEmpty());
         view->type(inputOf("PhoneNumberTextField"), QStringLiteral("9"));
@@ -330,7 +354,7 @@ private slots:
         QTRY_VERIFY(view->find(QStringLiteral("CodeVerificationView")));
         time->clock.advance(13s);
         view->type(item("CodeVerificationInput"), QStringLiteral("123"));
-        QTest::qWait(300);
+        QTRY_COMPARE(item("CodeVerificationInput")->property("text").toString(), QStringLiteral("123"));
         QVERIFY(!testing_support::saveScreenshot(view->window(), QStringLiteral("signin_code_step_countdown"))
                      .isEmpty());
 
@@ -382,7 +406,7 @@ private slots:
         QVERIFY(captchaField);
         QVERIFY(captchaField != item("PhoneNumberTextField"));
         QVERIFY(view->find(QStringLiteral("PhoneNumberTextField")));
-        QCOMPARE(view->window()->findChildren<QQuickItem*>(QStringLiteral("PhoneNumberTextField")).size(), 1);
+        QCOMPARE(view->findItems(QStringLiteral("PhoneNumberTextField")).size(), 1);
 
         // The image box is 180 × 68, in the middle of its share of the row.
         QQuickItem* imageArea = item("CaptchaImageArea");
@@ -395,14 +419,20 @@ private slots:
         QTRY_VERIFY(item("CaptchaImage")->isVisible());
         // The address does not resolve: the image falls back to the splash picture.
         QTRY_VERIFY(item("CaptchaImage")->property("failed").toBool());
-        QTest::qWait(300);
+        QTRY_COMPARE(item("CaptchaImage")
+                         ->findChild<QQuickItem*>(QStringLiteral("zentrelFadeInImageFallback"))
+                         ->property("status")
+                         .toInt(),
+                     1); // Image.Ready
         QVERIFY(!testing_support::saveScreenshot(view->window(), QStringLiteral("signin_captcha_dialog"))
                      .isEmpty());
 
         // Not dismissable: neither a click beside it nor Escape closes it.
         QTest::mouseClick(view->window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClick(view->window(), Qt::Key_Escape);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        // A popup that starts to close is no longer "opened", whatever its exit transition takes.
+        QVERIFY(view->findObject(QStringLiteral("CaptchaDialog"))->property("opened").toBool());
         QCOMPARE(view->router().dialogs().openCount(), 3);
 
         // One digit: the message and no request.
@@ -411,12 +441,10 @@ private slots:
         QCOMPARE(captchaInput->property("text").toString(), QStringLiteral("4"));
         view->click(item("CaptchaVerifyButton"));
         QCOMPARE(errorLineOf("CaptchaTextField"), QStringLiteral("کد امنیتی وارد شده اشتباه است"));
-        QTest::qWait(50);
-        QCOMPARE(gateway->requestCount(), 2);
         // Enter does what "تایید" does: the same message, no request.
         QTest::keyClick(view->window(), Qt::Key_Return);
         QCOMPARE(errorLineOf("CaptchaTextField"), QStringLiteral("کد امنیتی وارد شده اشتباه است"));
-        QCOMPARE(gateway->requestCount(), 2);
+        QCOMPARE(requestsAfterSentinel(), 2); // the sentinel is request 2 from here on
 
         // After "تایید" the keys go on into the code field.
         view->typeText(QStringLiteral("8"));
@@ -427,8 +455,8 @@ private slots:
             "GET", generateCaptcha,
             FakeResponse::json(200, R"({"captchaImgUrl":null,"captchaText":"t2","captchaToken":"k2"})"));
         view->click(item("RefreshButton"));
-        QVERIFY(gateway->waitForRequests(3));
-        QCOMPARE(gateway->requests().at(2).target, generateCaptcha);
+        QVERIFY(gateway->waitForRequests(4));
+        QCOMPARE(gateway->requests().at(3).target, generateCaptcha);
         QTRY_VERIFY(item("CaptchaImageFailureText")->isVisible()); // an answer without an image address
         QCOMPARE(captchaInput->property("text").toString(), QStringLiteral("48"));
         view->typeText(QStringLiteral("3"));
@@ -436,14 +464,14 @@ private slots:
 
         // The keypad's Enter sends the code.
         QTest::keyClick(view->window(), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(gateway->waitForRequests(4));
-        QCOMPARE(gateway->requests().at(3).target, verifyCaptcha);
-        QCOMPARE(gateway->requests().at(3).body,
+        QVERIFY(gateway->waitForRequests(5));
+        QCOMPARE(gateway->requests().at(4).target, verifyCaptcha);
+        QCOMPARE(gateway->requests().at(4).body,
                  QByteArray(R"({"captchaText":"t2","captchaToken":"k2","captchaCode":"483"})"));
         // The captcha and both dialogs beneath it close.
         QTRY_COMPARE(view->router().dialogs().openCount(), 0);
         QTRY_VERIFY(!view->findObject(QStringLiteral("CaptchaDialog")));
-        QCOMPARE(gateway->requestCount(), 4); // the refused sign-in is not repeated
+        QCOMPARE(requestsAfterSentinel(), 4); // the refused sign-in is not repeated
     }
 };
 

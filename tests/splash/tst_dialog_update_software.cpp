@@ -29,6 +29,7 @@ private slots:
         QTest::addColumn<QString>("opened"); // null: nothing handed on
 
         const auto same = [](const char* name, const char* link) {
+            // clang-format off
             QTest::newRow(name) << QString::fromUtf8(link) << QString::fromUtf8(link);
         };
         same("https", "https://download.example.com/lumora-setup.exe");
@@ -37,6 +38,7 @@ private slots:
             << QStringLiteral("HTTPS://d.example.com/a") << QStringLiteral("https://d.example.com/a");
         const auto refused = [](const char* name, const QString& link) {
             QTest::newRow(name) << link << QString();
+            // clang-format on
         };
         refused("absent", QString());
         refused("the text null", QStringLiteral("null"));

@@ -163,6 +163,7 @@ private slots:
 
         const QString running = QStringLiteral("1.2.2+122");
         const auto row = [&](const char* name, const QString& answer, Dialog dialog, Outcome outcome) {
+            // clang-format off
             QTest::newRow(name) << running << answer << RequestError::none << dialog << outcome << QString();
         };
         row("same build", answerJson(quoted("122")), Dialog::none, Outcome::completes);
@@ -200,6 +201,7 @@ private slots:
         QTest::newRow("custom behaviour, not a request error")
             << running << QString() << RequestError::customBehaviour << Dialog::none << Outcome::fails
             << QString();
+        // clang-format on
     }
 
     void versionCheck() {

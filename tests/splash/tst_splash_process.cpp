@@ -24,13 +24,13 @@ private slots:
     void initTestCase() {
         orvanta::BlocRepository::setApplicationName(QStringLiteral("Lumora"));
         // A learner is signed in: the version request must still go without the bearer token.
-        ApiBaseHelper::initialize(
-            m_gateway.baseUrl(), nullptr, nullptr, QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
-            {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
-             [] {
-             },
-             {}},
-            zentrel::TypeRegistry::app());
+        ApiBaseHelper::initialize(m_gateway.baseUrl(), nullptr, nullptr,
+                                  QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
+                                  {[] { return true; },
+                                   [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
+                                   [] {},
+                                   {}},
+                                  zentrel::TypeRegistry::app());
         zentrel::TypeRegistry::app().registerValue(std::make_shared<ZentrelAuthenticationToken>(
             []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
     }

@@ -15,9 +15,11 @@
 #include "fake_clock.h"
 #include "qml_test_support.h"
 #include "screenshot.h"
+#include "test_window.h"
 #include "zentrel_network/http_exception_advanced.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -164,6 +166,7 @@ class TestSplashViews : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        testing_support::turnAnimationsOff();
         FlavorsConfig::setInstance(lumoraFlavorsConfig());
         AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_services.add<engine::UrlLauncherService>(&m_launcher);
@@ -259,6 +262,28 @@ private slots:
                  QStringLiteral("بروزرسانی"));
         // Right to left: "انصراف" takes the right half.
         QVERIFY(cancel->mapToScene(QPointF()).x() > update->mapToScene(QPointF()).x());
+        // The title stands at the start edge, the right, as drawn: ink in its right part, none in its left.
+        QQuickItem* title = scene.dialogItem(QStringLiteral("UpdateDialogTitle"));
+        QCOMPARE(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        QCOMPARE(scene.dialogItem(QStringLiteral("UpdateDialogDescription"))
+                     ->property("effectiveHorizontalAlignment")
+                     .toInt(),
+                 int(Qt::AlignRight));
+        const QImage shown = scene.window.grabWindow();
+        const QRectF titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const auto inkIn = [&shown](const QRectF& area) {
+            for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                    if (qGray(shown.pixel(x, y)) < 160) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const qreal third = titleArea.width() / 3;
+        QVERIFY(inkIn(titleArea.adjusted(2 * third, 0, 0, 0)));
+        QVERIFY(!inkIn(titleArea.adjusted(0, 0, -2 * third, 0)));
         QVERIFY(
             !testing_support::saveScreenshot(&scene.window, QStringLiteral("update_dialog_optional_medium"))
                  .isEmpty());
@@ -327,8 +352,10 @@ private slots:
         QCOMPARE(findItem(update, QStringLiteral("zentrelButtonFill"))->property("color").value<QColor>(),
                  QColor::fromRgba(0xFFB7B6B8));
         click(update);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(m_launcher.launched.empty());
+        // A popup that starts to close is no longer "opened", whatever its exit transition takes.
+        QVERIFY(popup->property("opened").toBool());
         QVERIFY(popup->property("visible").toBool());
     }
 

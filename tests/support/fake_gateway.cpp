@@ -309,6 +309,21 @@ bool FakeGateway::waitForRequests(int count, int timeoutMs) {
     return QTest::qWaitFor([&] { return requestCount() >= count; }, timeoutMs);
 }
 
+bool FakeGateway::isIdle() const {
+    for (const auto& [socket, connection] : m_open) {
+        const bool answering = connection->busy && !connection->held;
+        if (answering || !connection->buffer.isEmpty() || socket->bytesAvailable() > 0 ||
+            socket->bytesToWrite() > 0 || connection->closing) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FakeGateway::waitUntilIdle(int timeoutMs) {
+    return QTest::qWaitFor([this] { return isIdle(); }, timeoutMs);
+}
+
 quint16 FakeGateway::closedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);

@@ -117,6 +117,11 @@ public:
 
     // Runs the event loop until `count` requests have been read (false when `timeoutMs` passes first).
     bool waitForRequests(int count, int timeoutMs = 5000);
+    // Runs the event loop until the gateway has nothing left to do but its held answers: no answer
+    // delayed, no request half read, every answer written out of its socket, and every connection that
+    // was to close closed (false when `timeoutMs` passes first).
+    bool waitUntilIdle(int timeoutMs = 5000);
+    [[nodiscard]] bool isIdle() const;
 
     // A loopback port on which nothing listens (it was free a moment ago).
     static quint16 closedPort();

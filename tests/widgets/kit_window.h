@@ -1,12 +1,12 @@
 #pragma once
 
+#include "test_window.h"
+
 #include <QByteArray>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-
-#include <memory>
 
 class QQmlEngine;
 
@@ -14,33 +14,30 @@ namespace zentrel {
 class NetworkImageCache;
 }
 
-// A window of the given size holding QML that imports the kit, under a right-to-left root as the
-// application has it, with the kit's image sources installed (disk cache in a temporary documents
-// folder).
+// The shared test window with QML that imports the kit, with the kit's image sources installed (disk
+// cache in a temporary documents folder).
 class KitWindow {
 public:
     KitWindow();
-    ~KitWindow();
 
     // `body` goes inside the right-to-left root item; false (with a warning) when it does not load.
     bool load(const QByteArray& body, int width, int height);
 
-    [[nodiscard]] QQuickWindow* window() const { return m_window; }
-    [[nodiscard]] QQmlEngine* engine() const { return m_engine.get(); }
+    [[nodiscard]] QQuickWindow* window() const { return m_window.window(); }
+    [[nodiscard]] QQmlEngine* engine() const { return m_window.engine(); }
     [[nodiscard]] zentrel::NetworkImageCache* imageCache() const { return m_cache; }
 
     template <class T = QQuickItem> T* find(const QString& objectName) const {
-        return m_window ? m_window->findChild<T*>(objectName) : nullptr;
+        return m_window.find<T>(objectName);
     }
     // A left click in the middle of `item`.
-    void click(QQuickItem* item) const;
-    void resize(int width, int height) const;
+    void click(QQuickItem* item) const { m_window.click(item); }
+    void resize(int width, int height) const { m_window.resize(width, height); }
     // The window's colour at `point` of `item`.
-    [[nodiscard]] QColor pixel(QQuickItem* item, QPointF point) const;
+    [[nodiscard]] QColor pixel(QQuickItem* item, QPointF point) const { return m_window.pixel(item, point); }
 
 private:
-    std::unique_ptr<QQmlEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    zentrel::NetworkImageCache* m_cache = nullptr;
     QTemporaryDir m_documents;
+    testing_support::TestWindow m_window;
+    zentrel::NetworkImageCache* m_cache = nullptr;
 };

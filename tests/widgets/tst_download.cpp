@@ -255,14 +255,13 @@ private slots:
     void logLineHidesSecrets_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("logged");
+        // clang-format off
         QTest::newRow("query") << "https://cdn.example.com/a.pdf?X-Amz-Signature=abc"
                                << "https://cdn.example.com/a.pdf";
-        QTest::newRow("fragment") << "https://cdn.example.com/a.pdf#t=1"
-                                  << "https://cdn.example.com/a.pdf";
-        QTest::newRow("user info") << "https://user:pass@cdn.example.com/a.pdf"
-                                   << "https://cdn.example.com/a.pdf";
-        QTest::newRow("plain") << "https://cdn.example.com/files/a.pdf"
-                               << "https://cdn.example.com/files/a.pdf";
+        QTest::newRow("fragment") << "https://cdn.example.com/a.pdf#t=1" << "https://cdn.example.com/a.pdf";
+        QTest::newRow("user info") << "https://user:pass@cdn.example.com/a.pdf" << "https://cdn.example.com/a.pdf";
+        QTest::newRow("plain") << "https://cdn.example.com/files/a.pdf" << "https://cdn.example.com/files/a.pdf";
+        // clang-format on
     }
     void logLineHidesSecrets() {
         QFETCH(QString, address);

@@ -56,7 +56,7 @@ private slots:
             objectName: "button"; x: 20; y: 20
             property int presses: 0
             text: "ورود"; buttonHeight: 48
-            pressAction: function() { presses++ }
+            onPressed: presses++
         })",
                          400, 200));
         auto* button = kit.find("button");
@@ -111,10 +111,40 @@ private slots:
                  QColor::fromRgba(0xFFB7B6B8));
     }
 
+    // The action is whoever listens to `pressed`, and only while it is available.
+    void actionFollowsItsListenersAndAvailability_data() { buttons_data(); }
+    void actionFollowsItsListenersAndAvailability() {
+        QFETCH(QByteArray, type);
+        KitWindow kit;
+        QVERIFY(kit.load(type + R"( { objectName: "button"; x: 20; y: 20; text: "بروزرسانی" })", 400, 200));
+        auto* button = kit.find("button");
+        auto* body = kit.find("zentrelButtonBody");
+        QVERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+
+        auto presses = std::make_unique<QSignalSpy>(button, SIGNAL(pressed()));
+        QVERIFY(button->property("hasAction").toBool());
+        QVERIFY(body->isEnabled());
+        kit.click(button);
+        QCOMPARE(presses->count(), 1);
+
+        button->setProperty("actionAvailable", false);
+        QVERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+        kit.click(button);
+        QCOMPARE(presses->count(), 1);
+
+        button->setProperty("actionAvailable", true);
+        QVERIFY(body->isEnabled());
+        presses.reset();
+        QTRY_VERIFY(!button->property("hasAction").toBool());
+        QVERIFY(!body->isEnabled());
+    }
+
     void elevatedButtonWithActionIsPrimary() {
         KitWindow kit;
         QVERIFY(kit.load(R"(ZentrelElevatedButton {
-            objectName: "button"; x: 20; y: 20; text: "تایید"; pressAction: function() {} })",
+            objectName: "button"; x: 20; y: 20; text: "تایید"; onPressed: {} })",
                          400, 200));
         auto* body = kit.find("zentrelButtonBody");
         QVERIFY(sameColor(kit.pixel(body, QPointF(3, 3)), QColor::fromRgba(0xFF004C52)));
@@ -206,11 +236,12 @@ private slots:
         QTest::addColumn<QByteArray>("errorText");
         QTest::addColumn<bool>("hasError");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("absent") << QByteArray("undefined") << false << QString();
         QTest::newRow("null") << QByteArray("null") << false << QString();
         QTest::newRow("empty") << QByteArray("\"\"") << false << QString();
-        QTest::newRow("message") << QByteArray("\"شماره اشتباه است\"") << true
-                                 << QStringLiteral("شماره اشتباه است");
+        QTest::newRow("message") << QByteArray("\"شماره اشتباه است\"") << true << QStringLiteral("شماره اشتباه است");
+        // clang-format on
     }
     void errorState() {
         QFETCH(QByteArray, errorText);
@@ -296,8 +327,16 @@ private slots:
         QCOMPARE(fallback->property("source").toUrl().fileName(), QStringLiteral("splash.png"));
         QTRY_COMPARE(fallback->property("status").toInt(), 1); // Image.Ready: the picture exists
         QVERIFY(!kit.find("zentrelFadeInImagePlaceholder")->isVisible());
-        QTest::qWait(50);
-        QVERIFY(server.requests().isEmpty());
+        // A sentinel picture through the same cache: once it has arrived, a request for the refused
+        // address would have come first.
+        // Its own address in every row, so no cache of an earlier row answers it.
+        static int sentinels = 0;
+        const QByteArray sentinel = "/sentinel-" + QByteArray::number(++sentinels) + ".png";
+        server.route(sentinel, 200, pngBytes(Qt::blue));
+        kit.find("image")->setProperty("address", QString::fromLatin1("http://cdn.example.com" + sentinel));
+        QTRY_COMPARE(kit.find("zentrelFadeInImageNetwork")->property("status").toInt(), 1);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().at(0).contains(sentinel));
     }
 
     void failingImageShowsThePlaceholderThenTheSplash() {

@@ -81,7 +81,19 @@ private slots:
         focused->forceActiveFocus();
         Snackbar::showError(QStringLiteral("شماره موبایل وارد شده معتبر نیست"));
         Snackbar::showSuccess(QStringLiteral("تمرین شما با موفقیت ارسال شد"));
-        QTest::qWait(700); // animations settle: floating label, fade-in, progress bars
+        // What the picture shows has reached its end state: the floating label, the faded-in picture and
+        // the progress bars' fills.
+        auto* focusedLabel = kit.find("focusedField")->findChild<QQuickItem*>("zentrelTextFieldLabel");
+        QTRY_COMPARE(focusedLabel->scale(), 0.75);
+        QTRY_COMPARE(kit.find("loadedImage")->findChild<QQuickItem*>("zentrelFadeInImageNetwork")->opacity(),
+                     1.0);
+        const auto fills = gallery->findChildren<QQuickItem*>("zentrelProgressFill");
+        QCOMPARE(fills.size(), 3);
+        for (QQuickItem* fill : fills) {
+            QQuickItem* bar = fill->parentItem()->parentItem()->parentItem();
+            const qreal full = fill->parentItem()->width();
+            QTRY_COMPARE(fill->width(), full * qBound(0.0, bar->property("percent").toReal(), 100.0) / 100);
+        }
 
         const QString path = testing_support::saveScreenshot(kit.window(), name);
         QVERIFY(!path.isEmpty());

@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<bool>("medium");
         QTest::addColumn<bool>("large");
         QTest::addColumn<QString>("picked");
+        // clang-format off
         QTest::newRow("320") << 320.0 << true << false << false << "small";
         QTest::newRow("700") << 700.0 << true << false << false << "small";
         QTest::newRow("700.5") << 700.5 << false << true << false << "medium";
@@ -24,8 +25,8 @@ private slots:
         QTest::newRow("1280") << 1280.0 << false << false << true << "large";
         QTest::newRow("1920") << 1920.0 << false << false << true << "large";
         // Not a number: no class holds, the small value is picked.
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false << false << false
-                             << "small";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false << false << false << "small";
+        // clang-format on
     }
     void screenClasses() {
         QFETCH(double, width);

@@ -6,6 +6,7 @@
 #include "zentrel_snakebar/snackbar.h"
 #include "zentrel_snakebar/toast_center.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -43,7 +44,12 @@ class TestToasts : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { zentrel::Clock::setApp(&m_clock); }
+    void initTestCase() {
+        zentrel::Clock::setApp(&m_clock);
+        // Checks every change of the toast model, from before its first row, for the whole run.
+        new QAbstractItemModelTester(&ToastCenter::app(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+    }
     void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
     void cleanup() { ToastCenter::app().clear(); }
 

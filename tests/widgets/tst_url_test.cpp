@@ -55,6 +55,7 @@ private slots:
     void imageSource_data() {
         QTest::addColumn<QVariant>("address");
         QTest::addColumn<QString>("fetched");
+        // clang-format off
         QTest::newRow("https") << QVariant(QStringLiteral("https://cdn.example.com/a.png?v=2"))
                                << "https://cdn.example.com/a.png?v=2";
         QTest::newRow("http") << QVariant(QStringLiteral("http://cdn.example.com/a.png"))
@@ -69,6 +70,7 @@ private slots:
         QTest::newRow("absent") << QVariant() << "";
         QTest::newRow("null") << QVariant::fromValue(nullptr) << "";
         QTest::newRow("number") << QVariant(42) << "";
+        // clang-format on
     }
     void imageSource() {
         QFETCH(QVariant, address);

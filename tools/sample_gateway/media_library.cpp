@@ -412,19 +412,15 @@ bool MediaLibrary::writeDocument(int pages, const QString& path) const {
                     QStringLiteral("جزوه نمونه درس ریاضی"), Qt::AlignRight | Qt::AlignVCenter);
             painter.setPen(QColor(0xFF4A4A4A));
             painter.setFont(font(m_fontFamily, 17));
-            const QString body = QStringLiteral(
-                "این صفحه بخشی از یک جزوه آزمایشی است که برای آزمودن نمایش اسناد در برنامه ساخته شده است. "
-                "در هر صفحه شماره صفحه به‌صورت درشت نوشته شده تا "
-                "جابه‌جایی "
-                "میان "
-                "صفحه‌ها "
-                "و "
-                "بزرگ‌نمایی "
-                "به‌آسانی "
-                "دیده شود. مجموعه‌ها، توابع و معادلات درجه دوم "
-                "موضوع‌های "
-                "این "
-                "جزوه‌اند.");
+            const QString body =
+                QStringLiteral("این صفحه بخشی از یک جزوه آزمایشی است "
+                               "که برای آزمودن نمایش اسناد در برنامه "
+                               "ساخته شده است. در هر صفحه شماره صفحه "
+                               "به‌صورت درشت نوشته شده تا "
+                               "جابه‌جایی میان صفحه‌ها و "
+                               "بزرگ‌نمایی به‌آسانی دیده شود. "
+                               "مجموعه‌ها، توابع و معادلات "
+                               "درجه دوم موضوع‌های این جزوه‌اند.");
             drawRtl(painter, QRectF(page.left(), page.top() + 96, page.width(), 200), body, Qt::AlignRight);
             painter.setPen(accent);
             painter.setFont(font(m_fontFamily, 160, QFont::Black));

@@ -69,12 +69,9 @@ SampleData::SampleData(QString baseUrl, QDateTime now)
     const QString engineering = QStringLiteral("دانشکده فنی و مهندسی");
     m_packages = {
         {11, QStringLiteral("بسته جامع کنکور تجربی"),
-         QStringLiteral(
-             "ریاضی، فیزیک و شیمی پایه دهم با کلاس‌های رفع اشکال "
-             "آنلاین "
-             "و "
-             "تمرین‌های "
-             "هفتگی"),
+         QStringLiteral("ریاضی، فیزیک و شیمی پایه دهم با "
+                        "کلاس‌های رفع اشکال آنلاین و "
+                        "تمرین‌های هفتگی"),
          QColor(0xFF00796B)},
         {12, QStringLiteral("بسته زبان انگلیسی"),
          QStringLiteral("از مکالمه روزمره تا نگارش آیلتس، همراه با واژگان ضروری"), QColor(0xFFF57C00)},

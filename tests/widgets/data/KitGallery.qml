@@ -64,7 +64,7 @@ Rectangle {
                 width: parent.width
                 text: "ورود  /  ثبت نام"
                 buttonHeight: gallery.screen.getValueForScreenType(52, 48, 44)
-                pressAction: function () {}
+                onPressed: {}
             }
         }
         Cell {
@@ -73,7 +73,7 @@ Rectangle {
                 width: parent.width
                 text: "تایید"
                 isLoadingMode: true
-                pressAction: function () {}
+                onPressed: {}
             }
         }
         Cell {
@@ -89,7 +89,7 @@ Rectangle {
                 text: "بروزرسانی"
                 buttonWidth: 120
                 margins: 8
-                pressAction: function () {}
+                onPressed: {}
             }
         }
         Cell {
@@ -97,7 +97,7 @@ Rectangle {
             ZentrelOutlinedButton {
                 width: parent.width
                 text: "انصراف"
-                pressAction: function () {}
+                onPressed: {}
             }
         }
         Cell {
@@ -106,7 +106,7 @@ Rectangle {
                 width: parent.width
                 text: "مشاهده تراکنش ها"
                 isLoadingMode: true
-                pressAction: function () {}
+                onPressed: {}
             }
         }
         Cell {

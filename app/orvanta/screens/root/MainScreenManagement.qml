@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Zentrel.Widgets
 import QtQuick.Controls.Material
 import Orvanta.Routes
 import Zentrel.Snakebar
@@ -9,7 +11,7 @@ Item {
     id: shell
     objectName: "MainScreenManagement"
 
-    LayoutMirroring.enabled: true
+    LayoutMirroring.enabled: Edge.mirrored
     LayoutMirroring.childrenInherit: true
 
     Material.theme: Material.Light

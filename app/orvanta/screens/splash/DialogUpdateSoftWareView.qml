@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -36,9 +37,12 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // A dialog stands outside the page, in the window's overlay: it takes the application's mirroring
+    // itself. The one child sets the dialog's height.
+    ColumnLayout {
         id: content
-        LayoutMirroring.enabled: true
+        width: parent.width
+        LayoutMirroring.enabled: Edge.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: 0
 
@@ -49,7 +53,7 @@ Popup {
             font.pixelSize: 16
             font.weight: Font.Medium
             color: Kit.textColor
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: Edge.start
         }
         ZentrelText {
             objectName: "UpdateDialogDescription"
@@ -58,7 +62,7 @@ Popup {
             text: popup.dialog.description
             font.pixelSize: 14
             color: Kit.textColor
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Edge.start
             wrapMode: Text.Wrap
         }
         RowLayout {
@@ -73,9 +77,7 @@ Popup {
                 Layout.preferredWidth: 1
                 buttonHeight: 40
                 text: popup.dialog.cancelLabel
-                pressAction: function () {
-                    popup.dialog.cancel();
-                }
+                onPressed: popup.dialog.cancel()
             }
             ZentrelElevatedButton {
                 objectName: "UpdateDialogUpdate"
@@ -83,9 +85,8 @@ Popup {
                 Layout.preferredWidth: 1
                 buttonHeight: 40
                 text: popup.dialog.updateLabel
-                pressAction: popup.dialog.canUpdate ? function () {
-                    popup.dialog.update();
-                } : null
+                actionAvailable: popup.dialog.canUpdate
+                onPressed: popup.dialog.update()
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Zentrel.Widgets
@@ -55,14 +56,17 @@ Page {
             height: 10 * screen.flexUnit
         }
         Item {
+            id: failureArea
             objectName: "SplashFailureArea"
             width: parent.width
             height: 20 * screen.flexUnit
 
-            Loader {
-                anchors.fill: parent
-                active: screen.bloc.state.status === Splash.SplashStateStatus.failure
-                sourceComponent: SplashFailureView {
+            // Made while the check has failed, gone otherwise.
+            Repeater {
+                model: screen.bloc.state.status === Splash.SplashStateStatus.failure ? 1 : 0
+                delegate: SplashFailureView {
+                    width: failureArea.width
+                    height: failureArea.height
                     bloc: screen.bloc
                 }
             }

@@ -1,0 +1,196 @@
+#include "test_window.h"
+
+#include "qml_test_support.h"
+
+#include <QAbstractAnimation>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QtTest>
+
+namespace testing_support {
+
+namespace {
+
+// Drives the process's animations with a clock that jumps a minute a frame, longer than any animation of
+// the application runs (the longest, a toast's bar, runs 5 s), so each one ends at the first frame after
+// it starts. A minute, not more: an animation counts its time in int milliseconds, and an endless one
+// (a spinner) must not run past that in a test's life.
+class InstantAnimationDriver final : public QAnimationDriver {
+public:
+    InstantAnimationDriver() {
+        m_frame.setInterval(16);
+        QObject::connect(&m_frame, &QTimer::timeout, this, [this] {
+            m_elapsed += kJumpMs;
+            advance();
+        });
+    }
+    [[nodiscard]] qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override {
+        QAnimationDriver::start();
+        m_frame.start();
+    }
+    void stop() override {
+        m_frame.stop();
+        QAnimationDriver::stop();
+    }
+
+private:
+    static constexpr qint64 kJumpMs = 60'000;
+    QTimer m_frame;
+    qint64 m_elapsed = 0;
+};
+
+bool g_driverInstalled = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+// The scene graph offers its own driver when it makes its first window; with ours in place Qt refuses
+// that one and says so. That line, and only it, is expected.
+void dropRefusedDriverLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QUnifiedTimer: animation driver already"))) {
+        return;
+    }
+    if (g_previousHandler) {
+        g_previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+void turnAnimationsOff() {
+    if (g_driverInstalled) {
+        return;
+    }
+    g_driverInstalled = true;
+    g_previousHandler = qInstallMessageHandler(dropRefusedDriverLine);
+    // Lives for the whole process, as the animations it drives may.
+    (new InstantAnimationDriver)->install();
+}
+
+TestWindow::TestWindow(std::unique_ptr<QQmlEngine> engine)
+    : m_engine(std::move(engine)) {
+    turnAnimationsOff();
+}
+
+TestWindow::TestWindow()
+    : TestWindow(createQmlEngine()) {}
+
+TestWindow::~TestWindow() {
+    destroyWindow();
+}
+
+void TestWindow::destroyWindow() {
+    delete m_window;
+    m_window = nullptr;
+}
+
+bool TestWindow::load(const QByteArray& imports, const QByteArray& body, int width, int height) {
+    const QByteArray qml = "import QtQuick\n"
+                           "import QtQuick.Window\n" +
+                           imports +
+                           "\nWindow {\n"
+                           "  width: " +
+                           QByteArray::number(width) + "; height: " + QByteArray::number(height) +
+                           "\n"
+                           "  visible: true\n"
+                           "  color: \"white\"\n"
+                           "  Item {\n"
+                           "    objectName: \"root\"\n"
+                           "    anchors.fill: parent\n"
+                           "    LayoutMirroring.enabled: true\n"
+                           "    LayoutMirroring.childrenInherit: true\n" +
+                           body + "\n  }\n}\n";
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/TestWindow.qml")));
+    m_window = qobject_cast<QQuickWindow*>(component.create());
+    if (!m_window) {
+        qWarning().noquote() << component.errorString();
+        return false;
+    }
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+QQuickItem* TestWindow::root() const {
+    return find(QStringLiteral("root"));
+}
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (!item) {
+        return nullptr;
+    }
+    if (item->objectName() == objectName) {
+        return item;
+    }
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void collectItems(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
+    if (item->objectName() == objectName) {
+        found.append(item);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        collectItems(child, objectName, found);
+    }
+}
+
+} // namespace
+
+QList<QQuickItem*> TestWindow::findItems(const QString& objectName) const {
+    QList<QQuickItem*> found;
+    if (m_window) {
+        collectItems(m_window->contentItem(), objectName, found);
+    }
+    return found;
+}
+
+QObject* TestWindow::findObject(const QString& objectName) const {
+    if (!m_window) {
+        return nullptr;
+    }
+    if (QObject* found = m_window->findChild<QObject*>(objectName)) {
+        return found;
+    }
+    return findItem(m_window->contentItem(), objectName);
+}
+
+void TestWindow::click(QQuickItem* item) const {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void TestWindow::type(QQuickItem* item, const QString& text) const {
+    click(item);
+    typeText(text);
+}
+
+void TestWindow::typeText(const QString& text) const {
+    for (const QChar c : text) {
+        const auto key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, m_window, key, QString(c), Qt::NoModifier);
+    }
+}
+
+void TestWindow::resize(int width, int height) const {
+    m_window->resize(width, height);
+    QTRY_COMPARE(m_window->width(), width);
+}
+
+QColor TestWindow::pixel(QQuickItem* item, QPointF point) const {
+    const QImage image = m_window->grabWindow();
+    const QPointF scene = item->mapToScene(point) * m_window->devicePixelRatio();
+    return image.pixelColor(scene.toPoint());
+}
+
+} // namespace testing_support
