@@ -16,6 +16,7 @@
 #include "fake_clock.h"
 #include "qml_test_support.h"
 #include "screenshot.h"
+#include "test_window.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -147,6 +148,8 @@ class TestVideoPlayerView : public QObject {
 
 private slots:
     void initTestCase() {
+        // Fades end at once: what a test reads or grabs is where they settle.
+        testing_support::turnAnimationsOff();
         AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_engine = testing_support::createQmlEngine();
     }

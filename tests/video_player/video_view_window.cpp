@@ -39,7 +39,17 @@ VideoViewWindow::~VideoViewWindow() {
 }
 
 bool VideoViewWindow::show(orvanta::cubits::video_player::CourseContentLink* content, QRectF geometry) {
-    m_page = std::make_unique<QQuickItem>(m_window->contentItem());
+    // A page as the shell holds it: mirrored right to left for all it holds.
+    QQmlComponent page(&m_engine);
+    page.setData(
+        "import QtQuick\nItem { LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true }",
+        QUrl(QStringLiteral("qrc:/tests/VideoViewPage.qml")));
+    m_page.reset(qobject_cast<QQuickItem*>(page.create()));
+    if (!m_page) {
+        qWarning().noquote() << page.errorString();
+        return false;
+    }
+    m_page->setParentItem(m_window->contentItem());
     m_page->setSize(m_window->size());
     QQmlComponent component(
         &m_engine,

@@ -54,8 +54,6 @@ Item {
             text: root.amountText
             color: "white"
             font.pixelSize: 14
-            // A number and its unit, read right to left.
-            LayoutMirroring.enabled: true
             horizontalAlignment: Text.AlignHCenter
         }
     }

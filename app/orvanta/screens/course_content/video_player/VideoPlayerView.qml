@@ -19,9 +19,6 @@ Item {
     readonly property VideoPlayerCubit cubit: scope.cubit
     readonly property bool failure: view.cubit !== null && view.cubit.state.isFailure
 
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-
     VideoPlayerScope {
         id: scope
         courseContent: view.courseContent
@@ -120,7 +117,7 @@ Item {
                         font.pixelSize: 18
                         font.weight: Font.Normal
                         color: "#4E4E56"
-                        horizontalAlignment: Text.AlignLeft
+                        horizontalAlignment: Edge.start
                         wrapMode: Text.Wrap
                     }
                     Text {
@@ -131,7 +128,7 @@ Item {
                         font.family: "iransans"
                         font.pixelSize: 16
                         color: "#DD000000"
-                        horizontalAlignment: Text.AlignLeft
+                        horizontalAlignment: Edge.start
                         wrapMode: Text.Wrap
                         onLinkActivated: link => Formatting.openDefaultBrowser(link)
                     }
