@@ -31,6 +31,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -266,6 +269,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!player->buffering() && player->duration() > 0ms, 10000);
         QCOMPARE(player->itemCount(), 1);
         QVERIFY(!logged.join(u'\n').contains(address));
+    }
+
+    // An https stream whose certificate no authority vouches for (though it names this host) is refused:
+    // the player reports a failed stream, and the server never gets a request.
+    void untrustedCertificateIsRefused() {
+        const QString key = m_dir.filePath(QStringLiteral("server.key"));
+        const QString certificate = m_dir.filePath(QStringLiteral("server.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                       certificate});
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QFile keyFile(key);
+        QFile certificateFile(certificate);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        tls.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        int handshakes = 0;
+        bool requested = false;
+        connect(&server, &QSslServer::startedEncryptionHandshake, this, [&] { ++handshakes; });
+        connect(&server, &QSslServer::pendingConnectionAvailable, this, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&requested] { requested = true; });
+            }
+        });
+
+        VideoViewWindow window(*m_engine, QSize(320, 240));
+        Platform platform(window.window());
+        std::unique_ptr<MediaPlayer> player = EngineMediaPlayer::create(platform.media, platform.output);
+        player->createVideoItem(window.window()->contentItem())->setSize(QSizeF(160, 120));
+        window.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window()));
+        player->open(QStringLiteral("https://127.0.0.1:%1/high.mp4").arg(server.serverPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(logged.join(u'\n').contains(QStringLiteral("stream failed")), 10000);
+        QVERIFY(handshakes >= 1);
+        QVERIFY(!requested);
+        QCOMPARE(player->duration(), 0ms);
+        QVERIFY(player->buffering());
     }
 
     // A stream the server does not have: no crash, the area stays black and buffering.
