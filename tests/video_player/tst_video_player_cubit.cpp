@@ -532,6 +532,34 @@ private slots:
         QCOMPARE(player.calls, (QStringList{"seek 0", "play"}));
     }
 
+    void waterMarkGeometry_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("positionX");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("0.2 wide at 0.5 of 800")
+            << 0.2 << 0.5 << "09121234567" << QRectF(320, 202.5, 160, 45) << true;
+        QTest::newRow("at the start") << 0.12 << 0.0 << "09121234567" << QRectF(0, 202.5, 96, 45) << true;
+        QTest::newRow("no size") << 0.0 << 0.5 << "09121234567" << QRectF(400, 202.5, 0, 45) << false;
+        QTest::newRow("no text") << 0.2 << 0.5 << "" << QRectF(320, 202.5, 160, 45) << false;
+    }
+
+    // The box in an 800 × 450 video: width × its fraction, left edge at the free width × its fraction.
+    void waterMarkGeometry() {
+        QFETCH(double, width);
+        QFETCH(double, positionX);
+        QFETCH(QString, text);
+        QFETCH(QRectF, box);
+        QFETCH(bool, shown);
+        orvanta::cubits::video_player::VideoPlayerState state;
+        state = state.copyWithWaterMark({0.05, width, 0.1, positionX, 0.5, text, 0x66FF0000});
+        QCOMPARE(state.waterMarkBox(800, 450), box);
+        QCOMPARE(state.waterMarkShown(800, 450), shown);
+        // Before the first move nothing of it shows.
+        QVERIFY(!orvanta::cubits::video_player::VideoPlayerState().waterMarkShown(800, 450));
+    }
+
     void stateTextForm() {
         PlayerFixture fixture;
         VideoPlayerCubit& cubit = fixture.make(videoFile(31, std::nullopt));
