@@ -17,6 +17,7 @@ debs=(
   ffmpeg xvfb xauth x11-utils tzdata libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64
   dbus-daemon gnome-keyring
+  clang-14 libfuzzer-14-dev libgmime-3.0-dev  # the fuzz build; GMime reads uploads back as a MIME parser
 )
 # npm comes with Node.js; install Debian's only where the machine has no npm at all.
 command -v npm >/dev/null 2>&1 || debs+=(nodejs npm)

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "http_exception_advanced.h"
+#include "multipart_body.h"
 #include "transport_failure.h"
 #include "type_registry.h"
 
@@ -104,27 +105,6 @@ std::optional<QUrl> checkedBase(const QString& text) {
         return url;
     }
     return std::nullopt;
-}
-
-// Escapes what would let a file name end its quoted parameter or start a header line of its own.
-QByteArray escapedFileName(const QString& fileName) {
-    QByteArray out;
-    for (const char c : fileName.toUtf8()) {
-        switch (c) {
-        case '"':
-            out += "%22";
-            break;
-        case '\r':
-            out += "%0D";
-            break;
-        case '\n':
-            out += "%0A";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 QByteArray newBoundary(const QByteArray& content) {
@@ -295,10 +275,7 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
         // fails it here, before anything is sent.
         const QByteArray token = tokenValue();
         const QByteArray boundary = newBoundary(body);
-        payload = "--" + boundary + "\r\n" +
-                  "Content-Disposition: form-data; name=\"ListFiles\"; filename=\"" +
-                  escapedFileName(fileName) + "\"\r\n" + "Content-Type: application/octet-stream\r\n\r\n" +
-                  body + "\r\n--" + boundary + "--\r\n";
+        payload = multipartFileBody(boundary, "ListFiles", fileName, body);
         headers.set("x-clientid", q->m_clientId.toUtf8());
         headers.set("x-device", "pwa");
         headers.set("Content-type", "multipart/form-data; boundary=" + boundary);

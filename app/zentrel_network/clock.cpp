@@ -52,7 +52,9 @@ std::chrono::milliseconds SystemClock::elapsed() const {
 Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* context,
                                 std::function<void()> action) {
     const Id id = m_next++;
-    auto* timer = new QTimer;
+    // The timer belongs to its context: when the context goes, so do the timer and what its action holds
+    // (a request's time-out holds the whole exchange), instead of waiting for the time to pass.
+    auto* timer = new QTimer(context);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QPointer<QObject> guard(context);
@@ -60,6 +62,8 @@ Clock::Id SystemClock::schedule(std::chrono::milliseconds delay, QObject* contex
     QObject::connect(timer, &QTimer::timeout, timer,
                      [this, id, timer, guard, guarded, action = std::move(action)] {
                          m_timers.erase(id);
+                         // The action may delete the context; the timer running it must outlive that.
+                         timer->setParent(nullptr);
                          timer->deleteLater();
                          if (!guarded || guard) {
                              action();

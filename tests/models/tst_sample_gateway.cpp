@@ -307,7 +307,9 @@ private slots:
         awaitTask(repository.submitUserPractice(50131, QStringLiteral("پاسخ‌ها پیوست است"),
                                                 upload->data[0].downloadUrl,
                                                 QStringLiteral("پاسخ تمرین.pdf")));
-        const SessionFile* handedIn = findFile(*awaitTask(repository.getCourseContent("501")), 50131);
+        // The answer is kept while its items are looked at.
+        const auto afterHandIn = awaitTask(repository.getCourseContent("501"));
+        const SessionFile* handedIn = findFile(*afterHandIn, 50131);
         QCOMPARE(handedIn->practiceDelivery, std::optional<qint64>(1));
         QCOMPARE(handedIn->practiceStatus, std::optional<qint64>(1));
         QCOMPARE(handedIn->doneStatus, std::optional<qint64>(2));

@@ -22,7 +22,8 @@ namespace {
 const QString kClientId = QStringLiteral("5b0f7c8e-3a41-4c1e-9a55-0c2f6d7e8a90");
 const QString kToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.c2ln");
 const QByteArray kJsonBody = R"({"id":"12","token":""})";
-const QByteArray kFileBytes = QByteArray("%PDF-1.4\r\n--not-a-boundary\r\n\x00\x01\x02", 33);
+constexpr char kFileText[] = "%PDF-1.4\r\n--not-a-boundary\r\n\x00\x01\x02";
+const QByteArray kFileBytes = QByteArray(kFileText, sizeof kFileText - 1);
 
 // How one request ended, as seen by its caller.
 struct Outcome {
@@ -219,6 +220,7 @@ private slots:
     void neverSentTwice_data();
     void neverSentTwice();
     void noCookieIsKept();
+    void uploadBody_data();
     void uploadBody();
     void setUpFaults_data();
     void setUpFaults();
@@ -699,10 +701,28 @@ void TestApiBaseHelper::noCookieIsKept() {
     QVERIFY(!h.gateway.requests().at(1).hasHeader("Cookie"));
 }
 
+void TestApiBaseHelper::uploadBody_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("quotes and line breaks")
+        << QStringLiteral("تمرین \"یک\"\r\nContent-Type: text/html\r\n.pdf")
+        << QStringLiteral("تمرین %22یک%22%0D%0AContent-Type: text/html%0D%0A.pdf").toUtf8();
+    // A parser of quoted text reads a backslash as escaping the next character: a name ending in one would
+    // run on past its closing quote.
+    QTest::newRow("backslashes") << QStringLiteral("C:\\temp\\") << QByteArray("C:%5Ctemp%5C");
+    QTest::newRow("control characters") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(1) +
+                                               QStringLiteral("c\td") + QChar(0x7f)
+                                        << QByteArray("a%00b%01c%09d%7F");
+    // MIME parsers decode an encoded word into the name it carries.
+    QTest::newRow("encoded word") << QStringLiteral("=?utf-8?q?evil.exe?=")
+                                  << QByteArray("%3D?utf-8?q?evil.exe?=");
+}
+
 void TestApiBaseHelper::uploadBody() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, sent);
     Harness h;
     h.gateway.on("POST", "/FileManager/api/File/AddFiles", FakeResponse::json(200, "{}"));
-    const QString name = QStringLiteral("تمرین \"یک\"\r\nContent-Type: text/html\r\n.pdf");
     const auto out =
         h.start(h.helper->upload(QStringLiteral("/FileManager/api/File/AddFiles"), kFileBytes, name));
     QVERIFY(finishes(out));
@@ -712,7 +732,7 @@ void TestApiBaseHelper::uploadBody() {
     QCOMPARE(seen.parts->size(), 1);
     const testing_support::RecordedPart& part = seen.parts->at(0);
     QCOMPARE(part.name, QByteArray("ListFiles"));
-    QCOMPARE(part.fileName, QStringLiteral("تمرین %22یک%22%0D%0AContent-Type: text/html%0D%0A.pdf").toUtf8());
+    QCOMPARE(part.fileName, sent);
     QCOMPARE(part.header("Content-Type"), QByteArray("application/octet-stream"));
     QCOMPARE(part.headers.size(), 2); // the name injected no header of its own
     QCOMPARE(part.body, kFileBytes);

@@ -252,6 +252,9 @@ void TestWireJson::decodeFailuresNameNoContent_data() {
     QTest::newRow("not JSON") << QByteArray("secret-token-1234") << false;
     QTest::newRow("trailing bytes") << QByteArray(R"({"a":"secret-token-1234"} x)") << false;
     QTest::newRow("invalid UTF-8 in a text") << QByteArray("{\"a\":\"secret-token-1234\xff\"}") << false;
+    // The parser stops at a NUL byte as at the end of a C string; what follows must still count.
+    QTest::newRow("bytes after a NUL") << QByteArray("{\"a\":1}\0secret-token-1234\xff", 26) << false;
+    QTest::newRow("NUL inside a text") << QByteArray("{\"a\":\"secret\0-token-1234\"}", 26) << false;
     QTest::newRow("array where an object is required") << QByteArray(R"(["secret-token-1234"])") << true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace orvanta {
 char* toString(const JalaliDate& date) {
     return QTest::toString(QStringLiteral("%1/%2/%3").arg(date.year).arg(date.month).arg(date.day));
@@ -186,6 +188,13 @@ private slots:
         QCOMPARE(orvanta::dateToJalali(orvanta::jalaliToDate(last, 1, 1).addDays(-1)).year, last - 1);
         QVERIFY(!orvanta::dateToJalali(end.addDays(1)).isValid());
         QVERIFY(!orvanta::dateToJalali(QDate(9999, 1, 1)).isValid());
+        // QDate's first and last days lie in the years -2^31 and 2^31 - 1, where shifting the year by the
+        // calendars' offset would overflow.
+        const QDate earliest = QDate(std::numeric_limits<int>::min(), 1, 1);
+        const QDate latest = QDate(std::numeric_limits<int>::max(), 12, 31);
+        QVERIFY(earliest.isValid() && latest.isValid());
+        QVERIFY(!orvanta::dateToJalali(earliest).isValid());
+        QVERIFY(!orvanta::dateToJalali(latest).isValid());
     }
 
     // Round trip over the whole calendar, a day in every 97 (prime, so every month and weekday comes up).

@@ -89,7 +89,9 @@ QDate jalaliToDate(int year, int month, int day) {
 }
 
 JalaliDate dateToJalali(const QDate& date) {
-    if (!date.isValid()) {
+    // Only the Gregorian years that the calendar's span touches; for others the arithmetic below would
+    // overflow (QDate reaches years far beyond what an int can shift).
+    if (!date.isValid() || date.year() < jalaliFirstYear + 621 || date.year() > jalaliLastYear + 622) {
         return {};
     }
     // The Jalali year that starts in the date's Gregorian year, or the one before it.

@@ -46,6 +46,11 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
 } // namespace
 
 Json decode(const QByteArray& utf8) {
+    // JSON has no NUL byte, not even inside a text; the parser would take one for the end of the input
+    // and accept whatever follows it.
+    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) {
+        throw DecodeError("not JSON (at byte " + std::to_string(nul + 1) + ")");
+    }
     // Copying, comparing and writing a value recurse once per level, so an answer nested a few thousand
     // levels deep would end the process on its stack. The parser itself does not recurse; it refuses such
     // an answer before any value of it is used.

@@ -1,0 +1,49 @@
+#include "check.h"
+#include "targets.h"
+
+#include "orvanta/utils/html_sanitizer.h"
+#include "orvanta/utils/web_address.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace fuzz {
+
+namespace {
+
+// Reads the sanitised text as the rich-text view does and checks what it may hold: no picture (which
+// the view would fetch) and no link but to a web address.
+void checkRendered(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            check(!format.isImageFormat(), "the sanitised text holds a picture");
+            check(format.objectType() == QTextFormat::NoObject,
+                  "the sanitised text holds an embedded object");
+            if (format.isAnchor()) {
+                const QString href = format.anchorHref();
+                check(href.isEmpty() || orvanta::isWebAddress(QUrl(href, QUrl::StrictMode)),
+                      "the sanitised text links to something other than a web address");
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Input: a mode byte, then the HTML as UTF-8 (even modes) or as UTF-16 code units (odd modes). The
+// sanitised text must be safe as rendered, and sanitising it again must leave it as it is: the
+// sanitiser reads its own output as it meant it.
+void htmlSanitizer(const std::uint8_t* data, std::size_t size) {
+    Input input(data, size);
+    const std::uint8_t mode = input.byte();
+    const QString html = mode % 2 == 0 ? QString::fromUtf8(input.rest()) : input.restAsUtf16();
+    const QString sanitised = orvanta::sanitizeHtml(html);
+    checkRendered(sanitised);
+    check(orvanta::sanitizeHtml(sanitised) == sanitised, "sanitising the sanitised text changes it");
+}
+
+} // namespace fuzz
