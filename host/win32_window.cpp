@@ -3,8 +3,11 @@
 #include "platform/host_platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWindow>
@@ -17,9 +20,7 @@ public:
         : m_owner(owner) {
         // Qt re-reads the font database itself when fonts are installed or removed; the window hears of
         // it as a message, in turn with the others.
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
-            QCoreApplication::postEvent(this, new QEvent(Win32Window::FontChangeMessage()));
-        });
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { postFontChange(); });
     }
 
     [[nodiscard]] Win32Window* owner() const { return m_owner; }
@@ -27,6 +28,9 @@ public:
 
 protected:
     bool event(QEvent* event) override {
+        if (event->type() == Win32Window::FontChangeMessage()) {
+            m_fontChangePosted = false;
+        }
         if (Win32Window::StaticWindowProc(this, event)) {
             return true;
         }
@@ -42,7 +46,7 @@ protected:
                 break;
             }
             case host_platform::NativeMessage::FontChanged:
-                QCoreApplication::postEvent(this, new QEvent(Win32Window::FontChangeMessage()));
+                postFontChange();
                 break;
             case host_platform::NativeMessage::Other:
                 break;
@@ -52,8 +56,35 @@ protected:
     }
 
 private:
+    // Fonts added one after the other (the application registers its weights in a row) are one change:
+    // the engine lays its text out again once for all of them.
+    void postFontChange() {
+        if (!m_fontChangePosted) {
+            m_fontChangePosted = true;
+            QCoreApplication::postEvent(this, new QEvent(Win32Window::FontChangeMessage()));
+        }
+    }
+
     Win32Window* m_owner;
+    bool m_fontChangePosted = false;
 };
+
+namespace {
+
+// The PNG handler reads the icon directly: with the format named and content detection off, no
+// image-format plug-in is loaded to find one that knows it.
+QIcon windowIcon() {
+    QFile file(QStringLiteral(":/lumora/host/icon.png"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
 
 Win32Window::Win32Window() = default;
 
@@ -82,7 +113,7 @@ bool Win32Window::OpenWindow(const QString& title, const Point& origin, const Si
     auto window = std::make_unique<HostNativeWindow>(this);
     window->setTitle(title);
     window->setFlags(Qt::Window);
-    window->setIcon(QIcon(QStringLiteral(":/lumora/host/icon.png")));
+    window->setIcon(windowIcon());
     // Qt places and sizes windows in logical pixels and scales them to the monitor itself.
     window->create();
     if (!window->handle()) {
@@ -132,16 +163,30 @@ void Win32Window::EmbedChildWindow(QWindow* child) {
     }
     child->setParent(m_window.get());
     child->setGeometry(QRect(QPoint(0, 0), m_window->size()));
-    child->setVisible(true);
-    child->requestActivate();
+    // A child shown inside a hidden window is exposed on X11 all the same: the view would draw a whole
+    // frame nobody sees, then draw it again once the window shows. So the child shows with its window,
+    // and the first frame it draws is the one on the screen.
+    if (m_window->isVisible()) {
+        ShowChild();
+    }
+}
+
+void Win32Window::ShowChild() {
+    if (!m_child || m_child->isVisible()) {
+        return;
+    }
+    m_child->setVisible(true);
+    m_child->requestActivate();
 }
 
 bool Win32Window::RevealWindow() {
     if (!m_window) {
         return false;
     }
-    // As ShowWindow(SW_SHOWNORMAL): shown, neither minimised nor maximised, and activated.
+    // As ShowWindow(SW_SHOWNORMAL): shown, neither minimised nor maximised, and activated. The window is
+    // mapped before its child, so the child's first frame lands in a window already on the screen.
     m_window->showNormal();
+    ShowChild();
     m_window->requestActivate();
     return m_window->isVisible();
 }

@@ -37,7 +37,8 @@ public:
     // The client rectangle, in physical pixels, at (0, 0).
     [[nodiscard]] QRect ClientArea() const;
     [[nodiscard]] QWindow* NativeHandle() const;
-    // Makes `child` the only child, filling the client area, with the keyboard focus.
+    // Makes `child` the only child, filling the client area, with the keyboard focus. A child embedded
+    // while the window is hidden shows when the window does.
     void EmbedChildWindow(QWindow* child);
     void SetQuitWhenClosed(bool quitWhenClosed) { m_quitWhenClosed = quitWhenClosed; }
     // Shows the window in its normal state and activates it; true when it is shown.
@@ -65,6 +66,7 @@ protected:
 
 private:
     void OnNativeDestroyed();
+    void ShowChild();
 
     bool m_quitWhenClosed = false;
     std::unique_ptr<HostNativeWindow> m_window;

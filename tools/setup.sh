@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever this Debian 12 machine lacks to build, run and test the client.
+# Installs whatever this Debian 12 machine lacks to build, run and test the client, and the Debian
+# packages named as arguments (tools/bench.sh names the ones only the benchmarks need).
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,6 +20,7 @@ debs=(
   dbus-daemon gnome-keyring
   clang-14 libfuzzer-14-dev libgmime-3.0-dev  # the fuzz build; GMime reads uploads back as a MIME parser
 )
+debs+=("$@")
 # npm comes with Node.js; install Debian's only where the machine has no npm at all.
 command -v npm >/dev/null 2>&1 || debs+=(nodejs npm)
 

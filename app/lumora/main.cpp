@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 namespace lumora {
 
@@ -26,7 +27,12 @@ bool main(const engine::AppContext& context) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // English (United States) is the only locale; texts stay Persian and right to left.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    zentrel::installAppFonts(context.assetsPath);
+    // The first frame waits only for the weights it draws; the others follow once it is on the screen.
+    zentrel::installFirstScreenFonts(context.assetsPath);
+    QObject::connect(
+        context.window, &QQuickWindow::frameSwapped, context.window,
+        [assets = context.assetsPath] { zentrel::installRemainingFonts(assets); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     // The token store becomes available once its storage is open; nothing waits for that here.
     zentrel::TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(

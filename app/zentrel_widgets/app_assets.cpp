@@ -1,5 +1,6 @@
 #include "app_assets.h"
 
+#include "asset_image_provider.h"
 #include "tinted_image_provider.h"
 
 #include <QDir>
@@ -33,8 +34,7 @@ QString AppAssets::imageFile(const QString& name) {
 }
 
 QUrl AppAssets::image(const QString& name) {
-    const QString file = imageFile(name);
-    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+    return imageFile(name).isEmpty() ? QUrl() : zentrel::AssetImageProvider::sourceFor(name);
 }
 
 QUrl AppAssets::tinted(const QString& name, const QColor& color) {

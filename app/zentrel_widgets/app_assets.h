@@ -18,7 +18,7 @@ public:
     static void setAssetsPath(const QString& path);
     [[nodiscard]] static QString assetsPath();
 
-    // The picture "assets/images/<name>".
+    // The picture "assets/images/<name>", through the asset image provider (installWidgetKit).
     Q_INVOKABLE static QUrl image(const QString& name);
     // The same picture with every visible pixel painted in `color`, keeping its transparency.
     Q_INVOKABLE static QUrl tinted(const QString& name, const QColor& color);

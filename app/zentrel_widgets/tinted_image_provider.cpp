@@ -1,6 +1,7 @@
 #include "tinted_image_provider.h"
 
 #include "app_assets.h"
+#include "asset_image_provider.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ QImage TintedImageProvider::requestImage(const QString& id, QSize* size, const Q
     const qsizetype slash = id.indexOf(u'/');
     const QColor color = QColor::fromString(QStringView(id).left(slash).toString().prepend(u'#'));
     const QString file = slash > 0 && color.isValid() ? AppAssets::imageFile(id.mid(slash + 1)) : QString();
-    QImage image(file);
+    QImage image = AssetImageProvider::readPng(file);
     if (image.isNull()) {
         return {};
     }

@@ -1,6 +1,7 @@
 #include "widget_kit.h"
 
 #include "app_assets.h"
+#include "asset_image_provider.h"
 #include "network_image_cache.h"
 #include "network_image_provider.h"
 #include "tinted_image_provider.h"
@@ -18,6 +19,7 @@ NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPat
     auto* cache = new NetworkImageCache(box, &engine);
     engine.addImageProvider(QLatin1String(NetworkImageProvider::providerId), new NetworkImageProvider(cache));
     engine.addImageProvider(QLatin1String(TintedImageProvider::providerId), new TintedImageProvider);
+    engine.addImageProvider(QLatin1String(AssetImageProvider::providerId), new AssetImageProvider);
     return cache;
 }
 

@@ -123,9 +123,10 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
 }
 
 void ViewController::prepareFrameWhileHidden() {
-    // Where a view is not exposed while its top-level window is hidden, it presents nothing until that
-    // window shows. Its next frame is then the one the application has prepared: the scene holds the
-    // application's content and the turn of the event loop that put it there has ended.
+    // A view that is not exposed (its window is hidden, and the host shows it only with its window)
+    // presents nothing until that window shows, and renders nothing before: its next frame is the one the
+    // application has prepared once the scene holds the application's content and the turn of the event
+    // loop that put it there has ended.
     if (!m_nextFrame || !m_view || !m_entryDone || m_view->isExposed()) {
         return;
     }

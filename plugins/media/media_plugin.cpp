@@ -9,5 +9,6 @@
 extern "C" void MediaPluginRegisterWithRegistrar(engine::PluginRegistrar* registrar) {
     // Registration comes after Qt has applied the user's locale; libmpv needs the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
-    registrar->services().add<engine::MediaService>(new MpvMediaService(registrar->owner()));
+    registrar->services().add<engine::MediaService>(
+        new MpvMediaService(registrar->view(), registrar->owner()));
 }

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <mpv/client.h>
+#include "mpv_api.h"
 
 #include <functional>
 #include <mutex>
 
 // One libmpv core, shared by its player (the media plug-in) and the video outputs that draw it (the video
 // output plug-in) as the player's render source. Whoever lets go last destroys it, so the core outlives
-// every render context made from it.
+// every render context made from it. It carries the entry points it was made with, so an output draws
+// through the same loaded library as its player.
 //
 // libmpv's video output exists only while a render context does: a stream loaded before its output can
 // draw plays without video (a stream of video alone ends at once). The outputs therefore say when one
 // can draw, and the player holds a stream back until then.
 struct MpvCore {
-    explicit MpvCore(mpv_handle* core)
-        : handle(core) {}
-    ~MpvCore() { mpv_terminate_destroy(handle); }
+    MpvCore(const MpvApi& entryPoints, mpv_handle* core)
+        : api(entryPoints)
+        , handle(core) {}
+    ~MpvCore() { api.terminateDestroy(handle); }
     MpvCore(const MpvCore&) = delete;
     MpvCore& operator=(const MpvCore&) = delete;
 
+    const MpvApi api;
     mpv_handle* const handle;
 
     std::mutex mutex;

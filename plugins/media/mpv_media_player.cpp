@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <mpv/client.h>
-
 #include <clocale>
 #include <cmath>
 #include <vector>
@@ -78,36 +76,45 @@ QString secondsText(double seconds) {
 
 } // namespace
 
-std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create() {
-    // libmpv refuses to start under any other numeric locale; Qt has set the user's by now.
-    std::setlocale(LC_NUMERIC, "C");
-    mpv_handle* raw = mpv_create();
+std::shared_ptr<MpvCore> MpvMediaPlayer::startCore(const MpvApi& api) {
+    mpv_handle* raw = api.create();
     if (!raw) {
         return nullptr;
     }
-    auto core = std::make_shared<MpvCore>(raw);
+    auto core = std::make_shared<MpvCore>(api, raw);
     for (const auto& option : kCoreOptions) {
-        if (mpv_set_option_string(raw, option[0], option[1]) < 0) {
+        if (api.setOptionString(raw, option[0], option[1]) < 0) {
             return nullptr;
         }
     }
-    if (mpv_initialize(raw) < 0) {
+    if (api.initialize(raw) < 0) {
         return nullptr;
     }
-    mpv_observe_property(raw, TimePos, kTimePos, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, Duration, kDuration, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, Pause, kPause, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
-    mpv_observe_property(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, CacheTime, kCacheTime, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(raw, PlaylistCount, kPlaylistCount, MPV_FORMAT_INT64);
+    return core;
+}
+
+std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create(const MpvApi& api) {
+    // libmpv refuses to start under any other numeric locale; Qt has set the user's by now.
+    std::setlocale(LC_NUMERIC, "C");
+    std::shared_ptr<MpvCore> core = startCore(api);
+    if (!core) {
+        return nullptr;
+    }
+    mpv_handle* raw = core->handle;
+    api.observeProperty(raw, TimePos, kTimePos, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, Duration, kDuration, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, Pause, kPause, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
+    api.observeProperty(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, CacheTime, kCacheTime, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, PlaylistCount, kPlaylistCount, MPV_FORMAT_INT64);
     return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(core)));
 }
 
 MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<MpvCore> core)
     : m_core(std::move(core)) {
-    mpv_set_wakeup_callback(m_core->handle, &MpvMediaPlayer::wakeup, this);
+    m_core->api.setWakeupCallback(m_core->handle, &MpvMediaPlayer::wakeup, this);
     const std::lock_guard lock(m_core->mutex);
     m_core->onDrawable = [this] {
         QMetaObject::invokeMethod(this, &MpvMediaPlayer::onOutputDrawable, Qt::QueuedConnection);
@@ -117,7 +124,7 @@ MpvMediaPlayer::MpvMediaPlayer(std::shared_ptr<MpvCore> core)
 MpvMediaPlayer::~MpvMediaPlayer() {
     // Both callbacks run under locks that these calls take too: once they return no callback is running
     // or will run, and what one already posted dies with this object.
-    mpv_set_wakeup_callback(m_core->handle, nullptr, nullptr);
+    m_core->api.setWakeupCallback(m_core->handle, nullptr, nullptr);
     {
         const std::lock_guard lock(m_core->mutex);
         m_core->onDrawable = nullptr;
@@ -141,7 +148,7 @@ void MpvMediaPlayer::drainEvents() {
     // Cleared first: a wakeup during the drain posts the next one.
     m_drainPosted = false;
     while (true) {
-        const mpv_event* event = mpv_wait_event(m_core->handle, 0);
+        const mpv_event* event = m_core->api.waitEvent(m_core->handle, 0);
         if (event->event_id == MPV_EVENT_NONE) {
             return;
         }
@@ -222,7 +229,7 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            emit errorOccurred(QString::fromUtf8(mpv_error_string(end->error)));
+            emit errorOccurred(QString::fromUtf8(m_core->api.errorString(end->error)));
         }
         break;
     }
@@ -235,12 +242,12 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
 void MpvMediaPlayer::command(std::initializer_list<const char*> arguments) {
     std::vector<const char*> list(arguments);
     list.push_back(nullptr);
-    mpv_command_async(m_core->handle, 0, list.data());
+    m_core->api.commandAsync(m_core->handle, 0, list.data());
 }
 
 void MpvMediaPlayer::setFlag(const char* name, bool value) {
     int flag = value ? 1 : 0;
-    mpv_set_property_async(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
+    m_core->api.setPropertyAsync(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvMediaPlayer::updateBuffering() {
@@ -278,14 +285,14 @@ void MpvMediaPlayer::load(const QUrl& url, double startSeconds, bool paused) {
         (std::isfinite(startSeconds) && startSeconds > 0 ? secondsText(startSeconds) : QStringLiteral("0"))
             .toUtf8();
     // "start" is an option of the core: set for this file, before it loads.
-    mpv_set_property_string(m_core->handle, "start", start.constData());
+    m_core->api.setPropertyString(m_core->handle, "start", start.constData());
     setFlag(kPause, paused);
     const QByteArray address = url.toEncoded();
     m_loadNumber = m_loadNumber < kFirstLoadReply ? kFirstLoadReply : m_loadNumber + 1;
     m_loadAcknowledged = false;
     m_loading = true;
     const char* arguments[] = {"loadfile", address.constData(), "replace", nullptr};
-    mpv_command_async(m_core->handle, m_loadNumber, arguments);
+    m_core->api.commandAsync(m_core->handle, m_loadNumber, arguments);
     updateBuffering();
 }
 
@@ -321,7 +328,7 @@ bool MpvMediaPlayer::setRate(double rate) {
     if (!std::isfinite(rate) || rate < kMinimumRate || rate > kMaximumRate) {
         return false;
     }
-    mpv_set_property_async(m_core->handle, 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
+    m_core->api.setPropertyAsync(m_core->handle, 0, kSpeed, MPV_FORMAT_DOUBLE, &rate);
     return true;
 }
 

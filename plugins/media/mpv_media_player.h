@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+struct MpvApi;
 struct MpvCore;
 struct mpv_event;
 
@@ -15,8 +16,11 @@ struct mpv_event;
 class MpvMediaPlayer final : public engine::MediaPlayer {
     Q_OBJECT
 public:
-    // A new player, or null when libmpv cannot create a core (for one, when LC_NUMERIC is not "C").
-    static std::unique_ptr<MpvMediaPlayer> create();
+    // A new player over the loaded library, or null when it cannot create a core. On the UI thread: it
+    // sets LC_NUMERIC to "C", which libmpv requires.
+    static std::unique_ptr<MpvMediaPlayer> create(const MpvApi& api);
+    // A started core without a player, or null; on any thread, with LC_NUMERIC already "C".
+    static std::shared_ptr<MpvCore> startCore(const MpvApi& api);
     ~MpvMediaPlayer() override;
 
     void open(const QUrl& url, double startSeconds = 0, bool paused = false) override;

@@ -7,8 +7,6 @@
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 
-#include <mpv/render_gl.h>
-
 #include <cstdio>
 
 namespace {
@@ -37,8 +35,8 @@ public:
     ~MpvVideoRenderer() override {
         if (m_context) {
             m_core->setDrawable(false);
-            mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
-            mpv_render_context_free(m_context);
+            m_core->api.renderContextSetUpdateCallback(m_context, nullptr, nullptr);
+            m_core->api.renderContextFree(m_context);
         }
         // m_core goes after the render context, as libmpv requires.
     }
@@ -61,7 +59,7 @@ public:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_context, params);
+        m_core->api.renderContextRender(m_context, params);
         // libmpv leaves its own OpenGL state behind; the scene graph expects its defaults.
         QQuickOpenGLUtils::resetOpenGLState();
     }
@@ -76,15 +74,15 @@ private:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        const int result = mpv_render_context_create(&m_context, m_core->handle, params);
+        const int result = m_core->api.renderContextCreate(&m_context, m_core->handle, params);
         if (result < 0) {
             // For one, a second video output of the same player: it stays black.
-            std::fprintf(stderr, "video output: no render context (%s)\n", mpv_error_string(result));
+            std::fprintf(stderr, "video output: no render context (%s)\n", m_core->api.errorString(result));
             m_context = nullptr;
             m_failed = true;
             return;
         }
-        mpv_render_context_set_update_callback(m_context, &frameDue, m_notifier.get());
+        m_core->api.renderContextSetUpdateCallback(m_context, &frameDue, m_notifier.get());
         m_core->setDrawable(true);
     }
 

@@ -1,8 +1,10 @@
 #include "host_install.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QTimer>
 
 HostInstall::HostInstall() {
     if (!m_dir.isValid()) {
@@ -42,6 +44,10 @@ bool HostInstall::writeDataFile(const QString& name, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+bool HostInstall::putBesideExecutable(const QString& library, const QString& name) {
+    return QFile::copy(library, m_dir.filePath(name));
+}
+
 HostInstall::Result HostInstall::run(const QStringList& arguments, const QProcessEnvironment& extra,
                                      const QString& workingDirectory, int timeoutMs) const {
     return runProgram(executable(), arguments, extra, workingDirectory, timeoutMs);
@@ -63,7 +69,14 @@ HostInstall::Result HostInstall::runProgram(const QString& program, const QStrin
     if (!process.waitForStarted(5000)) {
         return result;
     }
-    result.finished = process.waitForFinished(timeoutMs);
+    // The loop runs while the host does, so servers of the test's own (a stream the host plays) answer.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning) {
+        loop.exec();
+    }
+    result.finished = process.state() == QProcess::NotRunning;
     if (!result.finished) {
         process.kill();
         process.waitForFinished(5000);

@@ -25,13 +25,16 @@ public:
     // data/assets as a link to the built asset folder.
     bool useAssets();
     bool writeDataFile(const QString& name, const QByteArray& bytes);
+    // `library` copied beside the executable under `name`, where the plug-ins look first.
+    bool putBesideExecutable(const QString& library, const QString& name);
 
     struct Result {
         bool finished = false;
         int exitCode = -1;
         QByteArray standardError;
     };
-    // Runs the host on the test's display and waits for it to end (killing it after `timeoutMs`).
+    // Runs the host on the test's display and waits for it to end (killing it after `timeoutMs`), with the
+    // test's event loop running meanwhile.
     Result run(const QStringList& arguments = {}, const QProcessEnvironment& extra = {},
                const QString& workingDirectory = {}, int timeoutMs = 20000) const;
     Result runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra,

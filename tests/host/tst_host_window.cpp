@@ -1,4 +1,6 @@
 #include "host_install.h"
+#include "local_file_server.h"
+#include "test_video.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -6,6 +8,7 @@
 #include <QJsonArray>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,6 +28,10 @@ private slots:
     void argumentsReachTheEntryOnly();
     void argumentNotValidTextBecomesEmpty();
     void fontsReloadedOnFontChange();
+    void executableNeedsNoMediaLibrary();
+    void mediaServicesThroughTheHost();
+    void unusableMediaLibraryLeavesTheRestWorking();
+    void applicationLibraryStrippedInRelease();
     void screenshotOfTheMainWindow();
 };
 
@@ -40,6 +47,35 @@ enum class Library {
     BesideWorkingDirOnly,
     EngineOnSearchPath
 };
+
+QStringList arrayTexts(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& element : value.toArray()) {
+        texts.append(element.toString());
+    }
+    return texts;
+}
+
+// What `readelf` prints for `arguments`.
+QString readelf(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("readelf"), QStringList{QStringLiteral("--wide")} + arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The libraries an ELF file names as needed (DT_NEEDED).
+QStringList neededLibraries(const QString& file) {
+    QStringList needed;
+    static const QRegularExpression entry(QStringLiteral(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])"));
+    auto matches = entry.globalMatch(readelf({QStringLiteral("-d"), file}));
+    while (matches.hasNext()) {
+        needed.append(matches.next().captured(1));
+    }
+    return needed;
+}
 
 QJsonObject probeRun(HostInstall& host, const QStringList& arguments = {},
                      const QProcessEnvironment& extra = {}) {
@@ -158,6 +194,12 @@ void TestHostWindow::windowHiddenUntilFirstFrame() {
     QCOMPARE(firstFrame.value("viewHeight").toInt(), 681);
 
     QVERIFY(record.value("afterActivation").toObject().value("viewHasFocus").toBool());
+    // The view drew nothing while the window was off the screen: its first frame is the one shown.
+    QVERIFY(record.contains("framesWhileHidden"));
+    QCOMPARE(record.value("framesWhileHidden").toInt(), 0);
+    // The window has its icon, read without any image-format plug-in.
+    QVERIFY(!record.value("iconSizes").toArray().isEmpty());
+    QCOMPARE(arrayTexts(record.value("imageFormatPluginsAtEntry")), QStringList());
 }
 
 void TestHostWindow::windowFollowsTheScale() {
@@ -252,6 +294,98 @@ void TestHostWindow::fontsReloadedOnFontChange() {
     const double after = record.value("textWidthAfter").toDouble();
     QVERIFY(before > 0);
     QVERIFY2(!qFuzzyCompare(before, after), qPrintable(QStringLiteral("width stayed %1").arg(before)));
+}
+
+void TestHostWindow::executableNeedsNoMediaLibrary() {
+    // Neither the executable nor any library of ours beside it names libmpv, nor does anything the loader
+    // brings in with them.
+    const QDir bin(QStringLiteral(LUMORA_BIN_DIR));
+    QStringList pending{bin.filePath(QStringLiteral("lumora"))};
+    QStringList seen;
+    while (!pending.isEmpty()) {
+        const QString file = pending.takeFirst();
+        const QStringList needed = neededLibraries(file);
+        QVERIFY2(!needed.isEmpty(), qPrintable(file));
+        for (const QString& library : needed) {
+            QVERIFY2(!library.contains(QStringLiteral("mpv")), qPrintable(file + " needs " + library));
+            if (bin.exists(library) && !seen.contains(library)) {
+                seen.append(library);
+                pending.append(bin.filePath(library));
+            }
+        }
+    }
+    QVERIFY(seen.contains(QStringLiteral("libmedia_plugin.so")));
+    QVERIFY(seen.contains(QStringLiteral("libvideo_output_plugin.so")));
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {bin.filePath(QStringLiteral("lumora"))});
+    QVERIFY(ldd.waitForFinished(20000));
+    const QString closure = QString::fromUtf8(ldd.readAllStandardOutput());
+    QVERIFY(closure.contains(QStringLiteral("libmedia_plugin.so")));
+    QVERIFY2(!closure.contains(QStringLiteral("libmpv")), qPrintable(closure));
+}
+
+void TestHostWindow::mediaServicesThroughTheHost() {
+    // Under the host, libmpv is loaded only when the media service is prepared, and a player made then
+    // plays a stream into the view.
+    QTemporaryDir folder;
+    const QByteArray video = makeTestVideo(folder.path(), 2.0);
+    QVERIFY(!video.isEmpty());
+    LocalFileServer server;
+    QVERIFY(server.isListening());
+    const QUrl address = server.serve(QStringLiteral("/video.mp4"), video, "video/mp4");
+
+    HostInstall host;
+    QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "media"));
+    QVERIFY(host.writeDataFile(QStringLiteral("probe_media_url"), address.toEncoded()));
+    const QJsonObject record = probeRun(host);
+    QVERIFY(!record.isEmpty());
+    QCOMPARE(arrayTexts(record.value("mediaLibraryAtEntry")), QStringList());
+    QCOMPARE(record.value("mediaAvailable").toBool(), true);
+    const QStringList loaded = arrayTexts(record.value("mediaLibraryAfterPreparing"));
+    QVERIFY2(loaded.size() == 1 && loaded.first().contains(QStringLiteral("libmpv.so.2")),
+             qPrintable(loaded.join(' ')));
+    QVERIFY(record.value("playerCreated").toBool());
+    QVERIFY2(record.value("playedTo").toDouble() > 0.3,
+             qPrintable(QString::number(record.value("playedTo").toDouble())));
+    QVERIFY(record.value("frameDrawn").toBool());
+}
+
+void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking() {
+    // A libmpv that loads but cannot be used (here one of an older client API, found beside the host before
+    // the system's): a diagnostic that says why, no player, and everything else as usual.
+    HostInstall host;
+    QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "media"));
+    QVERIFY(host.writeDataFile(QStringLiteral("probe_media_url"), "http://127.0.0.1:9/video.mp4"));
+    QVERIFY(host.putBesideExecutable(QStringLiteral(LUMORA_FAKE_MPV_OLD_API), QStringLiteral("libmpv.so.2")));
+    QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) && host.useAssets());
+    const HostInstall::Result result = host.run();
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.standardError.contains("libmpv cannot be used, videos will not play: libmpv.so.2 speaks "
+                                           "client API 1.0, this build needs 2."),
+             result.standardError.constData());
+    const QJsonObject record = host.probeRecord();
+    QCOMPARE(record.value("mediaAvailable").toBool(true), false);
+    QCOMPARE(record.value("playerCreated").toBool(true), false);
+    QCOMPARE(record.value("services").toArray().size(), 10);
+    QVERIFY(record.value("firstFrame").toObject().value("visible").toBool());
+}
+
+void TestHostWindow::applicationLibraryStrippedInRelease() {
+    if (QLatin1String(LUMORA_BUILD_TYPE) != QLatin1String("Release")) {
+        QSKIP("only Release builds strip the application library");
+    }
+    const QString library = QStringLiteral(LUMORA_BIN_DIR "/data/app.so");
+    const QString debugFile = QStringLiteral(LUMORA_BIN_DIR "/data/.debug/app.so.debug");
+    const QString sections = readelf({QStringLiteral("-S"), library});
+    QVERIFY(!sections.isEmpty());
+    QVERIFY(!sections.contains(QStringLiteral(".symtab")));
+    // The entry the engine looks up stays exported.
+    QVERIFY(readelf({QStringLiteral("--dyn-syms"), library}).contains(QStringLiteral("lumora_app_entry")));
+    // The symbols are in the debug file the library names.
+    QVERIFY(readelf({QStringLiteral("--string-dump=.gnu_debuglink"), library})
+                .contains(QStringLiteral("app.so.debug")));
+    QVERIFY(readelf({QStringLiteral("-s"), debugFile}).contains(QStringLiteral("lumora_app_entry")));
 }
 
 void TestHostWindow::screenshotOfTheMainWindow() {

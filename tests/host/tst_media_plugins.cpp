@@ -1,7 +1,9 @@
 #include "local_file_server.h"
 #include "plugin_fixture.h"
+#include "test_video.h"
 
 #include "media_plugin.h"
+#include "mpv_library.h"
 #include "video_output_plugin.h"
 
 #include "engine/services/media_service.h"
@@ -26,6 +28,10 @@ class TestMediaPlugins : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    // First: it needs a process where nothing has loaded libmpv yet.
+    void preparedOnlyOnceTheViewHasShown();
+    void libraryCandidates_data();
+    void libraryCandidates();
     void registrationSetsTheNumericLocale();
     void playsAStreamIntoTheScene();
     void openedBeforeTheOutputRenders_data();
@@ -58,20 +64,13 @@ private:
 void TestMediaPlugins::initTestCase() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QVERIFY(m_dir.isValid());
-    // Two seconds at 160 x 120: red above, blue below, so orientation shows in a grab.
-    const QString file = m_dir.filePath(QStringLiteral("video.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                  QStringLiteral("color=c=red:s=160x120:r=25:d=%1").arg(kVideoSeconds), "-vf",
-                  "drawbox=x=0:y=60:w=160:h=60:color=blue:t=fill", "-c:v", "mpeg4", "-q:v", "2", "-g", "5",
-                  "-movflags", "+faststart", "-y", file});
-    QVERIFY(ffmpeg.waitForFinished(30000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
-    QFile video(file);
-    QVERIFY(video.open(QIODevice::ReadOnly));
+    QFile text(m_dir.filePath(QStringLiteral("not-a-library.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a shared library\n") > 0);
+    text.close();
+    const QByteArray video = makeTestVideo(m_dir.path(), kVideoSeconds);
+    QVERIFY(!video.isEmpty());
     QVERIFY(m_server.isListening());
-    m_video = m_server.serve(QStringLiteral("/video.mp4"), video.readAll(), "video/mp4");
+    m_video = m_server.serve(QStringLiteral("/video.mp4"), video, "video/mp4");
 }
 
 std::unique_ptr<TestMediaPlugins::Scene> TestMediaPlugins::makeScene() {
@@ -88,19 +87,84 @@ bool TestMediaPlugins::showAndRender(QQuickWindow* view) {
     return QTest::qWaitForWindowExposed(view) && (frames.count() > 0 || frames.wait(5000));
 }
 
+namespace {
+
+bool mediaLibraryMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libmpv");
+}
+
+} // namespace
+
+void TestMediaPlugins::preparedOnlyOnceTheViewHasShown() {
+    // Neither plug-in links libmpv, and preparing does not load it while the start-up still loads its own
+    // libraries: only after the view's first frame.
+    QVERIFY(!mediaLibraryMapped());
+    auto scene = makeScene();
+    QSignalSpy prepared(scene->media, &engine::MediaService::initialized);
+    scene->media->initialize();
+    // Loading libmpv takes a tenth of a second here; nothing may have started after several times that.
+    QTest::qWait(500);
+    QVERIFY(!scene->media->isInitialized());
+    QVERIFY(!mediaLibraryMapped());
+    QCOMPARE(prepared.count(), 0);
+
+    QVERIFY(showAndRender(scene->fixture.view.get()));
+    QVERIFY(prepared.wait(10000));
+    QCOMPARE(prepared.at(0).at(0).toBool(), true);
+    QVERIFY(scene->media->isInitialized());
+    QVERIFY(mediaLibraryMapped());
+    // A second call changes nothing.
+    scene->media->initialize();
+    QVERIFY(scene->media->isAvailable());
+    QCOMPARE(prepared.count(), 1);
+}
+
+void TestMediaPlugins::libraryCandidates_data() {
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QString>("diagnostic");
+    QTest::newRow("the system's") << QStringList{QStringLiteral("libmpv.so.2")} << true << QString();
+    QTest::newRow("missing") << QStringList{QStringLiteral("libmpv-not-installed.so.2")} << false
+                             << QStringLiteral("libmpv-not-installed.so.2");
+    QTest::newRow("not a library") << QStringList{m_dir.filePath(QStringLiteral("not-a-library.so"))} << false
+                                   << QStringLiteral("not-a-library.so");
+    QTest::newRow("older client API") << QStringList{QStringLiteral(LUMORA_FAKE_MPV_OLD_API)} << false
+                                      << QStringLiteral("speaks client API 1.0, this build needs 2.");
+    QTest::newRow("entry points missing") << QStringList{QStringLiteral(LUMORA_FAKE_MPV_INCOMPLETE)} << false
+                                          << QStringLiteral("has no mpv_error_string");
+    QTest::newRow("the first that works")
+        << QStringList{QStringLiteral(LUMORA_FAKE_MPV_OLD_API), QStringLiteral("libmpv.so.2")} << true
+        << QString();
+}
+
+void TestMediaPlugins::libraryCandidates() {
+    QFETCH(QStringList, candidates);
+    QFETCH(bool, usable);
+    QFETCH(QString, diagnostic);
+    const MpvLibrary library = MpvLibrary::load(candidates);
+    QCOMPARE(library.api() != nullptr, usable);
+    if (usable) {
+        QVERIFY(library.diagnostic().isEmpty());
+        QVERIFY(library.api()->create && library.api()->renderContextFree);
+    } else {
+        QVERIFY2(library.diagnostic().contains(diagnostic), qPrintable(library.diagnostic()));
+    }
+}
+
 void TestMediaPlugins::registrationSetsTheNumericLocale() {
     std::setlocale(LC_NUMERIC, "C.UTF-8");
     auto scene = makeScene();
     QVERIFY(scene->media);
     QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray("C"));
-    QVERIFY(scene->media->initialize());
+    scene->media->initialize();
     QVERIFY(scene->media->isAvailable());
     QVERIFY(scene->media->createPlayer());
 }
 
 void TestMediaPlugins::playsAStreamIntoTheScene() {
     auto scene = makeScene();
-    QVERIFY(scene->media && scene->output && scene->media->initialize());
+    QVERIFY(scene->media && scene->output && scene->media->isAvailable());
     const std::unique_ptr<engine::MediaPlayer> player = scene->media->createPlayer();
     QVERIFY(player);
     QQuickWindow* view = scene->fixture.view.get();

@@ -1,6 +1,7 @@
 #include "qml_test_support.h"
 
 #include "zentrel_widgets/app_fonts.h"
+#include "zentrel_widgets/asset_image_provider.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -16,6 +17,9 @@ std::unique_ptr<QQmlEngine> createQmlEngine() {
     Q_UNUSED(fonts);
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The application's pictures come through their provider, as under installWidgetKit.
+    engine->addImageProvider(QLatin1String(zentrel::AssetImageProvider::providerId),
+                             new zentrel::AssetImageProvider);
     return engine;
 }
 

@@ -36,7 +36,9 @@ public:
 
     // Offers an event of the top-level window to the engine: a result when the engine handled it.
     std::optional<bool> handleTopLevelWindowEvent(QWindow* window, QEvent* event);
-    // Runs `callback` once, after the engine's next frame that shows the application's content.
+    // Runs `callback` once, for the engine's next frame that shows the application's content: after it
+    // was presented when the view is on the screen, or, while the view cannot present (its window is
+    // hidden), as soon as that frame is ready, so that showing the window presents it as the first frame.
     void setNextFrameCallback(std::function<void()> callback);
     // Produces a frame even when nothing changed.
     void forceRedraw();

@@ -1,11 +1,14 @@
 // A stand-in for the application library, loaded by the host as data/app.so in the host tests. It writes
 // what it sees of the engine, the window and the plug-ins to data/probe.json, then closes the window.
 //
-// data/probe_mode holds how it behaves: "record" (the default) or "fonts" (it also installs a font while
-// running and records how a text that asks for that font lays out before and after).
+// data/probe_mode holds how it behaves: "record" (the default), "fonts" (it also installs a font while
+// running and records how a text that asks for that font lays out before and after) or "media" (it also
+// prepares the media service and plays the stream data/probe_media_url names into the view).
 #include "engine/app_entry.h"
 #include "engine/export.h"
 #include "engine/service_registry.h"
+#include "engine/services/media_service.h"
+#include "engine/services/video_output_service.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +25,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 // The delay before the probe shows anything: the window must stay hidden that long.
@@ -32,6 +38,23 @@ QWindow* topLevelOf(QWindow* window) {
         window = window->parent();
     }
     return window;
+}
+
+// The process's mappings whose path contains `part`.
+QStringList mappedFiles(const QString& part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList files;
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return files;
+    }
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        const QString path = slash >= 0 ? QString::fromUtf8(line.mid(slash)) : QString();
+        if (path.contains(part) && !files.contains(path)) {
+            files.append(path);
+        }
+    }
+    return files;
 }
 
 class Probe : public QObject {
@@ -57,8 +80,28 @@ public:
         m_record[QStringLiteral("services")] =
             QJsonArray::fromStringList(m_context.services->registrationOrder());
         m_record[QStringLiteral("entry")] = windowState();
+        // What the host loaded before the application: no media library, no image-format plug-in.
+        m_record[QStringLiteral("mediaLibraryAtEntry")] =
+            QJsonArray::fromStringList(mappedFiles(QStringLiteral("libmpv")));
+        m_record[QStringLiteral("imageFormatPluginsAtEntry")] =
+            QJsonArray::fromStringList(mappedFiles(QStringLiteral("/imageformats/")));
+        QJsonArray iconSizes;
+        for (const QSize& size : topLevelOf(m_context.window)->icon().availableSizes()) {
+            iconSizes.append(size.width());
+        }
+        m_record[QStringLiteral("iconSizes")] = iconSizes;
 
         QQuickWindow* view = m_context.window;
+        // Counted on the render thread as each frame is swapped: a frame swapped while the main window is
+        // not on the screen is a frame nobody saw.
+        connect(
+            view, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (!topLevelOf(m_context.window)->isExposed()) {
+                    ++m_hiddenFrames;
+                }
+            },
+            Qt::DirectConnection);
         m_frames = connect(view, &QQuickWindow::frameSwapped, this, &Probe::onFrame);
         QTimer::singleShot(kContentDelayMs, this, [this] {
             m_record[QStringLiteral("beforeContent")] = windowState();
@@ -122,6 +165,7 @@ Rectangle {
         }
         disconnect(m_frames);
         m_record[QStringLiteral("firstFrame")] = windowState();
+        m_record[QStringLiteral("framesWhileHidden")] = m_hiddenFrames.load();
         // The view takes the focus once the shown window is activated.
         waitForFocus(30);
     }
@@ -131,6 +175,8 @@ Rectangle {
             m_record[QStringLiteral("afterActivation")] = windowState();
             if (m_mode == QLatin1String("fonts")) {
                 installFont();
+            } else if (m_mode == QLatin1String("media")) {
+                prepareMedia();
             } else {
                 finish();
             }
@@ -151,6 +197,55 @@ Rectangle {
         });
     }
 
+    // The media service as the application uses it: prepared at start, then a player and its video item
+    // playing a stream into the view.
+    void prepareMedia() {
+        auto* media = m_context.services->get<engine::MediaService>();
+        if (!media || !m_context.services->get<engine::VideoOutputService>()) {
+            m_record[QStringLiteral("error")] = QStringLiteral("no media services");
+            finish();
+            return;
+        }
+        connect(media, &engine::MediaService::initialized, this, &Probe::onMediaPrepared);
+        media->initialize();
+        if (media->isInitialized()) {
+            onMediaPrepared(media->isAvailable());
+        }
+    }
+
+    void onMediaPrepared(bool available) {
+        auto* media = m_context.services->get<engine::MediaService>();
+        disconnect(media, nullptr, this, nullptr);
+        m_record[QStringLiteral("mediaAvailable")] = available;
+        m_record[QStringLiteral("mediaLibraryAfterPreparing")] =
+            QJsonArray::fromStringList(mappedFiles(QStringLiteral("libmpv")));
+        m_player = media->createPlayer();
+        m_record[QStringLiteral("playerCreated")] = m_player != nullptr;
+        if (!m_player) {
+            finish();
+            return;
+        }
+        QQuickItem* item = m_context.services->get<engine::VideoOutputService>()->createVideoItem(
+            m_player.get(), m_context.window->contentItem());
+        item->setSize(QSizeF(160, 120));
+        QFile url(m_data + QStringLiteral("/probe_media_url"));
+        url.open(QIODevice::ReadOnly);
+        m_player->open(QUrl(QString::fromUtf8(url.readAll().trimmed())));
+        waitForPlayback(100);
+    }
+
+    void waitForPlayback(int triesLeft) {
+        const QImage frame = m_context.window->grabWindow();
+        const bool drawn = frame.pixelColor(80, 20).red() > 200 && frame.pixelColor(80, 100).blue() > 200;
+        if ((m_player->position() > 0.3 && drawn) || triesLeft == 0) {
+            m_record[QStringLiteral("playedTo")] = m_player->position();
+            m_record[QStringLiteral("frameDrawn")] = drawn;
+            finish();
+            return;
+        }
+        QTimer::singleShot(100, this, [this, triesLeft] { waitForPlayback(triesLeft - 1); });
+    }
+
     void finish() {
         QFile out(m_data + QStringLiteral("/probe.json"));
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -167,6 +262,8 @@ Rectangle {
     QPointer<QQuickItem> m_text;
     QMetaObject::Connection m_frames;
     bool m_shownBeforeContent = false;
+    std::atomic_int m_hiddenFrames{0};
+    std::unique_ptr<engine::MediaPlayer> m_player;
 };
 
 } // namespace

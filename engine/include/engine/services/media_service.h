@@ -9,18 +9,28 @@
 
 namespace engine {
 
-// The native media library (libmpv and its event loop).
+// The native media library (libmpv and its event loop). Preparing it loads the library, which is large,
+// so it runs on a worker thread while the application starts; whatever needs the library waits for it.
 class ENGINE_EXPORT MediaService : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* serviceId = "engine.MediaService";
     using QObject::QObject;
 
-    // Prepares the library once; false when it cannot be used. Further calls give the first answer.
-    virtual bool initialize() = 0;
+    // Starts preparing the library, once, and returns at once; `initialized` reports how it went. Later
+    // calls do nothing.
+    virtual void initialize() = 0;
+    // Whether the preparation has ended.
+    [[nodiscard]] virtual bool isInitialized() const = 0;
+    // Whether the library can be used. Waits for a preparation still running, and starts one when none
+    // was started.
     [[nodiscard]] virtual bool isAvailable() const = 0;
-    // A new player, owned by the caller; null when the library cannot be used.
+    // A new player, owned by the caller; null when the library cannot be used. Waits as isAvailable does.
     virtual std::unique_ptr<MediaPlayer> createPlayer() = 0;
+
+signals:
+    // On this object's thread, once the preparation has ended.
+    void initialized(bool available);
 };
 
 } // namespace engine

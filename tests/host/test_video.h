@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A video made by ffmpeg in `folder`: `seconds` long at 160 x 120, red above and blue below, so that the
+// orientation of a frame shows in a grab. Empty when ffmpeg fails.
+QByteArray makeTestVideo(const QString& folder, double seconds);
