@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QCoroSignal>
 
+using zentrel_authentication_fast_responsive::CaptchaModel;
+using zentrel_authentication_token::AccessTokenModel;
+
 namespace testing_support {
 
 std::shared_ptr<FakeSignInRequests::Call>

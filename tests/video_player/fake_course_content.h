@@ -16,7 +16,7 @@ class FakeCourseContent final : public orvanta::cubits::video_player::CourseCont
 public:
     using CourseContentLink::CourseContentLink;
 
-    [[nodiscard]] const SessionFile* selectedSessionFile() const override {
+    [[nodiscard]] const orvanta::models::SessionFile* selectedSessionFile() const override {
         return selected ? &*selected : nullptr;
     }
 
@@ -27,13 +27,13 @@ public:
         }
     }
 
-    void select(std::optional<SessionFile> file) {
+    void select(std::optional<orvanta::models::SessionFile> file) {
         selected = std::move(file);
         emit selectionChanged();
     }
     void releaseMarks() { emit marksReleased(); }
 
-    std::optional<SessionFile> selected;
+    std::optional<orvanta::models::SessionFile> selected;
     std::vector<std::optional<qint64>> marks;
     bool holdMarks = false;
 

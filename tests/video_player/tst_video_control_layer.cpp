@@ -22,6 +22,7 @@
 
 #include <memory>
 
+using namespace orvanta::models;
 using namespace std::chrono_literals;
 using orvanta::cubits::video_player::RandomSource;
 using orvanta::cubits::video_player::VideoPlayerCubit;

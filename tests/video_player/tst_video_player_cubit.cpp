@@ -18,6 +18,7 @@
 
 #include <memory>
 
+using namespace orvanta::models;
 using namespace std::chrono_literals;
 using orvanta::cubits::video_player::getFirstAvailableVideoUrl;
 using orvanta::cubits::video_player::RandomSource;

@@ -3,6 +3,7 @@
 // the player's reports, seeking, rates, the end, refused and missing addresses; then the whole view: the
 // picture the right way up, a change of quality resuming in place, full screen, and a teardown mid-play
 // that leaves no thread behind. Screenshots of playback with the controls and with each menu.
+#include "app_services/app_services.h"
 #include "fake_course_content.h"
 #include "local_file_server.h"
 #include "video_view_window.h"
@@ -40,12 +41,12 @@
 #include <cmath>
 #include <memory>
 
+using namespace orvanta::models;
 using namespace std::chrono_literals;
 using orvanta::cubits::video_player::EngineMediaPlayer;
 using orvanta::cubits::video_player::MediaPlayer;
 using orvanta::cubits::video_player::RandomSource;
 using orvanta::cubits::video_player::VideoPlayerCubit;
-using orvanta::screens::course_content::video_player::setVideoPlayerViewServices;
 using orvanta::screens::course_content::video_player::VideoControlLayer;
 using orvanta::screens::course_content::video_player::VideoPlayerScope;
 using orvanta::screens::course_content::video_player::VideoPlayerViewServices;
@@ -135,12 +136,12 @@ class TestVideoPlayerMpv : public QObject {
                 learner.fullName = QStringLiteral("سارا محمدی");
                 return learner;
             };
-            setVideoPlayerViewServices(std::move(services));
+            app_services::AppServices::instance().videoPlayerViews() = std::move(services);
         }
         ~Scene() {
             // The view goes before the plug-ins it uses.
             window.removeView();
-            setVideoPlayerViewServices({});
+            app_services::AppServices::instance().videoPlayerViews() = {};
         }
 
         bool show(std::optional<OnlineVideo> streams) {
@@ -193,7 +194,7 @@ class TestVideoPlayerMpv : public QObject {
 private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.isListening());
         QVERIFY(makeClip(QStringLiteral("high.mp4"), "red", "blue", m_high));

@@ -2,6 +2,7 @@
 // the watermark's place, the control layer's presses wherever the video sits, double-tap seeking, the
 // seek bar under the page's right-to-left mirroring, the display kept awake, the pause in the background
 // and the teardown. Screenshots of the menus and the failure text.
+#include "app_services/app_services.h"
 #include "fake_course_content.h"
 #include "fake_media_player.h"
 #include "video_view_window.h"
@@ -22,10 +23,10 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+using namespace orvanta::models;
 using namespace std::chrono_literals;
 using orvanta::cubits::video_player::RandomSource;
 using orvanta::cubits::video_player::VideoPlayerCubit;
-using orvanta::screens::course_content::video_player::setVideoPlayerViewServices;
 using orvanta::screens::course_content::video_player::VideoControlLayer;
 using orvanta::screens::course_content::video_player::VideoPlayerScope;
 using orvanta::screens::course_content::video_player::VideoPlayerViewServices;
@@ -85,14 +86,14 @@ public:
             return fake;
         };
         services.doubleTapInterval = 300ms;
-        setVideoPlayerViewServices(std::move(services));
+        app_services::AppServices::instance().videoPlayerViews() = std::move(services);
         content.select(videoFile(std::move(streams)));
         shown = window.show(&content, QRectF(400, 0, 800, 800));
         if (shown) {
             scope = window.view()->findChild<VideoPlayerScope*>();
         }
     }
-    ~ViewFixture() { setVideoPlayerViewServices({}); }
+    ~ViewFixture() { app_services::AppServices::instance().videoPlayerViews() = {}; }
 
     [[nodiscard]] VideoControlLayer* layer() const { return scope ? scope->controls() : nullptr; }
     [[nodiscard]] QQuickItem* videoBox() const { return window.find(QStringLiteral("VideoBox")); }
@@ -150,7 +151,7 @@ private slots:
     void initTestCase() {
         // Fades end at once: what a test reads or grabs is where they settle.
         testing_support::turnAnimationsOff();
-        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_engine = testing_support::createQmlEngine();
     }
 

@@ -1,5 +1,6 @@
 // The widget kit in a real window: buttons, the text field with its filters and error line, the network
 // image, the failure view, the progress bar and the back button, inspected by object name.
+#include "app_services/app_services.h"
 #include "image_server.h"
 #include "kit_window.h"
 
@@ -11,6 +12,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QtTest>
+
+using namespace app_services;
+using namespace zentrel_widgets;
 
 namespace {
 
@@ -497,9 +501,10 @@ private slots:
         QCOMPARE(kit.find("backPressIcon")->size(), QSizeF(32, 32));
         QTRY_COMPARE(kit.find("backPressIcon")->property("status").toInt(), 1);
         QList<QQuickItem*> contexts;
-        BackPressAction::setHandler([&contexts](QQuickItem* context) { contexts.append(context); });
+        app_services::AppServices::instance().setBackPressHandler(
+            [&contexts](QQuickItem* context) { contexts.append(context); });
         kit.click(back);
-        BackPressAction::setHandler({});
+        app_services::AppServices::instance().setBackPressHandler({});
         QCOMPARE(contexts, QList<QQuickItem*>{back});
     }
 };

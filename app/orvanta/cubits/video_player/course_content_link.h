@@ -20,7 +20,7 @@ public:
     using QObject::QObject;
 
     // The session file shown in the content area now; null when none is.
-    [[nodiscard]] virtual const SessionFile* selectedSessionFile() const = 0;
+    [[nodiscard]] virtual const models::SessionFile* selectedSessionFile() const = 0;
     // Marks the file `id` read on the gateway and fetches the content again; nothing for an absent id.
     // Completes once the mark has been sent (whatever its outcome).
     virtual QCoro::Task<> wasRead(std::optional<qint64> id) = 0;

@@ -1,7 +1,7 @@
 #include "orvanta/cubits/video_player/engine_media_player.h"
 
-#include "orvanta/cubits/video_player/video_player_logging.h"
-#include "orvanta/utils/web_address.h"
+#include "engine/services/web_address.h"
+#include "orvanta/cubits/video_player/logging.h"
 
 #include "engine/services/media_player.h"
 #include "engine/services/media_service.h"
@@ -98,7 +98,7 @@ void EngineMediaPlayer::follow() {
 
 QCoro::Task<> EngineMediaPlayer::open(QString url) {
     const QUrl address(url);
-    if (!isWebAddress(address)) {
+    if (!engine::isWebAddress(address)) {
         // Never a local file, a device or a player-specific protocol.
         qCWarning(lcVideoPlayer) << "refused a stream address that is not a web address";
         co_return;

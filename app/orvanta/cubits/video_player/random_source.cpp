@@ -1,5 +1,7 @@
 #include "orvanta/cubits/video_player/random_source.h"
 
+#include "app_services/app_services.h"
+
 namespace orvanta::cubits::video_player {
 
 RandomSource::RandomSource()
@@ -30,3 +32,10 @@ QRgb RandomSource::randomColor() {
 }
 
 } // namespace orvanta::cubits::video_player
+
+orvanta::cubits::video_player::RandomSource& app_services::AppServices::randomSource() {
+    if (!m_randomSource) {
+        m_randomSource = std::make_shared<orvanta::cubits::video_player::RandomSource>();
+    }
+    return *m_randomSource;
+}

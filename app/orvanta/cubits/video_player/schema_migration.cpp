@@ -1,4 +1,4 @@
-#include "schema_migration.h"
+#include "orvanta/cubits/video_player/schema_migration.h"
 
 #include <sqlite3.h>
 

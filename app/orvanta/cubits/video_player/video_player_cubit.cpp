@@ -1,9 +1,10 @@
 #include "orvanta/cubits/video_player/video_player_cubit.h"
 
+#include "orvanta/cubits/video_player/logging.h"
 #include "orvanta/cubits/video_player/random_source.h"
-#include "orvanta/cubits/video_player/video_player_logging.h"
 #include "orvanta/cubits/video_player/watched_fifths_database.h"
 
+#include "app_services/app_services.h"
 #include "zentrel_network/clock.h"
 
 #include <cmath>
@@ -32,17 +33,18 @@ int fifthOf(MediaPlayer::Duration position, MediaPlayer::Duration duration) {
 
 } // namespace
 
-VideoPlayerCubit::VideoPlayerCubit(const PeopleInfo& learner, CourseContentLink* courseContent,
-                                   SessionFile file, VideoPlayerDependencies dependencies, QObject* parent)
+VideoPlayerCubit::VideoPlayerCubit(const models::PeopleInfo& learner, CourseContentLink* courseContent,
+                                   models::SessionFile file, VideoPlayerDependencies dependencies,
+                                   QObject* parent)
     : QObject(parent)
     , m_courseContent(courseContent)
-    , m_clock(dependencies.clock ? dependencies.clock : &zentrel::Clock::app())
+    , m_clock(dependencies.clock ? dependencies.clock : &app_services::AppServices::instance().clock())
     , m_random(dependencies.random)
     , m_database(dependencies.database)
     , m_learnerSub(std::move(dependencies.learnerSub)) {
     Q_ASSERT(m_random && dependencies.createPlayer);
     m_controller = std::make_unique<VideoController>(dependencies.createPlayer());
-    auto sessionFile = std::make_shared<const SessionFile>(std::move(file));
+    auto sessionFile = std::make_shared<const models::SessionFile>(std::move(file));
     const qint64 id = sessionFile->id.value_or(0);
     m_state = VideoPlayerState::initial(std::move(sessionFile), m_controller.get());
     // Its first steps run now, so the choice of stream (or the failure) is in the state before the
@@ -165,7 +167,7 @@ void VideoPlayerCubit::moveWaterMark() {
 }
 
 void VideoPlayerCubit::recordFifth() {
-    const SessionFile* selected = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
+    const models::SessionFile* selected = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
     if (selected && selected->doneStatus == 1) {
         return;
     }

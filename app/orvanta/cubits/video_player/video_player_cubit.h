@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
 
@@ -29,7 +29,7 @@ class WatchedFifthsDatabase;
 
 // What a video player state holder is made with, besides its learner, screen and file.
 struct VideoPlayerDependencies {
-    zentrel::Clock* clock = nullptr;
+    zentrel_network::Clock* clock = nullptr;
     // The process's random source (the watermark's moves).
     RandomSource* random = nullptr;
     // Where the watched fifths are kept; null keeps none.
@@ -57,14 +57,15 @@ public:
 
     // Creates the player and starts everything: the first stream is chosen before this returns.
     // `courseContent` is borrowed and must outlive this holder's last report (close() ends them).
-    VideoPlayerCubit(const PeopleInfo& learner, CourseContentLink* courseContent, SessionFile file,
-                     VideoPlayerDependencies dependencies, QObject* parent = nullptr);
+    VideoPlayerCubit(const models::PeopleInfo& learner, CourseContentLink* courseContent,
+                     models::SessionFile file, VideoPlayerDependencies dependencies,
+                     QObject* parent = nullptr);
     ~VideoPlayerCubit() override;
 
     [[nodiscard]] const VideoPlayerState& state() const { return m_state; }
     [[nodiscard]] VideoController* videoController() const { return m_controller.get(); }
     [[nodiscard]] MediaPlayer& player() const { return *m_controller->player(); }
-    [[nodiscard]] zentrel::Clock& clock() const { return *m_clock; }
+    [[nodiscard]] zentrel_network::Clock& clock() const { return *m_clock; }
     [[nodiscard]] const QStringList& waterMarkTexts() const { return m_waterMarkTexts; }
     // The box of this file's fifths once it has opened.
     [[nodiscard]] const std::shared_ptr<WatchedFifthsBox>& box() const { return m_box; }
@@ -95,7 +96,7 @@ private:
     QCoro::Task<> sendReadMark(QPointer<CourseContentLink> courseContent, std::optional<qint64> id);
 
     QPointer<CourseContentLink> m_courseContent;
-    zentrel::Clock* m_clock;
+    zentrel_network::Clock* m_clock;
     RandomSource* m_random;
     WatchedFifthsDatabase* m_database;
     std::optional<QString> m_learnerSub;

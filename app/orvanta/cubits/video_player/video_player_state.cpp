@@ -11,18 +11,19 @@ namespace {
 // The quality menu's rows, top to bottom, with the stream each opens.
 struct QualityRow {
     const char* label;
-    std::optional<QString> OnlineVideo::*address;
+    std::optional<QString> models::OnlineVideo::*address;
 };
 const QualityRow kQualityRows[] = {
-    {"1080", &OnlineVideo::large},    {"720", &OnlineVideo::medium},        {"480", &OnlineVideo::small},
-    {"360", &OnlineVideo::miniSmall}, {"240", &OnlineVideo::veryMiniSmall},
+    {"1080", &models::OnlineVideo::large},        {"720", &models::OnlineVideo::medium},
+    {"480", &models::OnlineVideo::small},         {"360", &models::OnlineVideo::miniSmall},
+    {"240", &models::OnlineVideo::veryMiniSmall},
 };
 
 bool present(const std::optional<QString>& address) {
     return address && !address->isEmpty();
 }
 
-bool sameStreams(const std::optional<OnlineVideo>& a, const std::optional<OnlineVideo>& b) {
+bool sameStreams(const std::optional<models::OnlineVideo>& a, const std::optional<models::OnlineVideo>& b) {
     if (a.has_value() != b.has_value()) {
         return false;
     }
@@ -47,12 +48,13 @@ QString number(const std::optional<double>& value) {
 
 } // namespace
 
-std::optional<QString> getFirstAvailableVideoUrl(const std::optional<OnlineVideo>& onlineVideo) {
+std::optional<QString> getFirstAvailableVideoUrl(const std::optional<models::OnlineVideo>& onlineVideo) {
     if (!onlineVideo) {
         return std::nullopt;
     }
-    for (const auto address : {&OnlineVideo::medium, &OnlineVideo::small, &OnlineVideo::miniSmall,
-                               &OnlineVideo::veryMiniSmall, &OnlineVideo::large}) {
+    for (const auto address :
+         {&models::OnlineVideo::medium, &models::OnlineVideo::small, &models::OnlineVideo::miniSmall,
+          &models::OnlineVideo::veryMiniSmall, &models::OnlineVideo::large}) {
         if (present((*onlineVideo).*address)) {
             return (*onlineVideo).*address;
         }
@@ -60,7 +62,7 @@ std::optional<QString> getFirstAvailableVideoUrl(const std::optional<OnlineVideo
     return std::nullopt;
 }
 
-VideoPlayerState VideoPlayerState::initial(std::shared_ptr<const SessionFile> file,
+VideoPlayerState VideoPlayerState::initial(std::shared_ptr<const models::SessionFile> file,
                                            VideoController* controller) {
     VideoPlayerState state;
     state.onlineVideo = file ? file->onlineVideo : std::nullopt;

@@ -49,8 +49,8 @@ struct VideoPlayerState {
     Q_PROPERTY(QVariantList qualityItems READ qualityItemList CONSTANT)
 
 public:
-    std::shared_ptr<const SessionFile> sessionFile;
-    std::optional<OnlineVideo> onlineVideo;
+    std::shared_ptr<const models::SessionFile> sessionFile;
+    std::optional<models::OnlineVideo> onlineVideo;
     VideoController* videoController = nullptr;
     std::optional<QString> selectedVideoUrl;
     bool isShowVideoQualityPanel = false;
@@ -64,7 +64,8 @@ public:
     std::optional<QRgb> waterMarkTextColor;
 
     // The first state of a player for `file`: its streams and `controller`, every other field absent.
-    static VideoPlayerState initial(std::shared_ptr<const SessionFile> file, VideoController* controller);
+    static VideoPlayerState initial(std::shared_ptr<const models::SessionFile> file,
+                                    VideoController* controller);
 
     [[nodiscard]] VideoPlayerState copyWithFailure() const;
     [[nodiscard]] VideoPlayerState copyWithSelectedVideoUrl(QString url) const;
@@ -100,6 +101,7 @@ public:
 
 // The first stream address that is present and not empty, in the order medium, small, miniSmall,
 // veryMiniSmall, large; absent when there is none.
-[[nodiscard]] std::optional<QString> getFirstAvailableVideoUrl(const std::optional<OnlineVideo>& onlineVideo);
+[[nodiscard]] std::optional<QString>
+getFirstAvailableVideoUrl(const std::optional<models::OnlineVideo>& onlineVideo);
 
 } // namespace orvanta::cubits::video_player

@@ -1,5 +1,9 @@
 #include "orvanta/cubits/video_player/watched_fifths_database.h"
 
+#include "app_services/app_services.h"
+
+#include <QDir>
+
 #include <algorithm>
 
 namespace orvanta::cubits::video_player {
@@ -57,3 +61,13 @@ std::shared_ptr<WatchedFifthsBox> WatchedFifthsDatabase::openBox(const QString& 
 }
 
 } // namespace orvanta::cubits::video_player
+
+orvanta::cubits::video_player::WatchedFifthsDatabase& app_services::AppServices::watchedFifthsDatabase() {
+    using orvanta::cubits::video_player::WatchedFifthsDatabase;
+    if (!m_watchedFifthsDatabase) {
+        m_watchedFifthsDatabase = std::make_shared<WatchedFifthsDatabase>(
+            m_databaseHome.isEmpty() ? QString()
+                                     : QDir(m_databaseHome).filePath(WatchedFifthsDatabase::fileName()));
+    }
+    return *m_watchedFifthsDatabase;
+}

@@ -1,7 +1,8 @@
-#include "watched_fifths_store.h"
+#include "orvanta/cubits/video_player/watched_fifths_store.h"
 
-#include "schema_migration.h"
-#include "video_player_logging.h"
+#include "orvanta/cubits/video_player/logging.h"
+
+#include "orvanta/cubits/video_player/schema_migration.h"
 
 #include <sqlite3.h>
 

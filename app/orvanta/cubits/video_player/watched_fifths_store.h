@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store_error.h"
+#include "orvanta/cubits/video_player/store_error.h"
 
 #include <QList>
 #include <QString>

@@ -32,7 +32,7 @@ QString amountText(std::chrono::milliseconds amount) {
 
 } // namespace
 
-VideoControlLayer::VideoControlLayer(VideoPlayerCubit* cubit, zentrel::Clock& clock,
+VideoControlLayer::VideoControlLayer(VideoPlayerCubit* cubit, zentrel_network::Clock& clock,
                                      const engine::ServiceRegistry* services, Duration doubleTapInterval,
                                      QObject* parent)
     : QObject(parent)
@@ -100,7 +100,7 @@ void VideoControlLayer::dispose() {
     cancel(m_fadeTimer);
 }
 
-void VideoControlLayer::cancel(std::optional<zentrel::Clock::Id>& timer) {
+void VideoControlLayer::cancel(std::optional<zentrel_network::Clock::Id>& timer) {
     if (timer) {
         m_clock.cancel(*timer);
         timer.reset();
@@ -221,7 +221,7 @@ void VideoControlLayer::onSpeedChange(double rate) {
         return;
     }
     if (m_cubit && !m_cubit->player().setRate(rate)) {
-        printDiagnostic(QStringLiteral("video player: the speed %1 could not be set").arg(rate));
+        utils::printDiagnostic(QStringLiteral("video player: the speed %1 could not be set").arg(rate));
     }
     hideOptions();
 }

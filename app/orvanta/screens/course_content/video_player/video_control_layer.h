@@ -84,7 +84,7 @@ public:
 
     // `services` (may be null) gives the screen-brightness service; `doubleTapInterval` is the longest
     // pause between the presses of a double tap.
-    VideoControlLayer(cubits::video_player::VideoPlayerCubit* cubit, zentrel::Clock& clock,
+    VideoControlLayer(cubits::video_player::VideoPlayerCubit* cubit, zentrel_network::Clock& clock,
                       const engine::ServiceRegistry* services, Duration doubleTapInterval,
                       QObject* parent = nullptr);
     ~VideoControlLayer() override;
@@ -157,8 +157,8 @@ private:
         bool mounted = false;
         bool hiding = false;
         Duration amount{0};
-        std::optional<zentrel::Clock::Id> settle;
-        std::optional<zentrel::Clock::Id> removal;
+        std::optional<zentrel_network::Clock::Id> settle;
+        std::optional<zentrel_network::Clock::Id> removal;
     };
 
     enum class Third { left, centre, right };
@@ -171,13 +171,13 @@ private:
     void showBars();
     void mountIndicator(bool forward);
     void submitIndicator(bool forward);
-    void cancel(std::optional<zentrel::Clock::Id>& timer);
+    void cancel(std::optional<zentrel_network::Clock::Id>& timer);
     Indicator& indicator(bool forward) { return forward ? m_forward : m_backward; }
     void updateIndicators(const std::function<void()>& change);
     void startPlatformTasks();
 
     QPointer<cubits::video_player::VideoPlayerCubit> m_cubit;
-    zentrel::Clock& m_clock;
+    zentrel_network::Clock& m_clock;
     const engine::ServiceRegistry* m_services;
     Duration m_doubleTapInterval;
     SettingOptionLayerVisible m_visible = SettingOptionLayerVisible::gone;
@@ -188,15 +188,15 @@ private:
     Indicator m_backward;
     Indicator m_forward;
     Duration m_previewAmount{0};
-    std::optional<zentrel::Clock::Id> m_hideTimer;
-    std::optional<zentrel::Clock::Id> m_fadeTimer;
+    std::optional<zentrel_network::Clock::Id> m_hideTimer;
+    std::optional<zentrel_network::Clock::Id> m_fadeTimer;
     // The tap in progress: where its first press was, whether a second press came within the interval
     // (and where, within the tap area), and the timer that makes a lone tap a single tap.
     std::optional<double> m_firstPressX;
     bool m_pressActive = false;
     bool m_secondPress = false;
     std::optional<double> m_doubleTapOffset;
-    std::optional<zentrel::Clock::Id> m_singleTapTimer;
+    std::optional<zentrel_network::Clock::Id> m_singleTapTimer;
     std::optional<QPointF> m_lastHover;
     bool m_waitingForSecondPress = false;
     double m_screenBrightness = 0;

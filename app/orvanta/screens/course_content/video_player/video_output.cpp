@@ -1,5 +1,7 @@
 #include "orvanta/screens/course_content/video_player/video_output.h"
 
+#include "app_services/app_services.h"
+
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 
 #include "engine/service_registry.h"
@@ -31,7 +33,11 @@ void VideoOutput::setController(cubits::video_player::VideoController* controlle
 
 void VideoOutput::componentComplete() {
     QQuickItem::componentComplete();
-    const engine::ServiceRegistry* platform = videoPlayerViewServices().platform;
+    app_services::AppServices& root = app_services::AppServices::instance();
+    const engine::ServiceRegistry* platform = root.videoPlayerViews().platform;
+    if (!platform) {
+        platform = root.platformServices();
+    }
     m_fullScreenService = platform ? platform->get<engine::VideoOutputService>() : nullptr;
     if (m_fullScreenService) {
         connect(m_fullScreenService, &engine::VideoOutputService::fullScreenChanged, this,

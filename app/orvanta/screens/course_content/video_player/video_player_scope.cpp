@@ -1,6 +1,9 @@
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/cubits/video_player/engine_media_player.h"
+#include "orvanta/cubits/video_player/random_source.h"
+#include "orvanta/cubits/video_player/watched_fifths_database.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 #include "orvanta/utils/html_sanitizer.h"
 
@@ -64,29 +67,29 @@ void VideoPlayerScope::create() {
     if (m_cubit || !m_courseContent || !m_courseContent->selectedSessionFile()) {
         return;
     }
-    const VideoPlayerViewServices& services = videoPlayerViewServices();
+    app_services::AppServices& root = app_services::AppServices::instance();
+    const VideoPlayerViewServices& services = root.videoPlayerViews();
+    const engine::ServiceRegistry* platform = services.platform ? services.platform : root.platformServices();
     VideoPlayerDependencies dependencies;
-    dependencies.clock = services.clock;
-    dependencies.random = services.random;
-    dependencies.database = services.database;
+    dependencies.clock = services.clock ? services.clock : &root.clock();
+    dependencies.random = services.random ? services.random : &root.randomSource();
+    dependencies.database = services.database ? services.database : &root.watchedFifthsDatabase();
     dependencies.learnerSub = services.learnerSub ? services.learnerSub() : std::nullopt;
     if (services.createPlayer) {
         dependencies.createPlayer = services.createPlayer;
     } else {
-        const engine::ServiceRegistry* platform = services.platform;
         engine::MediaService* media = platform ? platform->get<engine::MediaService>() : nullptr;
         engine::VideoOutputService* output = platform ? platform->get<engine::VideoOutputService>() : nullptr;
         dependencies.createPlayer = [media, output] {
             return cubits::video_player::EngineMediaPlayer::create(media, output);
         };
     }
-    const PeopleInfo learner = services.learner ? services.learner() : PeopleInfo{};
+    const models::PeopleInfo learner = services.learner ? services.learner() : models::PeopleInfo{};
     m_cubit = std::make_unique<VideoPlayerCubit>(
         learner, m_courseContent, *m_courseContent->selectedSessionFile(), std::move(dependencies));
     const auto interval = services.doubleTapInterval.value_or(
         std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-    m_controls =
-        std::make_unique<VideoControlLayer>(m_cubit.get(), m_cubit->clock(), services.platform, interval);
+    m_controls = std::make_unique<VideoControlLayer>(m_cubit.get(), m_cubit->clock(), platform, interval);
 
     connect(&m_cubit->player(), &MediaPlayer::playingChanged, this, [this](bool playing) {
         if (m_wake.isHeld() != playing) {
@@ -136,13 +139,13 @@ QString VideoPlayerScope::failureText() {
 }
 
 QString VideoPlayerScope::title() const {
-    const SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
+    const models::SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
     return file ? file->title.value_or(QString()) : QString();
 }
 
 QString VideoPlayerScope::descriptionHtml() const {
-    const SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
-    return file && file->description ? sanitizeHtml(*file->description) : QString();
+    const models::SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
+    return file && file->description ? utils::sanitizeHtml(*file->description) : QString();
 }
 
 } // namespace orvanta::screens::course_content::video_player

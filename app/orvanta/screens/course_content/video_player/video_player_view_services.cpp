@@ -1,22 +1,12 @@
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 
-namespace orvanta::screens::course_content::video_player {
+#include "app_services/app_services.h"
 
-namespace {
-
-VideoPlayerViewServices& current() {
-    static VideoPlayerViewServices services;
-    return services;
+orvanta::screens::course_content::video_player::VideoPlayerViewServices&
+app_services::AppServices::videoPlayerViews() {
+    if (!m_videoPlayerViews) {
+        m_videoPlayerViews =
+            std::make_shared<orvanta::screens::course_content::video_player::VideoPlayerViewServices>();
+    }
+    return *m_videoPlayerViews;
 }
-
-} // namespace
-
-void setVideoPlayerViewServices(VideoPlayerViewServices services) {
-    current() = std::move(services);
-}
-
-const VideoPlayerViewServices& videoPlayerViewServices() {
-    return current();
-}
-
-} // namespace orvanta::screens::course_content::video_player
