@@ -95,10 +95,10 @@ Item {
             Item {
                 id: details
                 objectName: "VideoDetails"
-                readonly property real sideMargin: view.ResponsiveExtension.context.getValueForScreenType(100, 68, 40)
-                readonly property real endMargin: view.ResponsiveExtension.context.getValueForScreenType(50, 68, 40)
-                readonly property real topMargin: view.ResponsiveExtension.context.getValueForScreenType(50, 40, 16)
-                readonly property real bottomMargin: view.ResponsiveExtension.context.getValueForScreenType(30, 30, 16)
+                readonly property real sideMargin: ResponsiveExtension.context.getValueForScreenType(100, 68, 40)
+                readonly property real endMargin: ResponsiveExtension.context.getValueForScreenType(50, 68, 40)
+                readonly property real topMargin: ResponsiveExtension.context.getValueForScreenType(50, 40, 16)
+                readonly property real bottomMargin: ResponsiveExtension.context.getValueForScreenType(30, 30, 16)
                 width: column.width
                 height: detailsColumn.height + details.topMargin + details.bottomMargin
 
