@@ -9,8 +9,10 @@
 #include "engine/services/media_service.h"
 
 #include "orvanta/configs/get_it.h"
+#include "orvanta/configs/service_locator.h"
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
@@ -57,9 +59,15 @@ std::optional<QString> signedInLearner(zentrel_network::TypeRegistry& registry) 
 void installVideoPlayer(app_services::AppServices& services, const QString& documents) {
     services.setDatabaseHome(documents);
     screens::course_content::video_player::VideoPlayerViewServices& video = services.videoPlayerViews();
-    // The profile's state holder carries no learner record yet: the watermark stays empty until it does.
-    video.learner = [] {
-        return models::PeopleInfo{};
+    // The learner record of the profile's state holder as loaded; empty before it has loaded.
+    video.learner = [&services] {
+        configs::ServiceLocator& locator = services.serviceLocator();
+        if (!locator.isRegistered<cubits::profile::ProfileCubit>()) {
+            return models::PeopleInfo{};
+        }
+        const auto& model = locator.get<cubits::profile::ProfileCubit>()->state().profileModel;
+        return model && model->data && model->data->peopleInfo ? *model->data->peopleInfo
+                                                               : models::PeopleInfo{};
     };
     video.learnerSub = [&services] {
         return signedInLearner(services.typeRegistry());
