@@ -39,6 +39,13 @@ class SessionCallbacks;
 namespace orvanta::cubits::splash {
 class SplashBloc;
 }
+namespace orvanta::cubits::video_player {
+class RandomSource;
+class WatchedFifthsDatabase;
+} // namespace orvanta::cubits::video_player
+namespace orvanta::screens::course_content::video_player {
+struct VideoPlayerViewServices;
+}
 
 namespace app_services {
 
@@ -89,6 +96,12 @@ public:
     orvanta::routes::ScaffoldKey& courseContentScaffoldKey();
     orvanta::routes::BackNavigation& backNavigation();
     orvanta::configs::SessionCallbacks& sessionCallbacks();
+    // The one random source of the process: the watermark's moves.
+    orvanta::cubits::video_player::RandomSource& randomSource();
+    // The watched fifths of the videos, in the embedded database's home (none kept without a home).
+    orvanta::cubits::video_player::WatchedFifthsDatabase& watchedFifthsDatabase();
+    // What the video views are made with beyond the above: the learner, and a test's fakes.
+    orvanta::screens::course_content::video_player::VideoPlayerViewServices& videoPlayerViews();
 
     // ---- Set by the start-up (or a test) before they are read.
 
@@ -122,6 +135,11 @@ public:
     [[nodiscard]] const BackPressHandler& backPressHandler() const { return m_backPressHandler; }
     void setBackPressHandler(BackPressHandler handler) { m_backPressHandler = std::move(handler); }
 
+    // The home of the embedded database (the documents folder); empty when the platform gives none. Set
+    // before the watched fifths are first read.
+    [[nodiscard]] const QString& databaseHome() const { return m_databaseHome; }
+    void setDatabaseHome(QString folder) { m_databaseHome = std::move(folder); }
+
     // The engine's asset folder: <assets>/images holds the application's pictures.
     [[nodiscard]] const QString& assetsPath() const { return m_assetsPath; }
     void setAssetsPath(QString path) { m_assetsPath = std::move(path); }
@@ -150,6 +168,10 @@ private:
     std::shared_ptr<orvanta::configs::ServiceLocator> m_serviceLocator;
     std::shared_ptr<orvanta::configs::SessionCallbacks> m_sessionCallbacks;
     std::shared_ptr<orvanta::cubits::splash::SplashBloc> m_splashBloc;
+    std::shared_ptr<orvanta::cubits::video_player::RandomSource> m_randomSource;
+    std::shared_ptr<orvanta::cubits::video_player::WatchedFifthsDatabase> m_watchedFifthsDatabase;
+    std::shared_ptr<orvanta::screens::course_content::video_player::VideoPlayerViewServices>
+        m_videoPlayerViews;
 
     // Set by the start-up.
     std::shared_ptr<const zentrel_widgets::FlavorsConfig> m_flavour;
@@ -159,6 +181,7 @@ private:
     std::function<void()> m_captchaDialogOpener;
     std::function<bool()> m_splashCompleted;
     BackPressHandler m_backPressHandler;
+    QString m_databaseHome;
     QString m_assetsPath;
     QString m_applicationName;
     std::chrono::milliseconds m_downloadInactivityLimit{30000};

@@ -9,14 +9,18 @@
 #include "engine/services/media_service.h"
 
 #include "orvanta/configs/get_it.h"
+#include "orvanta/configs/service_locator.h"
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/screens/course_content/course_content_dialogs.h"
+#include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 #include "orvanta/screens/root/root_view.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_widgets/flavors_config.h"
@@ -38,6 +42,37 @@ QString documentsFolder() {
         return {};
     }
     return folder;
+}
+
+// The signed-in learner's people id, once the token store is open.
+std::optional<QString> signedInLearner(zentrel_network::TypeRegistry& registry) {
+    using zentrel_authentication_token::ZentrelAuthenticationToken;
+    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+        return std::nullopt;
+    }
+    const std::optional<zentrel_authentication_token::UserModel> user =
+        registry.get<ZentrelAuthenticationToken>()->getUserModel();
+    return user ? user->sub : std::nullopt;
+}
+
+// What the video views take from the start-up: the embedded database's home for the watched fifths, and
+// the signed-in learner.
+void installVideoPlayer(app_services::AppServices& services, const QString& documents) {
+    services.setDatabaseHome(documents);
+    screens::course_content::video_player::VideoPlayerViewServices& video = services.videoPlayerViews();
+    // The learner record of the profile's state holder as loaded; empty before it has loaded.
+    video.learner = [&services] {
+        configs::ServiceLocator& locator = services.serviceLocator();
+        if (!locator.isRegistered<cubits::profile::ProfileCubit>()) {
+            return models::PeopleInfo{};
+        }
+        const auto& model = locator.get<cubits::profile::ProfileCubit>()->state().profileModel;
+        return model && model->data && model->data->peopleInfo ? *model->data->peopleInfo
+                                                               : models::PeopleInfo{};
+    };
+    video.learnerSub = [&services] {
+        return signedInLearner(services.typeRegistry());
+    };
 }
 
 } // namespace
@@ -85,6 +120,7 @@ bool orvantaMain(const engine::AppContext& context, app_services::AppServices& s
             zentrel_widgets::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
         images->setMaxConcurrentDownloads(100);
     }
+    installVideoPlayer(services, documents);
 
     // The root view leaves the splash once its holder has completed; the first read creates the holder,
     // which starts the version check.

@@ -15,7 +15,19 @@
 namespace {
 
 // Every property the player observes, by the id its change events carry.
-enum ObservedProperty : uint64_t { TimePos = 1, Duration, Pause, PausedForCache, EofReached, Speed };
+enum ObservedProperty : uint64_t {
+    TimePos = 1,
+    Duration,
+    Pause,
+    PausedForCache,
+    EofReached,
+    Speed,
+    CacheTime,
+    PlaylistCount
+};
+
+// Reply numbers of load commands start here; every other command is sent with 0.
+constexpr uint64_t kFirstLoadReply = 1000;
 
 constexpr const char* kTimePos = "time-pos";
 constexpr const char* kDuration = "duration";
@@ -23,6 +35,9 @@ constexpr const char* kPause = "pause";
 constexpr const char* kPausedForCache = "paused-for-cache";
 constexpr const char* kEofReached = "eof-reached";
 constexpr const char* kSpeed = "speed";
+// The media time up to which the demuxer holds data.
+constexpr const char* kCacheTime = "demuxer-cache-time";
+constexpr const char* kPlaylistCount = "playlist-count";
 
 // The rates libmpv accepts for "speed".
 constexpr double kMinimumRate = 0.01;
@@ -34,6 +49,8 @@ constexpr const char* kCoreOptions[][2] = {
     {"config", "no"},
     {"load-scripts", "no"},
     {"ytdl", "no"},
+    // Certificates of https streams are checked against the system's trust store.
+    {"tls-verify", "yes"},
     {"osc", "no"},
     {"load-stats-overlay", "no"},
     {"load-osd-console", "no"},
@@ -47,6 +64,8 @@ constexpr const char* kCoreOptions[][2] = {
     {"hwdec", "no"},
     {"gpu-hwdec-interop", "no"},
     {"idle", "yes"},
+    // Nothing plays before it is asked to.
+    {"pause", "yes"},
     // Staying on the last frame keeps position and duration readable after the end.
     {"keep-open", "yes"},
     {"audio-client-name", "lumora"},
@@ -90,6 +109,8 @@ std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create(const MpvApi& api) {
     api.observeProperty(raw, PausedForCache, kPausedForCache, MPV_FORMAT_FLAG);
     api.observeProperty(raw, EofReached, kEofReached, MPV_FORMAT_FLAG);
     api.observeProperty(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, CacheTime, kCacheTime, MPV_FORMAT_DOUBLE);
+    api.observeProperty(raw, PlaylistCount, kPlaylistCount, MPV_FORMAT_INT64);
     return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(core)));
 }
 
@@ -170,7 +191,8 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
             update(m_paused, flag, &MpvMediaPlayer::pausedChanged);
             break;
         case PausedForCache:
-            update(m_buffering, flag, &MpvMediaPlayer::bufferingChanged);
+            m_waitingForCache = flag;
+            updateBuffering();
             break;
         case EofReached:
             update(m_completed, flag, &MpvMediaPlayer::completedChanged);
@@ -180,11 +202,32 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
                 update(m_rate, number, &MpvMediaPlayer::rateChanged);
             }
             break;
+        case CacheTime:
+            update(m_buffered, present && number > 0 ? number : 0.0, &MpvMediaPlayer::bufferedChanged);
+            break;
+        case PlaylistCount: {
+            const int count = present && property->format == MPV_FORMAT_INT64
+                                  ? int(*static_cast<int64_t*>(property->data))
+                                  : 0;
+            update(m_itemCount, count, &MpvMediaPlayer::itemCountChanged);
+            break;
+        }
         default:
             break;
         }
         break;
     }
+    case MPV_EVENT_COMMAND_REPLY:
+        if (event.reply_userdata == m_loadNumber && m_loadNumber >= kFirstLoadReply) {
+            m_loadAcknowledged = true;
+        }
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_loadAcknowledged) {
+            m_loading = false;
+            updateBuffering();
+        }
+        break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
@@ -209,7 +252,11 @@ void MpvMediaPlayer::setFlag(const char* name, bool value) {
     m_core->api.setPropertyAsync(m_core->handle, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
-void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
+void MpvMediaPlayer::updateBuffering() {
+    update(m_buffering, m_loading || m_waitingForCache, &MpvMediaPlayer::bufferingChanged);
+}
+
+void MpvMediaPlayer::open(const QUrl& url, double startSeconds, bool paused) {
     if (!engine::isWebAddress(url)) {
         // Only streams: no local files, pipes, devices or mpv-specific protocols.
         emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
@@ -221,14 +268,17 @@ void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
             // Its output has not drawn yet: loading now would play the stream without video.
             m_pendingUrl = url;
             m_pendingStart = startSeconds;
+            m_pendingPaused = paused;
+            m_loading = true;
+            updateBuffering();
             return;
         }
         m_loadedWithoutVideo = m_core->outputs == 0;
     }
-    load(url, startSeconds);
+    load(url, startSeconds, paused);
 }
 
-void MpvMediaPlayer::load(const QUrl& url, double startSeconds) {
+void MpvMediaPlayer::load(const QUrl& url, double startSeconds, bool paused) {
     m_pendingUrl.clear();
     m_currentUrl = url;
     const QByteArray start =
@@ -236,23 +286,24 @@ void MpvMediaPlayer::load(const QUrl& url, double startSeconds) {
             .toUtf8();
     // "start" is an option of the core: set for this file, before it loads.
     m_core->api.setPropertyString(m_core->handle, "start", start.constData());
-    setFlag(kPause, false);
+    setFlag(kPause, paused);
     const QByteArray address = url.toEncoded();
-    command({"loadfile", address.constData(), "replace"});
+    m_loadNumber = m_loadNumber < kFirstLoadReply ? kFirstLoadReply : m_loadNumber + 1;
+    m_loadAcknowledged = false;
+    m_loading = true;
+    const char* arguments[] = {"loadfile", address.constData(), "replace", nullptr};
+    m_core->api.commandAsync(m_core->handle, m_loadNumber, arguments);
+    updateBuffering();
 }
 
 void MpvMediaPlayer::onOutputDrawable() {
     if (!m_pendingUrl.isEmpty()) {
         const QUrl pending = std::exchange(m_pendingUrl, QUrl());
-        load(pending, m_pendingStart);
+        load(pending, m_pendingStart, m_pendingPaused);
     } else if (m_loadedWithoutVideo && !m_currentUrl.isEmpty() && !m_completed) {
         // Loaded before it had an output: loaded again where it stands, now with its video.
-        const bool wasPaused = m_paused;
         const QUrl current = m_currentUrl;
-        load(current, m_position);
-        if (wasPaused) {
-            setFlag(kPause, true);
-        }
+        load(current, m_position, m_paused);
     }
     m_loadedWithoutVideo = false;
 }
@@ -285,4 +336,6 @@ void MpvMediaPlayer::stop() {
     m_pendingUrl.clear();
     m_currentUrl.clear();
     command({"stop"});
+    m_loading = false;
+    updateBuffering();
 }

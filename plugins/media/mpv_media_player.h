@@ -23,7 +23,7 @@ public:
     static std::shared_ptr<MpvCore> startCore(const MpvApi& api);
     ~MpvMediaPlayer() override;
 
-    void open(const QUrl& url, double startSeconds = 0) override;
+    void open(const QUrl& url, double startSeconds = 0, bool paused = false) override;
     void play() override;
     void pause() override;
     void seek(double seconds) override;
@@ -34,6 +34,8 @@ public:
     [[nodiscard]] double duration() const override { return m_duration; }
     [[nodiscard]] bool paused() const override { return m_paused; }
     [[nodiscard]] bool buffering() const override { return m_buffering; }
+    [[nodiscard]] double buffered() const override { return m_buffered; }
+    [[nodiscard]] int itemCount() const override { return m_itemCount; }
     [[nodiscard]] bool completed() const override { return m_completed; }
     [[nodiscard]] double rate() const override { return m_rate; }
     [[nodiscard]] std::shared_ptr<void> renderSource() const override;
@@ -48,7 +50,8 @@ private:
     bool handleEvent(const mpv_event& event);
     void setFlag(const char* name, bool value);
     void command(std::initializer_list<const char*> arguments);
-    void load(const QUrl& url, double startSeconds);
+    void load(const QUrl& url, double startSeconds, bool paused);
+    void updateBuffering();
     // On this thread, after an output became able to draw.
     void onOutputDrawable();
 
@@ -59,6 +62,7 @@ private:
     // A stream waiting for its output to be able to draw.
     QUrl m_pendingUrl;
     double m_pendingStart = 0;
+    bool m_pendingPaused = false;
     // The stream playing, and whether it was loaded while no output could draw (so without video).
     QUrl m_currentUrl;
     bool m_loadedWithoutVideo = false;
@@ -66,6 +70,15 @@ private:
     double m_duration = 0;
     bool m_paused = true;
     bool m_buffering = false;
+    // Buffering is either of: a load not yet done, or playback stalled for data.
+    bool m_loading = false;
+    bool m_waitingForCache = false;
+    // Each load is a numbered command. Until the latest one's reply has come, a "file loaded" event is an
+    // earlier file's.
+    uint64_t m_loadNumber = 0;
+    bool m_loadAcknowledged = false;
+    double m_buffered = 0;
+    int m_itemCount = 0;
     bool m_completed = false;
     double m_rate = 1;
 };

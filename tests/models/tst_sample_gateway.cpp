@@ -261,6 +261,13 @@ private slots:
             lengths << head.reply->rawHeader("Content-Length");
         }
         QCOMPARE(lengths.size(), 5);
+        // A video in one quality only (a clip of its own), and one without any stream.
+        const OnlineVideo& clip = *findFile(*content, 50114)->onlineVideo;
+        QVERIFY(clip.medium && !clip.large && !clip.small && !clip.miniSmall && !clip.veryMiniSmall);
+        QCOMPARE(fetch(*clip.medium, "HEAD").status, 200);
+        QVERIFY(!lengths.contains(fetch(*clip.medium, "HEAD").reply->rawHeader("Content-Length")));
+        const OnlineVideo& none = *findFile(*content, 50115)->onlineVideo;
+        QVERIFY(!none.large && !none.medium && !none.small && !none.miniSmall && !none.veryMiniSmall);
         const Fetched part = fetch(*streams.small, "GET", {}, "bytes=100-199");
         QCOMPARE(part.status, 206);
         QCOMPARE(part.body.size(), 100);

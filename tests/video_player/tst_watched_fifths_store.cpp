@@ -12,8 +12,6 @@
 #include <array>
 #include <memory>
 
-using namespace orvanta::cubits::video_player;
-
 using orvanta::cubits::video_player::SchemaStep;
 using orvanta::cubits::video_player::StoreError;
 using orvanta::cubits::video_player::WatchedFifthsStore;

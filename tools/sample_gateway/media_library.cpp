@@ -30,8 +30,6 @@ namespace {
 
 // Bump when the look of the generated media changes, so caches are made anew.
 constexpr int kMediaVersion = 2;
-constexpr int kVideoSeconds = 20;
-
 struct Quality {
     const char* name;
     int width;
@@ -39,6 +37,7 @@ struct Quality {
     const char* label;
     QRgb colour;
     int toneHz;
+    int seconds = 20;
 };
 
 const Quality kQualities[] = {
@@ -46,6 +45,8 @@ const Quality kQualities[] = {
     {"small", 854, 480, "480p", 0xFF2E7D32, 440},         {"miniSmall", 640, 360, "360p", 0xFF8E24AA, 330},
     {"veryMiniSmall", 426, 240, "240p", 0xFFEF6C00, 220},
 };
+// A clip of its own, 30 s in one quality, that a video item plays through to be marked read.
+const Quality kClip = {"clip", 1280, 720, "720p 30s", 0xFF00796B, 500, 30};
 
 QString persianDigits(const QString& text) {
     QString out = text;
@@ -106,6 +107,10 @@ const QStringList& MediaLibrary::qualities() {
     return names;
 }
 
+QString MediaLibrary::clipName() {
+    return QString::fromLatin1(kClip.name);
+}
+
 const QList<int>& MediaLibrary::documentPageCounts() {
     static const QList<int> counts{2, 3, 10};
     return counts;
@@ -164,7 +169,7 @@ QString MediaLibrary::resolve(const QString& relative) const {
     }
     QString file = relative;
     if (!match.captured(2).isEmpty()) {
-        if (!qualities().contains(match.captured(2))) {
+        if (!qualities().contains(match.captured(2)) && match.captured(2) != clipName()) {
             return {};
         }
         file = QStringLiteral("video/%1.v%2.mp4").arg(match.captured(2)).arg(kMediaVersion);
@@ -197,10 +202,15 @@ void MediaLibrary::startVideos() {
         }
     }
     QList<const Quality*> missing;
+    QList<const Quality*> videos;
     for (const Quality& q : kQualities) {
+        videos << &q;
+    }
+    videos << &kClip;
+    for (const Quality* q : videos) {
         if (!QFileInfo::exists(root.filePath(
-                QStringLiteral("video/%1.v%2.mp4").arg(QLatin1String(q.name)).arg(kMediaVersion)))) {
-            missing << &q;
+                QStringLiteral("video/%1.v%2.mp4").arg(QLatin1String(q->name)).arg(kMediaVersion)))) {
+            missing << q;
         }
     }
     if (missing.isEmpty()) {
@@ -243,7 +253,7 @@ void MediaLibrary::startVideos() {
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
         const QString size = QStringLiteral("%1x%2").arg(q->width).arg(q->height);
-        const QString seconds = QString::number(kVideoSeconds);
+        const QString seconds = QString::number(q->seconds);
         process->setArguments({
             "-loglevel",
             "error",

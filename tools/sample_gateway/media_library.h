@@ -21,8 +21,9 @@ struct Picture {
     QColor colour;
 };
 
-// The media of the sample data in the cache folder: pictures and PDF documents drawn with Qt, and one
-// test video in five qualities made by ffmpeg. Everything is made on the first start and reused after.
+// The media of the sample data in the cache folder: pictures and PDF documents drawn with Qt, one test
+// video in five qualities and a 30 s clip, made by ffmpeg. Everything is made on the first start and reused
+// after.
 class MediaLibrary : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ public:
 
     // The five qualities from the highest to the lowest, as the answers name them.
     static const QStringList& qualities();
+    // The name of the 30 s clip (video/<name>.mp4), made beside the qualities.
+    static QString clipName();
     // Page counts of the generated documents (pdf/pages-N.pdf).
     static const QList<int>& documentPageCounts();
 

@@ -254,6 +254,18 @@ Json SampleData::richOutput(const Course& c) const {
                             "<script>document.title = 'script ran';</script>")
                  .arg(pageUrl("article")));
     s1l["description"] = text(QStringLiteral("<p>پیوندی به یک نوشته کوتاه</p>"));
+    // A 30 s clip in one quality only, not started: played through, it is marked read.
+    Json s1clip =
+        blankFile(50114, 5011, 4, QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها"));
+    s1clip["fileType"] = 0;
+    s1clip["onlineVideo"]["medium"] =
+        text(mediaUrl(QStringLiteral("video/%1.mp4").arg(MediaLibrary::clipName())));
+    s1clip["description"] = text(
+        QStringLiteral("<p>مروری سی ثانیه‌ای بر نمادهای مجموعه‌ها.</p>"));
+    // A video whose streams are all missing.
+    Json s1missing =
+        blankFile(50115, 5011, 5, QStringLiteral("ویدیوی تکمیلی مجموعه‌ها"));
+    s1missing["fileType"] = 0;
 
     // Session 2: functions, with the online classes.
     Json s2v = blankFile(50121, 5012, 1, QStringLiteral("ویدیوی آموزشی: تابع و نمودار آن"));
@@ -340,7 +352,7 @@ Json SampleData::richOutput(const Course& c) const {
                 QStringLiteral("تمرین‌های فصل اول"),
                 Json::array({hwAccepted, hwNew, exam, hwAgain, hwClosed, hwSent})),
         session(5011, 1, QStringLiteral("جلسه اول: مجموعه‌ها"),
-                QStringLiteral("مفهوم مجموعه و نمایش آن"), Json::array({s1p, s1v, s1l})),
+                QStringLiteral("مفهوم مجموعه و نمایش آن"), Json::array({s1missing, s1p, s1clip, s1v, s1l})),
         session(5014, 4, QStringLiteral("جلسه چهارم: به‌زودی"),
                 QStringLiteral("این جلسه به‌زودی منتشر می‌شود"),
                 Json::array({soonHomework, soonVideo})),

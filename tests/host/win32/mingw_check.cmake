@@ -35,6 +35,11 @@ foreach(unit IN LISTS units)
     list(APPEND objects "${object}")
 endforeach()
 
+# The application's own Windows unit (the display kept awake while a video plays), compiled on its own.
+run("${MINGW_CXX}" -std=c++20 -Wall -Wextra -Werror -O1 -c
+    "${SOURCE_DIR}/app/orvanta/screens/course_content/video_player/display_wake_win32.cpp"
+    -o "${OUTPUT_DIR}/display_wake_win32.o")
+
 run("${MINGW_CXX}" -static -o "${OUTPUT_DIR}/tst_host_platform_win32.exe" ${objects} "${OUTPUT_DIR}/lumora_rc.o"
     -ldwmapi -lole32 -lshell32 -luser32 -ladvapi32 -lversion -lgdi32)
 message(STATUS "mingw check: built ${OUTPUT_DIR}/tst_host_platform_win32.exe")
