@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using testing_support::jwtWithClaims;
 using testing_support::jwtWithPayloadPart;
@@ -230,6 +232,12 @@ private slots:
         auto store = createStore(keychainOpener(keychain));
         store->saveToken(modelWithToken(jwtWithClaims(kClaims)));
         m_time->clock.advance(1s);
+        const auto holdsToken = [&keychain] {
+            const auto& disk = keychain->disk();
+            return std::any_of(disk.cbegin(), disk.cend(),
+                               [](const QByteArray& part) { return part.contains("access_token"); });
+        };
+        QVERIFY(holdsToken());
         store->removeToken();
         // Before the deletion has reached the credential store.
         QVERIFY(keychain->inFlight() > 0);
@@ -239,6 +247,10 @@ private slots:
         // Nothing stored any more: the keys go again, the session is not reset twice.
         store->removeToken();
         QCOMPARE(m_removed, 1);
+        // Once the deletions have landed the credential store holds no token either.
+        m_time->clock.advance(1s);
+        QCOMPARE(keychain->inFlight(), 0);
+        QVERIFY(!holdsToken());
     }
 
     void onlyTheCurrentSignInIsRemovedByAnOldAnswer() {

@@ -94,6 +94,7 @@ private slots:
     }
     void cleanup() {
         bloc.reset();
+        requests->failHeldCalls();
         time.reset();
     }
 
