@@ -1,5 +1,7 @@
 #include "lumora/main.h"
 
+#include "app_services/app_services.h"
+
 #include "orvanta/main.h"
 
 #include "engine/app_entry.h"
@@ -19,26 +21,33 @@
 namespace lumora {
 
 bool main(const engine::AppContext& context) {
-    // Steps 1 and 2: the flavour values and the colour set, before anything reads them.
-    FlavorsConfig::setInstance(lumoraFlavorsConfig());
-    ColorsConfig::generate();
+    // The composition root of the process: everything below is its, or reads from it.
+    app_services::AppServices& services = app_services::AppServices::instance();
 
+    // The flavour values and the colour set, before anything reads them.
+    services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+    zentrel_widgets::ColorsConfig::generate(services.typeRegistry());
+
+    // The toolkit's binding: the Material style, right to left, one locale and the bundled font.
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // English (United States) is the only locale; texts stay Persian and right to left.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The first frame waits only for the weights it draws; the others follow once it is on the screen.
-    zentrel::installFirstScreenFonts(context.assetsPath);
+    zentrel_widgets::installFirstScreenFonts(context.assetsPath);
     QObject::connect(
         context.window, &QQuickWindow::frameSwapped, context.window,
-        [assets = context.assetsPath] { zentrel::installRemainingFonts(assets); },
+        [assets = context.assetsPath] { zentrel_widgets::installRemainingFonts(assets); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     // The token store becomes available once its storage is open; nothing waits for that here.
-    zentrel::TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-        ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
+    services.typeRegistry().registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+        zentrel_authentication_token::ZentrelAuthenticationToken::createInstance(
+            [&services] { services.sessionCallbacks().onTokenChecked(); },
+            [&services] { return services.sessionCallbacks().onTokenRemoved(); }));
 
-    return orvanta::orvantaMain(context);
+    // The learning application, which the entry does not wait for.
+    return orvanta::orvantaMain(context, services);
 }
 
 } // namespace lumora

@@ -1,5 +1,9 @@
 #include "orvanta/main.h"
 
+#include "orvanta/logging.h"
+
+#include "app_services/app_services.h"
+
 #include "engine/app_entry.h"
 #include "engine/service_registry.h"
 #include "engine/services/media_service.h"
@@ -11,7 +15,6 @@
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/screens/root/root_view.h"
-#include "orvanta/utils/platform_services.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
@@ -22,8 +25,6 @@
 #include <QDir>
 #include <QQuickWindow>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 namespace orvanta {
 
@@ -40,49 +41,56 @@ QString documentsFolder() {
 
 } // namespace
 
-bool orvantaMain(const engine::AppContext& context) {
-    // Step 1: the gateway's address and the client identifier; a flavour without a client identifier
-    // stops the start-up before anything is shown.
-    const FlavorsConfig& flavour = FlavorsConfig::instance();
-    const std::optional<QString> clientId = flavour.getString(Keys::xClientId);
+bool orvantaMain(const engine::AppContext& context, app_services::AppServices& services) {
+    // The gateway's address and the client identifier; a flavour without a client identifier stops the
+    // start-up before anything is shown.
+    const zentrel_widgets::FlavorsConfig& flavour = services.flavour();
+    const std::optional<QString> clientId = flavour.getString(zentrel_widgets::Keys::xClientId);
     if (!clientId) {
-        std::fputs("start-up: the flavour has no client identifier\n", stderr);
+        qCCritical(lcOrvanta, "start-up: the flavour has no client identifier");
         return false;
     }
-    const QString baseUrl = flavour.getString(Keys::baseUrl).value_or(QString());
+    const QString baseUrl = flavour.getString(zentrel_widgets::Keys::baseUrl).value_or(QString());
 
-    // Step 2: the HTTP client, reaching the token store through the session callbacks.
-    ApiBaseHelper::initialize(
-        baseUrl, onCaptchaRequired, onCustomBehavior, *clientId,
-        {storedTokenAvailable, storedAccessToken, removeStoredToken, removeStoredTokenIfCurrent},
-        zentrel::TypeRegistry::app());
-    BlocRepository::setApplicationName(flavour.getString(Keys::appName).value_or(QString()));
-    setCaptchaDialogOpener([] { CaptchaDialog::show(); });
-    setPlatformServices(context.services);
+    // The HTTP client, reaching the token store through the session callbacks; the platform's services
+    // and what the sign-in, the splash and the captcha need of the start-up.
+    configs::SessionCallbacks& session = services.sessionCallbacks();
+    zentrel_network::ApiBaseHelper::initialize(
+        baseUrl, [&session] { session.onCaptchaRequired(); }, configs::onCustomBehavior, *clientId,
+        {[&services] { return middleware::storedTokenAvailable(services.typeRegistry()); },
+         [&session] { return session.storedAccessToken(); }, [&session] { session.removeStoredToken(); },
+         [&session](const QString& sent) {
+             session.removeStoredTokenIfCurrent(sent);
+         }},
+        services.typeRegistry(), services.clock());
+    services.setApplicationName(flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
+    services.setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
+    services.setPlatformServices(context.services);
 
-    // Step 3: the four long-lived state holders; registered at once.
-    initializeGetIt();
+    // The four long-lived state holders, registered at once.
+    configs::initializeGetIt(services.serviceLocator());
 
-    // Step 4: the media player library.
+    // The media player library.
     if (auto* media = context.services->get<engine::MediaService>()) {
         media->initialize();
     }
 
-    // Steps 5 and 6: the documents folder holds the embedded database's boxes (the image cache's among
-    // them); at most 100 images download at once.
+    // The documents folder holds the embedded database's boxes (the image cache's among them); at most
+    // 100 images download at once.
     const QString documents = documentsFolder();
-    if (zentrel::NetworkImageCache* images =
-            zentrel::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
+    if (zentrel_widgets::NetworkImageCache* images =
+            zentrel_widgets::installWidgetKit(*context.qmlEngine, context.assetsPath, documents)) {
         images->setMaxConcurrentDownloads(100);
     }
 
     // The root view leaves the splash once its holder has completed; the first read creates the holder,
     // which starts the version check.
-    setSplashCompleted(
-        [] { return SplashBloc::instance().state().status == splash::SplashStateStatus::completed; });
+    services.setSplashCompleted([&services] {
+        return services.splashBloc().state().status == cubits::splash::SplashStateStatus::completed;
+    });
 
-    // Step 7: the root element, for as long as the window lives.
-    auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window);
+    // The root element, for as long as the window lives.
+    auto* root = new MainScreenManagement(context.qmlEngine, context.window, context.window, services);
     return root->run();
 }
 

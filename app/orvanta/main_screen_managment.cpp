@@ -1,11 +1,11 @@
-#include "main_screen_managment.h"
+#include "orvanta/main_screen_managment.h"
+
+#include "orvanta/logging.h"
 
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/root/root_view.h"
-
-#include "zentrel_widgets/back_press_action.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -14,12 +14,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace orvanta {
+
 namespace {
-const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/MainScreenManagement.qml"));
+const QUrl kRootQml(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/MainScreenManagement.qml"));
 }
 
-MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
+MainScreenManagement::MainScreenManagement(QQmlEngine* engine, QQuickWindow* window, QObject* parent,
+                                           app_services::AppServices& services)
     : QObject(parent)
+    , m_services(services)
     , m_engine(engine)
     , m_window(window) {}
 
@@ -28,8 +32,8 @@ MainScreenManagement::~MainScreenManagement() {
         m_window->removeEventFilter(this);
     }
     delete m_root;
-    if (orvanta::Router::appRouter() == m_router.get()) {
-        orvanta::Router::setAppRouter(nullptr);
+    if (m_services.router() == m_router.get()) {
+        m_services.setRouter(nullptr);
     }
 }
 
@@ -37,17 +41,16 @@ bool MainScreenManagement::run() {
     if (!m_engine || !m_window) {
         return false;
     }
-    m_router = std::make_unique<orvanta::Router>(AppPages::routes());
-    m_router->setInitialRoute(QStringLiteral("/"), getInitView);
-    orvanta::Router::setAppRouter(m_router.get());
-    orvanta::Navigator::setApp(m_router.get());
+    m_router = std::make_unique<routes::Router>(routes::AppPages::routes());
+    m_router->setInitialRoute(QStringLiteral("/"), [this] { return screens::root::getInitView(m_services); });
+    m_services.setRouter(m_router.get());
 
     QQmlComponent component(m_engine, kRootQml, QQmlComponent::PreferSynchronous);
     QObject* object = component.beginCreate(m_engine->rootContext());
     auto* root = qobject_cast<QQuickItem*>(object);
     if (!root) {
         delete object;
-        qWarning().noquote() << "root: cannot create the root element:" << component.errorString();
+        qCWarning(lcOrvanta).noquote() << "root: cannot create the root element:" << component.errorString();
         return false;
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
@@ -63,7 +66,7 @@ bool MainScreenManagement::run() {
     // The window offers every key to the interceptor first: a platform back request goes only there.
     m_window->installEventFilter(this);
     // Every back button of the app bars runs the same routine.
-    BackPressAction::setHandler([](QQuickItem*) { backAction(); });
+    m_services.setBackPressHandler([this](QQuickItem*) { m_services.backNavigation().backAction(); });
     return true;
 }
 
@@ -78,7 +81,7 @@ QQuickItem* MainScreenManagement::rootItem() const {
 }
 
 bool MainScreenManagement::myInterceptor() {
-    backAction();
+    m_services.backNavigation().backAction();
     return true;
 }
 
@@ -93,3 +96,5 @@ bool MainScreenManagement::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace orvanta

@@ -1,7 +1,9 @@
-#include "responsive.h"
+#include "responsive_tools/responsive.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+namespace responsive_tools {
 
 ResponsiveAttached::ResponsiveAttached(QObject* attachee)
     : QObject(attachee) {
@@ -33,3 +35,5 @@ void ResponsiveAttached::update() {
     m_context = next;
     emit contextChanged();
 }
+
+} // namespace responsive_tools

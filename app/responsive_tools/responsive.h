@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_context.h"
+#include "responsive_tools/screen_context.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +9,8 @@
 class QQuickItem;
 class QQuickWindow;
 
+namespace responsive_tools {
+
 // The attached object through which QML reads the screen classes of the window an item is shown in:
 // `ResponsiveExtension.context.getValueForScreenType(52, 48, 44)`,
 // `ResponsiveExtension.context.isScreenSizeSmall`, ...
@@ -16,9 +18,9 @@ class QQuickWindow;
 class ResponsiveAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(ScreenContext context READ context NOTIFY contextChanged)
+    Q_PROPERTY(responsive_tools::ScreenContext context READ context NOTIFY contextChanged)
     Q_PROPERTY(double width READ width NOTIFY contextChanged)
-    Q_PROPERTY(ScreenType::Value screenType READ screenType NOTIFY contextChanged)
+    Q_PROPERTY(responsive_tools::ScreenType::Value screenType READ screenType NOTIFY contextChanged)
 public:
     explicit ResponsiveAttached(QObject* attachee);
 
@@ -43,9 +45,11 @@ class Responsive : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ResponsiveExtension)
     QML_UNCREATABLE("ResponsiveExtension is an attached property")
-    QML_ATTACHED(ResponsiveAttached)
+    QML_ATTACHED(responsive_tools::ResponsiveAttached)
 public:
     static ResponsiveAttached* qmlAttachedProperties(QObject* object) {
         return new ResponsiveAttached(object);
     }
 };
+
+} // namespace responsive_tools

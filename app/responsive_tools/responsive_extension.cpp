@@ -1,6 +1,8 @@
-#include "responsive_extension.h"
+#include "responsive_tools/responsive_extension.h"
 
 #include <cmath>
+
+namespace responsive_tools {
 
 ScreenType::Value ResponsiveExtension::screenType(double width) {
     if (width >= 1280) {
@@ -23,3 +25,5 @@ bool ResponsiveExtension::isScreenSizeMedium(double width) {
 bool ResponsiveExtension::isScreenSizeLarge(double width) {
     return width >= 1280;
 }
+
+} // namespace responsive_tools

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "screen_type.h"
+#include "responsive_tools/screen_type.h"
 
 #include <QVariant>
+
+namespace responsive_tools {
 
 // The screen classes and font sizes of a window width in logical pixels. A width that is not a number
 // picks the small value but is no class at all.
@@ -44,3 +46,5 @@ public:
         return getValueForScreenType(width, 22.0, 22.0, 22.0);
     }
 };
+
+} // namespace responsive_tools

@@ -1,4 +1,6 @@
-#include "responsive_sizes.h"
+#include "responsive_tools/responsive_sizes.h"
+
+namespace responsive_tools {
 
 double ResponsiveSizes::mainScreenInset(double width) {
     // Each later step that applies replaces the earlier value.
@@ -22,3 +24,5 @@ QMarginsF ResponsiveSizes::getMainScreenPaddingSize(double width, int extraCusto
     const double side = mainScreenInset(width) + extraCustomSize;
     return {side, 0, side, 0};
 }
+
+} // namespace responsive_tools

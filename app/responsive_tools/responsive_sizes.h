@@ -2,6 +2,8 @@
 
 #include <QMarginsF>
 
+namespace responsive_tools {
+
 // The main pages' side inset by window width.
 class ResponsiveSizes {
 public:
@@ -9,3 +11,5 @@ public:
     [[nodiscard]] static QMarginsF getMainScreenPaddingSize(double width, int extraCustomSize = 0);
     [[nodiscard]] static double mainScreenInset(double width);
 };
+
+} // namespace responsive_tools

@@ -1,7 +1,9 @@
-#include "screen_context.h"
+#include "responsive_tools/screen_context.h"
 
-#include "responsive_extension.h"
-#include "responsive_sizes.h"
+#include "responsive_tools/responsive_extension.h"
+#include "responsive_tools/responsive_sizes.h"
+
+namespace responsive_tools {
 
 ScreenType::Value ScreenContext::screenType() const {
     return ResponsiveExtension::screenType(width);
@@ -47,3 +49,5 @@ QVariant ScreenContext::getValueForScreenType(const QVariant& large, const QVari
 double ScreenContext::getMainScreenPaddingSize(int extraCustomSize) const {
     return ResponsiveSizes::getMainScreenPaddingSize(width, extraCustomSize).left();
 }
+
+} // namespace responsive_tools

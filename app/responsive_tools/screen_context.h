@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_type.h"
+#include "responsive_tools/screen_type.h"
 
 #include <QObject>
 #include <QVariant>
@@ -8,13 +8,15 @@
 
 #include <limits>
 
+namespace responsive_tools {
+
 // A window width as QML reads it: the screen class, the font sizes, the main inset and the pick of one
 // value per class. QML gets a new one whenever the window's width changes, so bindings follow it.
 class ScreenContext {
     Q_GADGET
     QML_VALUE_TYPE(screenContext)
     Q_PROPERTY(double width MEMBER width)
-    Q_PROPERTY(ScreenType::Value screenType READ screenType)
+    Q_PROPERTY(responsive_tools::ScreenType::Value screenType READ screenType)
     Q_PROPERTY(bool isScreenSizeSmall READ isScreenSizeSmall)
     Q_PROPERTY(bool isScreenSizeMedium READ isScreenSizeMedium)
     Q_PROPERTY(bool isScreenSizeLarge READ isScreenSizeLarge)
@@ -46,3 +48,5 @@ public:
         return a.width == b.width || (a.width != a.width && b.width != b.width);
     }
 };
+
+} // namespace responsive_tools

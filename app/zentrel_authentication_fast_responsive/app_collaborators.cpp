@@ -1,7 +1,8 @@
-#include "app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
 
-#include "bloc_repository.h"
+#include "zentrel_authentication_fast_responsive/bloc_repository.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/routes/router.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
@@ -9,30 +10,26 @@
 
 namespace zentrel_authentication_fast_responsive {
 
-namespace {
-
-// A store that is not open, or a token whose claims cannot be read, throws: nothing is stored, and the
-// sign-in holder tells the learner.
-void saveToRegisteredStore(const std::shared_ptr<const AccessTokenModel>& model) {
-    zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(*model);
+RegisterBloc::Collaborators appRegisterCollaborators(app_services::AppServices& services) {
+    // A store that is not open, or a token whose claims cannot be read, throws: nothing is stored, and
+    // the sign-in holder tells the learner.
+    const auto saveToRegisteredStore =
+        [&services](const std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>& model) {
+            services.typeRegistry()
+                .get<zentrel_authentication_token::ZentrelAuthenticationToken>()
+                ->saveToken(*model);
+        };
+    return {std::make_shared<BlocRepository>(services.typeRegistry()), saveToRegisteredStore,
+            [](const QString& message) { zentrel_snakebar::Snackbar::showError(message); }, services.clock()};
 }
 
-void closeAllDialogs() {
-    if (orvanta::Router* router = orvanta::Router::appRouter()) {
-        router->closeAllDialogs();
-    }
-}
-
-} // namespace
-
-RegisterBloc::Collaborators appRegisterCollaborators() {
-    return {std::make_shared<BlocRepository>(), saveToRegisteredStore, [](const QString& message) {
-                Snackbar::showError(message);
-            }};
-}
-
-CaptchaCubit::Collaborators appCaptchaCollaborators() {
-    return {std::make_shared<BlocRepository>(), closeAllDialogs};
+CaptchaCubit::Collaborators appCaptchaCollaborators(app_services::AppServices& services) {
+    const auto closeAllDialogs = [&services] {
+        if (orvanta::routes::Router* router = services.router()) {
+            router->closeAllDialogs();
+        }
+    };
+    return {std::make_shared<BlocRepository>(services.typeRegistry()), closeAllDialogs};
 }
 
 } // namespace zentrel_authentication_fast_responsive

@@ -1,15 +1,18 @@
-#include "captcha_cubit.h"
+#include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 
-#include "app_collaborators.h"
-#include "request_outcome.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
 
 #include <QPointer>
 
-using zentrel_authentication_fast_responsive::awaitOutcome;
+namespace zentrel_authentication_fast_responsive {
+
 using Status = CaptchaState::Status;
 
 CaptchaCubit::CaptchaCubit(QObject* parent)
-    : CaptchaCubit(zentrel_authentication_fast_responsive::appCaptchaCollaborators(), parent) {}
+    : CaptchaCubit(appCaptchaCollaborators(app_services::AppServices::instance()), parent) {}
 
 CaptchaCubit::CaptchaCubit(Collaborators collaborators, QObject* parent)
     : QObject(parent)
@@ -97,3 +100,5 @@ QCoro::Task<> CaptchaCubit::sendCode() {
 void CaptchaCubit::close() {
     m_closed = true;
 }
+
+} // namespace zentrel_authentication_fast_responsive

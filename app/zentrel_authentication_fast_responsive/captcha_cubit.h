@@ -1,7 +1,7 @@
 #pragma once
 
-#include "captcha_state.h"
-#include "sign_in_requests.h"
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
+#include "zentrel_authentication_fast_responsive/sign_in_requests.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,16 +10,18 @@
 #include <functional>
 #include <memory>
 
+namespace zentrel_authentication_fast_responsive {
+
 // The captcha dialog's state holder: fetches the security-code image as soon as it is made, keeps the
 // typed code and verifies it. The dialog makes one and closes it when it goes.
 class CaptchaCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CaptchaState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zentrel_authentication_fast_responsive::CaptchaState state READ state NOTIFY stateChanged)
 
 public:
     struct Collaborators {
-        std::shared_ptr<zentrel_authentication_fast_responsive::SignInRequests> repository;
+        std::shared_ptr<SignInRequests> repository;
         // Closes every open dialog: this one and any beneath it.
         std::function<void()> closeAllDialogs;
     };
@@ -58,3 +60,5 @@ private:
     bool m_closed = false;
     CaptchaState m_state;
 };
+
+} // namespace zentrel_authentication_fast_responsive

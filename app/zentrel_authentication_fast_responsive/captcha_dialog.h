@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace zentrel_authentication_fast_responsive {
+
 // The captcha dialog, opened over whatever screen shows whenever the gateway answers HTTP 499. It owns
 // its CaptchaCubit and cannot be dismissed: only a successful verification closes it, together with
 // every dialog beneath it.
@@ -13,3 +15,5 @@ public:
 
     static const QUrl component;
 };
+
+} // namespace zentrel_authentication_fast_responsive

@@ -1,6 +1,8 @@
-#include "captcha_state.h"
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
 
-#include <QMetaEnum>
+#include "zentrel_network/enum_text.h"
+
+namespace zentrel_authentication_fast_responsive {
 
 const QString CaptchaState::imageFailureText = QStringLiteral("تصویر کد امنیتی به درستی دریافت نشده است");
 const QString CaptchaState::wrongCodeText = QStringLiteral("کد امنیتی وارد شده اشتباه است");
@@ -8,14 +10,6 @@ const QString CaptchaState::wrongCodeText = QStringLiteral("کد امنیتی و
 namespace {
 
 const QString null = QStringLiteral("null");
-
-QString statusText(const std::optional<captcha_state::Status>& status) {
-    if (!status) {
-        return null;
-    }
-    return QStringLiteral("Status.") +
-           QLatin1String(QMetaEnum::fromType<captcha_state::Status>().valueToKey(int(*status)));
-}
 
 template <class T> T pick(const std::optional<T>& given, const T& current) {
     return given ? *given : current;
@@ -37,7 +31,7 @@ QString CaptchaState::toString() const {
     return QStringLiteral(
                "CaptchaState(generateStatus: %1, verifyStatus: %2, captchaModel: %3, captchaCode: %4, "
                "errorTextActivate: %5)")
-        .arg(statusText(generateStatus), statusText(verifyStatus),
+        .arg(zentrel_network::enumText(generateStatus), zentrel_network::enumText(verifyStatus),
              captchaModel ? QStringLiteral("CaptchaModel") : null, captchaCode.value_or(null),
              errorTextActivate ? (*errorTextActivate ? QStringLiteral("true") : QStringLiteral("false"))
                                : null);
@@ -61,3 +55,5 @@ CaptchaState::ImageArea CaptchaState::imageArea() const {
 QString CaptchaState::imageUrl() const {
     return captchaModel && captchaModel->captchaImgUrl ? *captchaModel->captchaImgUrl : QString();
 }
+
+} // namespace zentrel_authentication_fast_responsive

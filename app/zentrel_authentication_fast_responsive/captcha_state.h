@@ -1,6 +1,6 @@
 #pragma once
 
-#include "captcha_model.h"
+#include "zentrel_authentication_fast_responsive/captcha_model.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace zentrel_authentication_fast_responsive {
 
 namespace captcha_state {
 Q_NAMESPACE
@@ -79,3 +81,5 @@ public:
     [[nodiscard]] QString codeErrorText() const { return errorShown() ? wrongCodeText : QString(); }
     [[nodiscard]] bool verifying() const { return verifyStatus == Status::loading; }
 };
+
+} // namespace zentrel_authentication_fast_responsive

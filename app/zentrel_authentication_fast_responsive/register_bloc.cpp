@@ -1,15 +1,15 @@
-#include "register_bloc.h"
+#include "zentrel_authentication_fast_responsive/register_bloc.h"
 
-#include "app_collaborators.h"
-#include "request_outcome.h"
-#include "validator.h"
+#include "zentrel_authentication_fast_responsive/app_collaborators.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
+#include "zentrel_authentication_fast_responsive/validator.h"
 
 #include "zentrel_network/clock.h"
 
 #include <QPointer>
 
-using zentrel_authentication_fast_responsive::awaitOutcome;
-using zentrel_authentication_fast_responsive::validator;
+namespace zentrel_authentication_fast_responsive {
+
 using Status = RegisterState::Status;
 using LoginView = RegisterState::LoginView;
 
@@ -20,12 +20,12 @@ const QString RegisterBloc::missingVerifyCodeMessage =
     QStringLiteral("کد فعال سازی که برای شما پیامک شده را وارد کنید");
 
 RegisterBloc::RegisterBloc(QObject* parent)
-    : RegisterBloc(zentrel_authentication_fast_responsive::appRegisterCollaborators(), parent) {}
+    : RegisterBloc(appRegisterCollaborators(app_services::AppServices::instance()), parent) {}
 
 RegisterBloc::RegisterBloc(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
-    , m_clock(zentrel::Clock::app())
+    , m_clock(m_collaborators.clock)
     , m_ticker(m_clock) {}
 
 RegisterBloc::~RegisterBloc() {
@@ -38,6 +38,19 @@ void RegisterBloc::emitState(const RegisterState& next) {
     }
     m_state = next;
     emit stateChanged();
+}
+
+template <class T> bool RegisterBloc::endedInFailure(const RequestOutcome<T>& outcome, Step step) {
+    if (!outcome.failed) {
+        return false;
+    }
+    RegisterState::Change ended{.duration = m_remainingSeconds};
+    (step == Step::phoneNumber ? ended.status : ended.codeVerficationStateStatus) = Status::completed;
+    change(ended);
+    if (outcome.requestErrorText) {
+        m_collaborators.showError(*outcome.requestErrorText);
+    }
+    return true;
 }
 
 void RegisterBloc::setPhoneNumber(const QString& text) {
@@ -69,11 +82,7 @@ QCoro::Task<> RegisterBloc::requestCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.status = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::phoneNumber)) {
         co_return;
     }
     // `failure`, not `completed`: it only has to differ from the loading state.
@@ -139,11 +148,7 @@ QCoro::Task<> RegisterBloc::submitVerifyCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.codeVerficationStateStatus = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::verifyCode)) {
         co_return;
     }
     // `failure`, not `completed`: the screen is about to be replaced, this only ends the loading state.
@@ -174,11 +179,7 @@ QCoro::Task<> RegisterBloc::requestNewCode() {
     if (!self || m_closed) {
         co_return;
     }
-    if (outcome.failed) {
-        change({.codeVerficationStateStatus = Status::completed, .duration = m_remainingSeconds});
-        if (outcome.requestErrorText) {
-            m_collaborators.showError(*outcome.requestErrorText);
-        }
+    if (endedInFailure(outcome, Step::verifyCode)) {
         co_return;
     }
     change({.codeVerficationStateStatus = Status::failure, .duration = countdownSeconds});
@@ -210,3 +211,5 @@ void RegisterBloc::close() {
     cancelAutoSubmit();
     m_closed = true;
 }
+
+} // namespace zentrel_authentication_fast_responsive

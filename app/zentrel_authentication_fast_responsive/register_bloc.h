@@ -1,8 +1,11 @@
 #pragma once
 
-#include "register_state.h"
-#include "sign_in_requests.h"
-#include "ticker.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_authentication_fast_responsive/register_state.h"
+#include "zentrel_authentication_fast_responsive/request_outcome.h"
+#include "zentrel_authentication_fast_responsive/sign_in_requests.h"
+#include "zentrel_authentication_fast_responsive/ticker.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -11,9 +14,11 @@
 #include <functional>
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
+
+namespace zentrel_authentication_fast_responsive {
 
 // The sign-in state holder: the number step, the code step and the countdown between them. The sign-in
 // screen makes one and closes it when it goes; a successful sign-in ends in the token store, whose
@@ -21,16 +26,18 @@ class Clock;
 class RegisterBloc : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RegisterState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zentrel_authentication_fast_responsive::RegisterState state READ state NOTIFY stateChanged)
 
 public:
     struct Collaborators {
         std::shared_ptr<zentrel_authentication_fast_responsive::SignInRequests> repository;
         // Hands the answer to the token store without waiting for it; throws when the store refuses it
         // (a token whose claims cannot be read, a store that is not open), so nothing is stored.
-        std::function<void(std::shared_ptr<const AccessTokenModel>)> saveToken;
+        std::function<void(std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>)> saveToken;
         // Shows an error toast.
         std::function<void(const QString&)> showError;
+        // The countdown and the automatic submit wait on it.
+        zentrel_network::Clock& clock = app_services::AppServices::instance().clock();
     };
 
     static const QString emptyPhoneNumberMessage;
@@ -72,7 +79,13 @@ signals:
     void stateChanged();
 
 private:
+    // The step a request belongs to: the number's or the code's.
+    enum class Step { phoneNumber, verifyCode };
+
     void emitState(const RegisterState& next);
+    // Ends a failed request of `step`: its status completed, the countdown as it stands, and a request
+    // error's text in a toast (any other failure shows nothing). False when the request did not fail.
+    template <class T> bool endedInFailure(const RequestOutcome<T>& outcome, Step step);
     void change(const RegisterState::Change& change) { emitState(m_state.copyWith(change)); }
     void startTimerCounterDown();
     void timerTicked(int seconds);
@@ -83,7 +96,7 @@ private:
     QCoro::Task<> requestNewCode();
 
     Collaborators m_collaborators;
-    zentrel::Clock& m_clock;
+    zentrel_network::Clock& m_clock;
     Ticker m_ticker;
     Ticker::Subscription m_tickSubscription;
     quint64 m_autoSubmit = 0; // the scheduled automatic submit, 0 when none
@@ -91,3 +104,5 @@ private:
     bool m_closed = false;
     RegisterState m_state;
 };
+
+} // namespace zentrel_authentication_fast_responsive

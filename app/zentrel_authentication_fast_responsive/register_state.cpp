@@ -1,13 +1,12 @@
-#include "register_state.h"
+#include "zentrel_authentication_fast_responsive/register_state.h"
 
-#include <QMetaEnum>
+#include "zentrel_network/enum_text.h"
+
+namespace zentrel_authentication_fast_responsive {
 
 namespace {
 
-template <class E> QString enumText(const char* typeName, E value) {
-    return QStringLiteral("%1.%2").arg(QLatin1String(typeName),
-                                       QLatin1String(QMetaEnum::fromType<E>().valueToKey(int(value))));
-}
+using zentrel_network::enumText;
 
 QString optionalText(const std::optional<QString>& value) {
     return value ? *value : QStringLiteral("null");
@@ -37,8 +36,7 @@ QString RegisterState::toString() const {
     return QStringLiteral("RegisterState(loginView: %1, status: %2, codeVerficationStateStatus: %3, "
                           "duration: %4, errorText: %5, phoneNumber: %6, errorPhoneNumber: %7, "
                           "verifyCode: %8, errorVerifyCode: %9)")
-        .arg(enumText("LoginView", loginView), enumText("Status", status),
-             enumText("Status", codeVerficationStateStatus),
+        .arg(enumText(loginView), enumText(status), enumText(codeVerficationStateStatus),
              duration ? QString::number(*duration) : QStringLiteral("null"), optionalText(errorText),
              phoneNumber, boolText(errorPhoneNumber), verifyCode, boolText(errorVerifyCode));
 }
@@ -58,3 +56,5 @@ QString RegisterState::countdownText() const {
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'));
 }
+
+} // namespace zentrel_authentication_fast_responsive

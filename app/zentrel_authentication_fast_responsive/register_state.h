@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace zentrel_authentication_fast_responsive {
+
 namespace register_state {
 Q_NAMESPACE
 
@@ -87,3 +89,5 @@ public:
     // A new code may be asked for only once the countdown has reached 0.
     [[nodiscard]] bool resendEnabled() const { return duration == 0; }
 };
+
+} // namespace zentrel_authentication_fast_responsive

@@ -23,7 +23,7 @@ template <class T> QCoro::Task<RequestOutcome<T>> awaitOutcome(QCoro::Task<T> re
     RequestOutcome<T> outcome;
     try {
         outcome.value = co_await std::move(request);
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         outcome.failed = true;
         outcome.requestErrorText = error.toPersianMessageOrServerMessage();
     } catch (...) {

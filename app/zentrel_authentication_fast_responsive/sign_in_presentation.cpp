@@ -1,21 +1,26 @@
-#include "sign_in_presentation.h"
+#include "zentrel_authentication_fast_responsive/sign_in_presentation.h"
 
-#include "captcha_state.h"
-#include "register_bloc.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_authentication_fast_responsive/captcha_state.h"
+#include "zentrel_authentication_fast_responsive/register_bloc.h"
 
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/kit_colors.h"
 #include "zentrel_widgets/persian_number_convertor_input_formatter.h"
+
+namespace zentrel_authentication_fast_responsive {
 
 QString SignInPresentation::welcomePrefix() {
     return QStringLiteral("به ");
 }
 
 QString SignInPresentation::appNamePersian() {
-    if (!FlavorsConfig::hasInstance()) {
+    const app_services::AppServices& services = app_services::AppServices::instance();
+    if (!services.hasFlavour()) {
         return {};
     }
-    return FlavorsConfig::instance().getString(Keys::appNamePersian).value_or(QString());
+    return services.flavour().getString(zentrel_widgets::Keys::appNamePersian).value_or(QString());
 }
 
 QString SignInPresentation::welcomeSuffix() {
@@ -63,11 +68,11 @@ QString SignInPresentation::captchaImageFailure() {
 }
 
 QColor SignInPresentation::primary() {
-    return QColor::fromRgba(kit_colors::primary);
+    return QColor::fromRgba(zentrel_widgets::kit_colors::primary);
 }
 
 QColor SignInPresentation::textColor() {
-    return QColor::fromRgba(kit_colors::text);
+    return QColor::fromRgba(zentrel_widgets::kit_colors::text);
 }
 
 QColor SignInPresentation::errorAccent() {
@@ -87,7 +92,7 @@ QColor SignInPresentation::gradientTop() {
 }
 
 QColor SignInPresentation::gradientBottom() {
-    return QColor::fromRgba(kit_colors::primary);
+    return QColor::fromRgba(zentrel_widgets::kit_colors::primary);
 }
 
 int SignInPresentation::codeLength() {
@@ -95,7 +100,7 @@ int SignInPresentation::codeLength() {
 }
 
 QString SignInPresentation::oneTimeCode(const QString& typed) {
-    const QString ascii = PersianNumberConvertorInputFormatter::replaceFarsiNumber(typed);
+    const QString ascii = zentrel_widgets::PersianNumberConvertorInputFormatter::replaceFarsiNumber(typed);
     QString digits;
     for (const QChar c : ascii) {
         if (c >= u'0' && c <= u'9' && digits.size() < RegisterBloc::codeLength) {
@@ -116,3 +121,5 @@ QColor SignInPresentation::cellBorderColor(int index, int filled, bool focused, 
     faint.setAlphaF(0.3f);
     return faint;
 }
+
+} // namespace zentrel_authentication_fast_responsive

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_authentication_fast_responsive {
+
 // The sign-in and captcha views' fixed texts and colours, and the rules of the one-time-code field, for
 // the QML to bind to. QML knows it as the singleton SignIn.
 class SignInPresentation : public QObject {
@@ -67,3 +69,5 @@ public:
     // the next digit goes into while the field has focus; else the primary colour, faint.
     Q_INVOKABLE static QColor cellBorderColor(int index, int filled, bool focused, bool error);
 };
+
+} // namespace zentrel_authentication_fast_responsive

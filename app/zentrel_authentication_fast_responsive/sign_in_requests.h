@@ -1,6 +1,6 @@
 #pragma once
 
-#include "captcha_model.h"
+#include "zentrel_authentication_fast_responsive/captcha_model.h"
 #include "zentrel_authentication_token/access_token_model.h"
 
 #include <QCoroTask>
@@ -21,8 +21,8 @@ public:
     // Asks the gateway to text a code to `number`; gives the reply body, which no caller reads.
     virtual QCoro::Task<QString> registerOrLogin(QString number) = 0;
     // Signs in with the texted code.
-    virtual QCoro::Task<std::shared_ptr<const AccessTokenModel>> loginPasswordLess(QString number,
-                                                                                   QString code) = 0;
+    virtual QCoro::Task<std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>>
+    loginPasswordLess(QString number, QString code) = 0;
     // A new security-code image.
     virtual QCoro::Task<std::shared_ptr<const CaptchaModel>> generateCaptcha() = 0;
     // Sends back the current captcha's text and token with the code the learner read; gives the reply

@@ -1,19 +1,21 @@
-#include "ticker.h"
+#include "zentrel_authentication_fast_responsive/ticker.h"
 
 #include <algorithm>
 #include <chrono>
 
+namespace zentrel_authentication_fast_responsive {
+
 // One listening: the chain of scheduled ticks. The scheduled actions hold it weakly.
 struct Ticker::Subscription::Run : std::enable_shared_from_this<Run> {
-    zentrel::Clock& clock;
+    zentrel_network::Clock& clock;
     QPointer<QObject> context;
     std::function<void(int)> onValue;
     std::chrono::milliseconds start;
     int delivered = 0;
-    zentrel::Clock::Id pending = 0;
+    zentrel_network::Clock::Id pending = 0;
     bool active = true;
 
-    Run(zentrel::Clock& c, QObject* ctx, std::function<void(int)> callback)
+    Run(zentrel_network::Clock& c, QObject* ctx, std::function<void(int)> callback)
         : clock(c)
         , context(ctx)
         , onValue(std::move(callback))
@@ -84,7 +86,7 @@ bool Ticker::Subscription::isActive() const {
     return m_run && m_run->active;
 }
 
-Ticker::Ticker(zentrel::Clock& clock)
+Ticker::Ticker(zentrel_network::Clock& clock)
     : m_clock(clock) {}
 
 Ticker::Subscription Ticker::tick(QObject* context, std::function<void(int)> onValue) const {
@@ -92,3 +94,5 @@ Ticker::Subscription Ticker::tick(QObject* context, std::function<void(int)> onV
     run->scheduleNext();
     return Subscription(std::move(run));
 }
+
+} // namespace zentrel_authentication_fast_responsive

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "zentrel_network/clock.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
+
+namespace zentrel_authentication_fast_responsive {
 
 // The sign-in countdown's source of ticks, on the application's clock.
 class Ticker {
@@ -31,7 +35,7 @@ public:
         std::shared_ptr<Run> m_run;
     };
 
-    explicit Ticker(zentrel::Clock& clock = zentrel::Clock::app());
+    explicit Ticker(zentrel_network::Clock& clock = app_services::AppServices::instance().clock());
 
     // Delivers 59, 58, ..., 0 to `onValue`: one value a second, the first one second after this call,
     // sixty in all. Nothing arrives once `context` is gone.
@@ -40,5 +44,7 @@ public:
     static constexpr int ticks = 60;
 
 private:
-    zentrel::Clock& m_clock;
+    zentrel_network::Clock& m_clock;
 };
+
+} // namespace zentrel_authentication_fast_responsive

@@ -1,4 +1,4 @@
-#include "validator.h"
+#include "zentrel_authentication_fast_responsive/validator.h"
 
 #include <QRegularExpression>
 

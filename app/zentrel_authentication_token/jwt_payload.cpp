@@ -1,6 +1,8 @@
-#include "jwt_payload.h"
+#include "zentrel_authentication_token/jwt_payload.h"
 
 #include <QStringDecoder>
+
+namespace zentrel_authentication_token {
 
 namespace {
 
@@ -27,7 +29,7 @@ int sextet(char c) {
 // Decodes padded base64url text (a length that is a multiple of 4, at most two "=" at its end).
 QByteArray decodeBase64Url(const QByteArray& text) {
     if (text.size() % 4 != 0) {
-        throw wire::DecodeError("the token's payload is not base64url");
+        throw zentrel_network::wire::DecodeError("the token's payload is not base64url");
     }
     qsizetype padding = 0;
     while (padding < 2 && padding < text.size() && text.at(text.size() - 1 - padding) == '=') {
@@ -40,7 +42,7 @@ QByteArray decodeBase64Url(const QByteArray& text) {
     for (qsizetype i = 0; i < text.size() - padding; ++i) {
         const int value = sextet(text.at(i));
         if (value < 0) {
-            throw wire::DecodeError("the token's payload is not base64url");
+            throw zentrel_network::wire::DecodeError("the token's payload is not base64url");
         }
         buffer = (buffer << 6) | quint32(value);
         bits += 6;
@@ -54,14 +56,14 @@ QByteArray decodeBase64Url(const QByteArray& text) {
 
 } // namespace
 
-wire::Json decodeJwtPayload(const QString& token) {
+zentrel_network::wire::Json decodeJwtPayload(const QString& token) {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() != 3) {
-        throw wire::DecodeError("the access token does not have three parts");
+        throw zentrel_network::wire::DecodeError("the access token does not have three parts");
     }
     QByteArray payload = parts.at(1).toLatin1();
     if (parts.at(1).size() != payload.size() || parts.at(1) != QString::fromLatin1(payload)) {
-        throw wire::DecodeError("the token's payload is not base64url");
+        throw zentrel_network::wire::DecodeError("the token's payload is not base64url");
     }
     switch (payload.size() % 4) {
     case 0:
@@ -73,13 +75,15 @@ wire::Json decodeJwtPayload(const QString& token) {
         payload += '=';
         break;
     default:
-        throw wire::DecodeError("the token's payload has an impossible length");
+        throw zentrel_network::wire::DecodeError("the token's payload has an impossible length");
     }
     const QByteArray bytes = decodeBase64Url(payload);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
-        throw wire::DecodeError("the token's payload is not UTF-8");
+        throw zentrel_network::wire::DecodeError("the token's payload is not UTF-8");
     }
-    return wire::decodeObject(text);
+    return zentrel_network::wire::decodeObject(text);
 }
+
+} // namespace zentrel_authentication_token

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace zentrel_authentication_token {
+
 // The claims of the access token. A missing or null claim gives an absent member; a claim of another type
 // than its member's fails the reading.
 struct UserModel {
@@ -29,10 +31,12 @@ struct UserModel {
     std::optional<std::vector<QString>> scope; // "scope"
     std::optional<std::vector<QString>> amr;   // "amr"
 
-    static UserModel fromMap(const wire::Json& map);
+    static UserModel fromMap(const zentrel_network::wire::Json& map);
     static UserModel fromJson(const QString& text);
-    [[nodiscard]] wire::Json toMap() const;
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
     [[nodiscard]] QString toJson() const;
 
     friend bool operator==(const UserModel&, const UserModel&) = default;
 };
+
+} // namespace zentrel_authentication_token

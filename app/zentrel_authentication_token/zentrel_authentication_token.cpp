@@ -1,26 +1,28 @@
-#include "zentrel_authentication_token.h"
+#include "zentrel_authentication_token/zentrel_authentication_token.h"
 
-#include "jwt_payload.h"
-#include "stored_models.h"
+#include "zentrel_authentication_token/jwt_payload.h"
+#include "zentrel_authentication_token/stored_models.h"
 
 #include "zentrel_barbarian/barbarian.h"
+
+namespace zentrel_authentication_token {
 
 namespace {
 
 // The stored models are JSON texts written as JSON string literals: the reader gets the decoded literal.
-template <class Model> Model fromStoredJson(const wire::Json& json) {
+template <class Model> Model fromStoredJson(const zentrel_network::wire::Json& json) {
     if (!json.is_string()) {
-        throw wire::DecodeError("a stored model is not a JSON text");
+        throw zentrel_network::wire::DecodeError("a stored model is not a JSON text");
     }
     const std::string& text = json.get_ref<const std::string&>();
     return Model::fromJson(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 template <class Model> std::optional<Model> readModel(const QString& key) {
-    if (!zentrel::Barbarian::contains(key)) {
+    if (!zentrel_barbarian::Barbarian::contains(key)) {
         return std::nullopt;
     }
-    return zentrel::Barbarian::read<Model>(key, &fromStoredJson<Model>);
+    return zentrel_barbarian::Barbarian::read<Model>(key, &fromStoredJson<Model>);
 }
 
 } // namespace
@@ -32,29 +34,29 @@ ZentrelAuthenticationToken::ZentrelAuthenticationToken(TokenRemoved onTokenRemov
 
 QCoro::Task<std::shared_ptr<ZentrelAuthenticationToken>>
 ZentrelAuthenticationToken::createInstance(TokenChecked onTokenChecked, TokenRemoved onTokenRemoved) {
-    co_await zentrel::Barbarian::init();
+    co_await zentrel_barbarian::Barbarian::init();
     co_return std::make_shared<ZentrelAuthenticationToken>(std::move(onTokenRemoved),
                                                            std::move(onTokenChecked));
 }
 
 void ZentrelAuthenticationToken::saveToken(const AccessTokenModel& model) {
     if (!model.accessToken) {
-        throw wire::DecodeError("the sign-in answer holds no access token");
+        throw zentrel_network::wire::DecodeError("the sign-in answer holds no access token");
     }
     // Both steps that can fail come before the first write.
     const UserModel user = UserModel::fromMap(decodeJwtPayload(*model.accessToken));
-    zentrel::Barbarian::write(kAccessTokenModelKey, model);
-    zentrel::Barbarian::write(kUserModelKey, user);
+    zentrel_barbarian::Barbarian::write(kAccessTokenModelKey, model);
+    zentrel_barbarian::Barbarian::write(kUserModelKey, user);
     if (m_onTokenChecked) {
         m_onTokenChecked();
     }
 }
 
 void ZentrelAuthenticationToken::removeToken() {
-    const bool signedIn =
-        zentrel::Barbarian::contains(kAccessTokenModelKey) || zentrel::Barbarian::contains(kUserModelKey);
-    zentrel::Barbarian::remove(kAccessTokenModelKey);
-    zentrel::Barbarian::remove(kUserModelKey);
+    const bool signedIn = zentrel_barbarian::Barbarian::contains(kAccessTokenModelKey) ||
+                          zentrel_barbarian::Barbarian::contains(kUserModelKey);
+    zentrel_barbarian::Barbarian::remove(kAccessTokenModelKey);
+    zentrel_barbarian::Barbarian::remove(kUserModelKey);
     if (signedIn && m_onTokenRemoved) {
         m_onTokenRemoved();
     }
@@ -86,3 +88,5 @@ std::optional<AccessTokenModel> ZentrelAuthenticationToken::getAccessTokenModel(
 std::optional<UserModel> ZentrelAuthenticationToken::getUserModel() const {
     return readModel<UserModel>(kUserModelKey);
 }
+
+} // namespace zentrel_authentication_token

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_token_model.h"
-#include "user_model.h"
+#include "zentrel_authentication_token/access_token_model.h"
+#include "zentrel_authentication_token/user_model.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace zentrel_authentication_token {
 
 // Keeps the learner's sign-in across runs: the gateway's AccessTokenModel and the claims of its access
 // token, in the typed key-value storage. Signed in means that "AccessTokenModelKey" holds a readable
@@ -48,3 +50,5 @@ private:
     TokenRemoved m_onTokenRemoved;
     TokenChecked m_onTokenChecked;
 };
+
+} // namespace zentrel_authentication_token

@@ -1,7 +1,9 @@
-#include "barbarian.h"
+#include "zentrel_barbarian/barbarian.h"
 
-#include "credential_settings_store.h"
-#include "qt_keychain_backend.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_barbarian/credential_settings_store.h"
+#include "zentrel_barbarian/qt_keychain_backend.h"
 
 #include <QCoroSignal>
 #include <QObject>
@@ -11,56 +13,9 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
-
-// A mutual exclusion for asynchronous work on the event loop.
-class AsyncLock : public QObject {
-    Q_OBJECT
-public:
-    QCoro::Task<> lock() {
-        while (m_locked) {
-            co_await qCoro(this, &AsyncLock::released);
-        }
-        m_locked = true;
-    }
-    void unlock() {
-        m_locked = false;
-        emit released();
-    }
-
-signals:
-    void released();
-
-private:
-    bool m_locked = false;
-};
-
-// Unlocks when the scope ends, also when the opening throws.
-class LockHolder {
-public:
-    explicit LockHolder(AsyncLock& lock)
-        : m_lock(lock) {}
-    ~LockHolder() { m_lock.unlock(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    AsyncLock& m_lock;
-};
-
-struct State {
-    Barbarian* instance = nullptr;
-    std::shared_ptr<SettingsStore> store;
-    std::unique_ptr<AsyncLock> lock;
-    Barbarian::StoreOpener opener;
-};
-
-State& state() {
-    static State value;
-    return value;
-}
 
 QCoro::Task<std::shared_ptr<SettingsStore>> openCredentialStore() {
     co_return co_await CredentialSettingsStore::open(
@@ -111,36 +66,89 @@ std::optional<double> parseDouble(const QString& text) {
 
 } // namespace
 
+// A mutual exclusion for asynchronous work on the event loop.
+class BarbarianLock : public QObject {
+    Q_OBJECT
+public:
+    QCoro::Task<> lock() {
+        while (m_locked) {
+            co_await qCoro(this, &BarbarianLock::released);
+        }
+        m_locked = true;
+    }
+    void unlock() {
+        m_locked = false;
+        emit released();
+    }
+
+signals:
+    void released();
+
+private:
+    bool m_locked = false;
+};
+
+namespace {
+
+// Unlocks when the scope ends, also when the opening throws.
+template <class Lock> class LockHolder {
+public:
+    explicit LockHolder(Lock& lock)
+        : m_lock(lock) {}
+    ~LockHolder() { m_lock.unlock(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    Lock& m_lock;
+};
+
+} // namespace
+
+Barbarian::Barbarian() = default;
+Barbarian::~Barbarian() = default;
+
+Barbarian& Barbarian::own() {
+    return app_services::AppServices::instance().barbarian();
+}
+
 QCoro::Task<Barbarian*> Barbarian::init() {
-    State& s = state();
-    if (s.instance) {
-        co_return s.instance;
+    Barbarian& self = own();
+    if (self.m_open) {
+        co_return &self;
     }
-    if (!s.lock) {
-        s.lock = std::make_unique<AsyncLock>();
+    if (!self.m_lock) {
+        self.m_lock = std::make_shared<BarbarianLock>();
     }
-    AsyncLock& lock = *s.lock;
-    co_await lock.lock();
-    LockHolder holder(lock);
-    if (!s.instance) {
-        const StoreOpener opener = s.opener ? s.opener : StoreOpener(openCredentialStore);
+    // Held here: the services may be reset while this waits, and the instance with them.
+    const std::shared_ptr<BarbarianLock> lock = self.m_lock;
+    const std::weak_ptr<const bool> alive = self.m_alive;
+    co_await lock->lock();
+    LockHolder holder(*lock);
+    if (alive.expired()) {
+        throw std::runtime_error("the typed storage ended while it was opening");
+    }
+    if (!self.m_open) {
+        const StoreOpener opener = self.m_opener ? self.m_opener : StoreOpener(openCredentialStore);
         std::shared_ptr<SettingsStore> opened = co_await opener();
+        if (alive.expired()) {
+            throw std::runtime_error("the typed storage ended while it was opening");
+        }
         if (!opened) {
             throw std::runtime_error("the settings store could not be opened");
         }
-        s.store = std::move(opened);
-        static Barbarian instance;
-        s.instance = &instance;
+        self.m_store = std::move(opened);
+        self.m_open = true;
     }
-    co_return s.instance;
+    co_return &self;
 }
 
 SettingsStore& Barbarian::store() {
-    const State& s = state();
-    if (!s.instance || !s.store) {
+    const Barbarian& self = own();
+    if (!self.m_open || !self.m_store) {
         throw std::logic_error("Barbarian is used before Barbarian::init has finished");
     }
-    return *s.store;
+    return *self.m_store;
 }
 
 std::optional<Barbarian::Value> Barbarian::read(const QString& key, const Reader& reader) {
@@ -181,7 +189,7 @@ std::optional<Barbarian::Value> Barbarian::read(const QString& key, const Reader
         return std::nullopt;
     }
     try {
-        std::any model = reader(wire::decode(valueText));
+        std::any model = reader(zentrel_network::wire::decode(valueText));
         if (!model.has_value()) {
             return std::nullopt;
         }
@@ -200,7 +208,7 @@ QCoro::Task<> Barbarian::remove(const QString& key) {
 }
 
 QString Barbarian::modelText(const QString& json) {
-    return QString::fromUtf8(wire::encode(wire::Json(json.toStdString())));
+    return QString::fromUtf8(zentrel_network::wire::encode(zentrel_network::wire::Json(json.toStdString())));
 }
 
 QString Barbarian::doubleText(double value) {
@@ -256,15 +264,16 @@ QString Barbarian::doubleText(double value) {
 }
 
 void Barbarian::setStoreOpener(StoreOpener opener) {
-    state().opener = std::move(opener);
+    own().m_opener = std::move(opener);
 }
 
-void Barbarian::resetForTesting() {
-    State& s = state();
-    s.instance = nullptr;
-    s.store.reset();
-}
+} // namespace zentrel_barbarian
 
-} // namespace zentrel
+zentrel_barbarian::Barbarian& app_services::AppServices::barbarian() {
+    if (!m_barbarian) {
+        m_barbarian = std::make_shared<zentrel_barbarian::Barbarian>();
+    }
+    return *m_barbarian;
+}
 
 #include "barbarian.moc"

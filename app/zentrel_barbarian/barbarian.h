@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings_store.h"
-#include "stored_type_name.h"
+#include "zentrel_barbarian/settings_store.h"
+#include "zentrel_barbarian/stored_type_name.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -16,19 +16,22 @@
 #include <type_traits>
 #include <variant>
 
-namespace zentrel {
+namespace zentrel_barbarian {
+
+class BarbarianLock;
 
 // Typed key-value storage over the settings store. Every value is stored as one text: its type name, the
 // marker "__type__" and its value text ("int__type__12", "bool__type__true", "String__type__...").
 // A model is stored under its own type name with its JSON text written as a JSON string literal.
 //
 // The operations are static: init() opens the store once per process, and every other call needs it open.
+// The instance and its store belong to the composition root (AppServices::barbarian()).
 class Barbarian {
 public:
     // A value as read back: a text, an integer, a double, a boolean, or what the reader made of a model.
     using Value = std::variant<QString, qint64, double, bool, std::any>;
     // Turns the decoded JSON of a stored model into the model; throws when it cannot.
-    using Reader = std::function<std::any(const wire::Json&)>;
+    using Reader = std::function<std::any(const zentrel_network::wire::Json&)>;
     using StoreOpener = std::function<QCoro::Task<std::shared_ptr<SettingsStore>>()>;
 
     static inline const QString kMarker = QStringLiteral("__type__");
@@ -47,11 +50,11 @@ public:
 
     // The value under `key` when it is a `T`. Models need `reader`.
     template <class T>
-    [[nodiscard]] static std::optional<T> read(const QString& key,
-                                               std::function<T(const wire::Json&)> reader = {}) {
+    [[nodiscard]] static std::optional<T>
+    read(const QString& key, std::function<T(const zentrel_network::wire::Json&)> reader = {}) {
         Reader erased;
         if (reader) {
-            erased = [&reader](const wire::Json& json) -> std::any {
+            erased = [&reader](const zentrel_network::wire::Json& json) -> std::any {
                 return reader(json);
             };
         }
@@ -107,18 +110,29 @@ public:
 
     // Where init() opens the store: the OS credential store unless a test or the start-up sets another.
     static void setStoreOpener(StoreOpener opener);
-    // Forgets the instance and the store, so a test can open another one.
-    static void resetForTesting();
+
+    // Made by the composition root; not yet open.
+    Barbarian();
+    ~Barbarian();
+    Barbarian(const Barbarian&) = delete;
+    Barbarian& operator=(const Barbarian&) = delete;
 
 private:
-    Barbarian() = default;
-
+    // The composition root's instance.
+    static Barbarian& own();
     static SettingsStore& store();
     static QString join(const QString& typeName, const QString& valueText) {
         return typeName + kMarker + valueText;
     }
     // A model's JSON text as a JSON string literal.
     static QString modelText(const QString& json);
+
+    bool m_open = false; // init() has finished: the instance exists
+    std::shared_ptr<SettingsStore> m_store;
+    std::shared_ptr<BarbarianLock> m_lock; // only the opening is serialised
+    StoreOpener m_opener;
+    // An opening that finishes after the instance ended finds this gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

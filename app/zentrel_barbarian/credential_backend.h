@@ -4,7 +4,7 @@
 #include <QCoroTask>
 #include <QString>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // What one operation on the OS credential store gave.
 struct CredentialResult {
@@ -29,4 +29,4 @@ public:
     virtual QCoro::Task<CredentialResult> remove(QString key) = 0;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -1,6 +1,8 @@
-#include "credential_settings_store.h"
+#include "zentrel_barbarian/credential_settings_store.h"
 
-#include "memory_settings_store.h"
+#include "zentrel_barbarian/logging.h"
+
+#include "zentrel_barbarian/memory_settings_store.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>
@@ -8,7 +10,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
 
@@ -78,7 +80,8 @@ QByteArray headText(const Head& head) {
 
 std::shared_ptr<SettingsStore> memoryFallback() {
     // Names no key and no value: only that this run's sign-in will not be kept.
-    qWarning("lumora: the system credential store is not available; the sign-in is kept for this run only");
+    qCWarning(lcBarbarian,
+              "lumora: the system credential store is not available; the sign-in is kept for this run only");
     return std::make_shared<MemorySettingsStore>();
 }
 
@@ -215,4 +218,4 @@ QCoro::Task<bool> CredentialSettingsStore::save(QByteArray text) {
     co_return true;
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

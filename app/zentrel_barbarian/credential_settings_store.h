@@ -1,14 +1,14 @@
 #pragma once
 
-#include "credential_backend.h"
-#include "settings_store.h"
+#include "zentrel_barbarian/credential_backend.h"
+#include "zentrel_barbarian/settings_store.h"
 
 #include <QMap>
 #include <QObject>
 
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // The settings store kept in the OS credential store, so the sign-in never lands in a plain file.
 //
@@ -60,4 +60,4 @@ private:
     int m_parts = 0;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -1,6 +1,6 @@
-#include "memory_settings_store.h"
+#include "zentrel_barbarian/memory_settings_store.h"
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 std::optional<QString> MemorySettingsStore::getString(const QString& key) const {
     const auto found = m_values.constFind(key);
@@ -23,4 +23,4 @@ QCoro::Task<> MemorySettingsStore::remove(const QString& key) {
     co_return;
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "settings_store.h"
+#include "zentrel_barbarian/settings_store.h"
 
 #include <QMap>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // A settings store that lives only as long as the process: for tests, and for runs on a system that
 // offers no credential store, where a secret must not land in a plain file.
@@ -19,4 +19,4 @@ private:
     QMap<QString, QString> m_values;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -1,4 +1,4 @@
-#include "qt_keychain_backend.h"
+#include "zentrel_barbarian/qt_keychain_backend.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 namespace {
 
@@ -76,4 +76,4 @@ QCoro::Task<CredentialResult> QtKeychainBackend::remove(QString key) {
     co_return CredentialResult{statusOf(job->error()), {}};
 }
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

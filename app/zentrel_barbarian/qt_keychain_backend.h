@@ -1,8 +1,8 @@
 #pragma once
 
-#include "credential_backend.h"
+#include "zentrel_barbarian/credential_backend.h"
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // The credential store of the running system through QtKeychain: the Windows credential manager, the
 // macOS keychain, or a Secret Service (or KWallet) on Linux. Never falls back to a plain file.
@@ -18,4 +18,4 @@ private:
     QString m_service;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

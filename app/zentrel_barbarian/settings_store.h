@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace zentrel {
+namespace zentrel_barbarian {
 
 // The application's persistent map from text keys to texts for the current user. A change is visible to
 // the next read at once; saving it happens afterwards and is never awaited by the writer.
@@ -21,4 +21,4 @@ public:
     virtual QCoro::Task<> remove(const QString& key) = 0;
 };
 
-} // namespace zentrel
+} // namespace zentrel_barbarian

@@ -1,10 +1,10 @@
-#include "api_base_helper.h"
+#include "zentrel_network/api_base_helper.h"
 
-#include "clock.h"
-#include "http_exception_advanced.h"
-#include "multipart_body.h"
-#include "transport_failure.h"
-#include "type_registry.h"
+#include "zentrel_network/clock.h"
+#include "zentrel_network/http_exception_advanced.h"
+#include "zentrel_network/multipart_body.h"
+#include "zentrel_network/transport_failure.h"
+#include "zentrel_network/type_registry.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -24,6 +24,8 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+
+namespace zentrel_network {
 
 namespace {
 
@@ -217,6 +219,7 @@ struct ExchangeAwaiter {
 
 struct ApiBaseHelper::Private {
     ApiBaseHelper* q = nullptr;
+    Clock* clock = nullptr;
     std::optional<QUrl> base;
     CaptchaRequired onCaptchaRequired;
     CustomBehavior onCustomBehavior;
@@ -334,19 +337,18 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
     QObject::connect(reply, &QNetworkReply::finished, q, [this, exchange] { finished(exchange); });
 
-    zentrel::Clock& clock = zentrel::Clock::app();
     if (exchange->upload) {
         // No total limit, but a dead connection must not keep an upload going for ever.
-        exchange->lastActivity = clock.elapsed();
-        const auto moved = [exchange] {
-            exchange->lastActivity = zentrel::Clock::app().elapsed();
+        exchange->lastActivity = clock->elapsed();
+        const auto moved = [this, exchange] {
+            exchange->lastActivity = clock->elapsed();
         };
         QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
         QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
         armInactivityLimit(exchange, uploadInactivityLimit);
     } else {
         // The wait is limited; the exchange itself goes on, so that a late 401 or 499 still has its effect.
-        clock.schedule(timeout, exchange->timers.get(), [exchange] {
+        clock->schedule(timeout, exchange->timers.get(), [exchange] {
             settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
         });
     }
@@ -355,11 +357,11 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
 
 void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>& exchange,
                                                 std::chrono::milliseconds wait) {
-    zentrel::Clock::app().schedule(wait, exchange->timers.get(), [this, exchange] {
+    clock->schedule(wait, exchange->timers.get(), [this, exchange] {
         if (exchange->settled) {
             return;
         }
-        const auto idle = zentrel::Clock::app().elapsed() - exchange->lastActivity;
+        const auto idle = clock->elapsed() - exchange->lastActivity;
         if (idle < uploadInactivityLimit) {
             armInactivityLimit(exchange, uploadInactivityLimit - idle);
             return;
@@ -498,12 +500,13 @@ void ApiBaseHelper::Private::settle(const std::shared_ptr<Exchange>& exchange,
 
 ApiBaseHelper::ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired,
                              CustomBehavior onCustomBehavior, QString clientId, TokenSource tokens,
-                             QObject* parent)
+                             QObject* parent, Clock& clock)
     : QObject(parent)
     , m_baseUrl(std::move(baseUrl))
     , m_clientId(std::move(clientId))
     , d(std::make_unique<Private>()) {
     d->q = this;
+    d->clock = &clock;
     d->base = checkedBase(m_baseUrl);
     d->onCaptchaRequired = std::move(onCaptchaRequired);
     d->onCustomBehavior = std::move(onCustomBehavior);
@@ -532,11 +535,11 @@ ApiBaseHelper::~ApiBaseHelper() {
 
 std::shared_ptr<ApiBaseHelper> ApiBaseHelper::initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
                                                          CustomBehavior onCustomBehavior, QString clientId,
-                                                         TokenSource tokens,
-                                                         zentrel::TypeRegistry& registry) {
-    auto helper =
-        std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
-                                        std::move(onCustomBehavior), std::move(clientId), std::move(tokens));
+                                                         TokenSource tokens, TypeRegistry& registry,
+                                                         Clock& clock) {
+    auto helper = std::make_shared<ApiBaseHelper>(std::move(baseUrl), std::move(onCaptchaRequired),
+                                                  std::move(onCustomBehavior), std::move(clientId),
+                                                  std::move(tokens), nullptr, clock);
     registry.registerValue<ApiBaseHelper>(helper);
     return helper;
 }
@@ -570,3 +573,5 @@ void ApiBaseHelper::setTimeout(std::chrono::milliseconds limit) {
 void ApiBaseHelper::setUploadInactivityLimit(std::chrono::milliseconds limit) {
     d->uploadInactivityLimit = limit;
 }
+
+} // namespace zentrel_network

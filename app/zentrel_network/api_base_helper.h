@@ -1,7 +1,8 @@
 #pragma once
 
-#include "custom_behavior_model.h"
-#include "http_reply.h"
+#include "app_services/app_services.h"
+#include "zentrel_network/custom_behavior_model.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -14,9 +15,10 @@
 
 class QNetworkAccessManager;
 
-namespace zentrel {
+namespace zentrel_network {
+
+class Clock;
 class TypeRegistry;
-}
 
 // The one HTTP client of the gateway. It adds the identification headers and the bearer token, limits the
 // wait, maps the status to success or to a member of the HttpExceptionAdvanced family, signs out on 401,
@@ -55,21 +57,24 @@ public:
         std::function<void(const QString& sentAccessToken)> removeTokenIfCurrent;
     };
 
+    // The time limits run on `clock`.
     ApiBaseHelper(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,
-                  QString clientId, TokenSource tokens, QObject* parent = nullptr);
+                  QString clientId, TokenSource tokens, QObject* parent = nullptr,
+                  Clock& clock = app_services::AppServices::instance().clock());
     ~ApiBaseHelper() override;
 
     // Builds the single instance and registers it in `registry`.
-    static std::shared_ptr<ApiBaseHelper> initialize(QString baseUrl, CaptchaRequired onCaptchaRequired,
-                                                     CustomBehavior onCustomBehavior, QString clientId,
-                                                     TokenSource tokens, zentrel::TypeRegistry& registry);
+    static std::shared_ptr<ApiBaseHelper>
+    initialize(QString baseUrl, CaptchaRequired onCaptchaRequired, CustomBehavior onCustomBehavior,
+               QString clientId, TokenSource tokens, TypeRegistry& registry,
+               Clock& clock = app_services::AppServices::instance().clock());
 
     QCoro::Task<HttpReply> get(QString path, bool authorization = false);
     QCoro::Task<HttpReply> post(QString path, QByteArray body, bool authorization = false);
     QCoro::Task<HttpReply> put(QString path, QByteArray body);
     QCoro::Task<HttpReply> upload(QString path, QByteArray bytes, QString fileName);
 
-    // The limit of get, post and put (30 s), on zentrel::Clock::app(); tests shorten it.
+    // The limit of get, post and put (30 s), on the helper's clock; tests shorten it.
     void setTimeout(std::chrono::milliseconds limit);
     // How long an upload may go without a byte moving either way (60 s).
     void setUploadInactivityLimit(std::chrono::milliseconds limit);
@@ -83,3 +88,5 @@ private:
     QString m_clientId;
     std::unique_ptr<Private> d;
 };
+
+} // namespace zentrel_network

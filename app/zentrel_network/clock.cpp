@@ -1,9 +1,11 @@
-#include "clock.h"
+#include "zentrel_network/clock.h"
+
+#include "app_services/app_services.h"
 
 #include <QCoroSignal>
 #include <QTimer>
 
-namespace zentrel {
+namespace zentrel_network {
 
 namespace {
 
@@ -13,8 +15,6 @@ class Wakeup : public QObject {
 signals:
     void fired();
 };
-
-Clock* g_appClock = nullptr;
 
 } // namespace
 
@@ -27,17 +27,14 @@ QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay) {
     co_await qCoro(wakeup, &Wakeup::fired);
 }
 
-Clock& Clock::app() {
-    static SystemClock system;
-    return g_appClock ? *g_appClock : system;
-}
-
-void Clock::setApp(Clock* clock) {
-    g_appClock = clock;
-}
-
 SystemClock::SystemClock() {
     m_steady.start();
+}
+
+SystemClock::~SystemClock() {
+    for (const auto& [id, timer] : m_timers) {
+        delete timer.data();
+    }
 }
 
 QDateTime SystemClock::now() const {
@@ -86,6 +83,16 @@ void SystemClock::cancel(Id id) {
     m_timers.erase(found);
 }
 
-} // namespace zentrel
+} // namespace zentrel_network
+
+zentrel_network::Clock& app_services::AppServices::clock() {
+    if (m_clockInUse) {
+        return *m_clockInUse;
+    }
+    if (!m_systemClock) {
+        m_systemClock = std::make_shared<zentrel_network::SystemClock>();
+    }
+    return *m_systemClock;
+}
 
 #include "clock.moc"

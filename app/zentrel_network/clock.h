@@ -10,9 +10,11 @@
 #include <functional>
 #include <map>
 
-namespace zentrel {
+namespace zentrel_network {
 
 // Every wait and tick of the application goes through a clock, so tests move time instead of sleeping.
+// The application's clock is the composition root's (AppServices::clock()); what waits or measures takes
+// it when it is made.
 class Clock {
 public:
     using Id = quint64;
@@ -32,17 +34,14 @@ public:
 
     // Resumes the awaiting coroutine after `delay`. It always resumes: callers re-check what they guard.
     QCoro::Task<> sleep(std::chrono::milliseconds delay);
-
-    // The application's clock: the system clock unless a test put another one in place.
-    static Clock& app();
-    // Puts `clock` in place of the application's clock (nullptr gives the system clock back).
-    static void setApp(Clock* clock);
 };
 
 // Real time, on Qt timers.
 class SystemClock final : public Clock {
 public:
     SystemClock();
+    // Its pending actions end with it.
+    ~SystemClock() override;
 
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] std::chrono::milliseconds elapsed() const override;
@@ -55,4 +54,4 @@ private:
     std::map<Id, QPointer<QObject>> m_timers;
 };
 
-} // namespace zentrel
+} // namespace zentrel_network

@@ -1,4 +1,6 @@
-#include "custom_behavior_model.h"
+#include "zentrel_network/custom_behavior_model.h"
+
+namespace zentrel_network {
 
 namespace custom_behavior_model {
 
@@ -59,3 +61,5 @@ wire::Json CustomBehaviorModel::toMap() const {
 QString CustomBehaviorModel::toJson() const {
     return QString::fromUtf8(wire::encode(toMap()));
 }
+
+} // namespace zentrel_network

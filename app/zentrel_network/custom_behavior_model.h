@@ -1,11 +1,13 @@
 #pragma once
 
-#include "wire/json.h"
+#include "zentrel_network/wire/json.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+namespace zentrel_network {
 
 namespace custom_behavior_model {
 
@@ -37,3 +39,5 @@ struct CustomBehaviorModel {
     [[nodiscard]] wire::Json toMap() const;
     [[nodiscard]] QString toJson() const;
 };
+
+} // namespace zentrel_network

@@ -1,6 +1,8 @@
-#include "http_exception_advanced.h"
+#include "zentrel_network/http_exception_advanced.h"
 
-#include "wire/json.h"
+#include "zentrel_network/wire/json.h"
+
+namespace zentrel_network {
 
 HttpExceptionAdvanced::HttpExceptionAdvanced(std::optional<HttpReply> reply, QString message)
     : m_reply(reply ? std::move(*reply) : HttpReply{})
@@ -47,3 +49,5 @@ ClientErrorException::ClientErrorException(HttpReply reply)
 
 ServerErrorException::ServerErrorException(HttpReply reply)
     : HttpExceptionAdvanced(std::move(reply), QStringLiteral("خطای سمت مشتری")) {}
+
+} // namespace zentrel_network

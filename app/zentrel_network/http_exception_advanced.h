@@ -1,12 +1,14 @@
 #pragma once
 
-#include "http_reply.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QString>
 
 #include <exception>
 #include <optional>
 #include <string>
+
+namespace zentrel_network {
 
 // An expected, recoverable failure of a gateway request: the reply that caused it (an empty one of status
 // 999 when there was none) and the member's fixed Persian text.
@@ -74,3 +76,5 @@ class SpatialBehaviorException : public std::exception {
 public:
     [[nodiscard]] const char* what() const noexcept override { return "custom behaviour"; }
 };
+
+} // namespace zentrel_network

@@ -1,6 +1,8 @@
-#include "http_reply.h"
+#include "zentrel_network/http_reply.h"
 
 #include <QStringDecoder>
+
+namespace zentrel_network {
 
 namespace {
 
@@ -42,3 +44,5 @@ QString HttpReply::bodyText() const {
     }
     return QString::fromUtf8(body);
 }
+
+} // namespace zentrel_network

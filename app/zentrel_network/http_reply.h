@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace zentrel_network {
+
 // What the gateway answered: status, headers in wire order and the whole body.
 struct HttpReply {
     int status = 999;
@@ -18,3 +20,5 @@ struct HttpReply {
     // that is not known, it is UTF-8, the JSON default.
     [[nodiscard]] QString bodyText() const;
 };
+
+} // namespace zentrel_network

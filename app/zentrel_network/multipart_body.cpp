@@ -1,4 +1,6 @@
-#include "multipart_body.h"
+#include "zentrel_network/multipart_body.h"
+
+namespace zentrel_network {
 
 // Writes as percent escapes what a parser of the header would read otherwise than as the name's own
 // characters, as browsers do for a form's file names, and a few more:
@@ -29,3 +31,5 @@ QByteArray multipartFileBody(const QByteArray& boundary, const QByteArray& field
            "\"; filename=\"" + escapedMultipartFileName(fileName) + "\"\r\n" +
            "Content-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n--" + boundary + "--\r\n";
 }
+
+} // namespace zentrel_network

@@ -1,10 +1,10 @@
-#include "type_registry.h"
+#include "zentrel_network/type_registry.h"
 
-namespace zentrel {
+#include "app_services/app_services.h"
 
-TypeRegistry& TypeRegistry::app() {
-    static TypeRegistry registry;
-    return registry;
+zentrel_network::TypeRegistry& app_services::AppServices::typeRegistry() {
+    if (!m_typeRegistry) {
+        m_typeRegistry = std::make_shared<zentrel_network::TypeRegistry>();
+    }
+    return *m_typeRegistry;
 }
-
-} // namespace zentrel

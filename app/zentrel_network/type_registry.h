@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace zentrel {
+namespace zentrel_network {
 
 // A lookup or registration that breaks the registry's rules: a type registered twice, a type never
 // registered, or a pending value looked up before its operation has finished.
@@ -21,13 +21,11 @@ public:
     using std::logic_error::logic_error;
 };
 
-// The type-keyed registry of the objects that live for the whole process. An entry is a value, or the
+// The type-keyed registry of the objects that live for the whole process (the application's is
+// AppServices::typeRegistry()). An entry is a value, or the
 // pending result of an asynchronous operation that the registry awaits itself.
 class TypeRegistry {
 public:
-    // The application's registry.
-    static TypeRegistry& app();
-
     template <class T> void registerValue(std::shared_ptr<T> value) {
         Entry& entry = claim(typeid(T), typeName<T>());
         entry.state = State::Ready;
@@ -100,6 +98,7 @@ private:
     }
 
     template <class T> QCoro::Task<> resolve(QCoro::Task<std::shared_ptr<T>> operation, quint64 generation) {
+        const std::weak_ptr<const bool> alive = m_alive;
         std::shared_ptr<T> value;
         std::exception_ptr failure;
         try {
@@ -107,8 +106,8 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        if (generation != m_generation) {
-            co_return; // the registry was cleared meanwhile
+        if (alive.expired() || generation != m_generation) {
+            co_return; // the registry was cleared or ended meanwhile
         }
         auto found = m_entries.find(typeid(T));
         if (found == m_entries.end()) {
@@ -130,6 +129,8 @@ private:
 
     std::unordered_map<std::type_index, Entry> m_entries;
     quint64 m_generation = 0;
+    // A pending operation that finishes after the registry ended finds this gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
-} // namespace zentrel
+} // namespace zentrel_network

@@ -1,8 +1,12 @@
-#include "snackbar.h"
+#include "zentrel_snakebar/snackbar.h"
 
-#include "toast_center.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_snakebar/toast_center.h"
 
 #include "zentrel_widgets/kit_colors.h"
+
+namespace zentrel_snakebar {
 
 void Snackbar::showError(const QString& message) {
     showSnackBar(message, SnackBarStyles::error);
@@ -23,10 +27,12 @@ void Snackbar::showSnackBar(const QString& message, SnackBarStyles style) {
     request.wideMargins = {0, 0, 64, 24};
     if (style == SnackBarStyles::error) {
         request.kind = ToastRequest::Kind::error;
-        request.accent = QColor::fromRgba(kit_colors::errorBorder);
+        request.accent = QColor::fromRgba(zentrel_widgets::kit_colors::errorBorder);
     } else {
         request.kind = ToastRequest::Kind::success;
-        request.accent = QColor::fromRgba(kit_colors::primary);
+        request.accent = QColor::fromRgba(zentrel_widgets::kit_colors::primary);
     }
-    ToastCenter::app().show(request);
+    app_services::AppServices::instance().toasts().show(request);
 }
+
+} // namespace zentrel_snakebar

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "snack_bar_styles.h"
+#include "zentrel_snakebar/snack_bar_styles.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+namespace zentrel_snakebar {
 
 // The error and success toasts of every feature: bottom centre on small windows, bottom right otherwise,
 // for 5 s, with a progress bar. Dropped when no screen is up yet.
@@ -19,3 +21,5 @@ public:
     Q_INVOKABLE static void showSuccess(const QString& message);
     static void showSnackBar(const QString& message, SnackBarStyles style);
 };
+
+} // namespace zentrel_snakebar

@@ -1,4 +1,6 @@
-#include "toast_center.h"
+#include "zentrel_snakebar/toast_center.h"
+
+#include "app_services/app_services.h"
 
 #include "responsive_tools/responsive_extension.h"
 #include "zentrel_widgets/app_assets.h"
@@ -7,6 +9,8 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+
+namespace zentrel_snakebar {
 
 namespace {
 
@@ -26,16 +30,12 @@ QString iconFile(ToastRequest::Kind kind) {
 
 } // namespace
 
-ToastCenter::ToastCenter(QObject* parent)
-    : QAbstractListModel(parent) {}
-
-ToastCenter& ToastCenter::app() {
-    static ToastCenter* center = new ToastCenter;
-    return *center;
-}
+ToastCenter::ToastCenter(zentrel_network::Clock& clock, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_clock(clock) {}
 
 ToastCenter* ToastCenter::create(QQmlEngine*, QJSEngine*) {
-    ToastCenter* center = &app();
+    ToastCenter* center = &app_services::AppServices::instance().toasts();
     QQmlEngine::setObjectOwnership(center, QQmlEngine::CppOwnership);
     return center;
 }
@@ -56,10 +56,10 @@ bool ToastCenter::show(const ToastRequest& request) {
     if (!window) {
         return false;
     }
-    const bool small = ResponsiveExtension::isScreenSizeSmall(window->width());
+    const bool small = responsive_tools::ResponsiveExtension::isScreenSizeSmall(window->width());
     const int id = m_nextId++;
-    const zentrel::Clock::Id timer =
-        zentrel::Clock::app().schedule(request.life, this, [this, id] { dismiss(id); });
+    const zentrel_network::Clock::Id timer =
+        m_clock.schedule(request.life, this, [this, id] { dismiss(id); });
     beginInsertRows({}, count(), count());
     m_toasts.push_back(Toast{id, request, !small, small ? request.smallMargins : request.wideMargins, timer});
     endInsertRows();
@@ -73,7 +73,7 @@ void ToastCenter::dismiss(int toastId) {
     if (found == m_toasts.end()) {
         return;
     }
-    zentrel::Clock::app().cancel(found->timer);
+    m_clock.cancel(found->timer);
     const int row = int(found - m_toasts.begin());
     beginRemoveRows({}, row, row);
     m_toasts.erase(found);
@@ -87,7 +87,7 @@ void ToastCenter::clear() {
     }
     beginResetModel();
     for (const Toast& toast : m_toasts) {
-        zentrel::Clock::app().cancel(toast.timer);
+        m_clock.cancel(toast.timer);
     }
     m_toasts.clear();
     endResetModel();
@@ -127,7 +127,7 @@ QVariant ToastCenter::data(const QModelIndex& index, int role) const {
     case TextPixelSizeRole:
         return request.textPixelSize;
     case IconRole:
-        return AppAssets::tinted(iconFile(request.kind), request.accent);
+        return zentrel_widgets::AppAssets::tinted(iconFile(request.kind), request.accent);
     case AlignRightRole:
         return toast.alignRight;
     case LeftMarginRole:
@@ -160,4 +160,13 @@ QHash<int, QByteArray> ToastCenter::roleNames() const {
         {RightMarginRole, "rightMargin"},
         {BottomMarginRole, "bottomMargin"},
     };
+}
+
+} // namespace zentrel_snakebar
+
+zentrel_snakebar::ToastCenter& app_services::AppServices::toasts() {
+    if (!m_toasts) {
+        m_toasts = std::make_shared<zentrel_snakebar::ToastCenter>(clock());
+    }
+    return *m_toasts;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toast_request.h"
+#include "zentrel_snakebar/toast_request.h"
 
 #include "zentrel_network/clock.h"
 
@@ -11,9 +11,12 @@
 
 #include <vector>
 
+namespace zentrel_snakebar {
+
 // The toasts on screen, above every page and dialog of the window. The root view places one
 // ToastOverlay, which registers itself here; toasts requested while there is none are dropped. Each
-// toast closes itself after its life, timed by the application's clock.
+// toast closes itself after its life, timed by the clock it was made with. The application's toasts are
+// the composition root's (AppServices::toasts()).
 class ToastCenter : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +40,9 @@ public:
         BottomMarginRole,
     };
 
-    static ToastCenter& app();
+    explicit ToastCenter(zentrel_network::Clock& clock, QObject* parent = nullptr);
+
+    // The application's toasts, for QML.
     static ToastCenter* create(QQmlEngine*, QJSEngine*);
 
     // Shows a toast when an overlay is in a window; false when it was dropped.
@@ -62,17 +67,18 @@ signals:
     void countChanged();
 
 private:
-    explicit ToastCenter(QObject* parent = nullptr);
-
     struct Toast {
         int id;
         ToastRequest request;
         bool alignRight;
         QMarginsF margins;
-        zentrel::Clock::Id timer;
+        zentrel_network::Clock::Id timer;
     };
 
+    zentrel_network::Clock& m_clock;
     std::vector<Toast> m_toasts;
     QPointer<QQuickItem> m_overlay;
     int m_nextId = 1;
 };
+
+} // namespace zentrel_snakebar

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace zentrel_snakebar {
+
 // Everything one toast needs. A small window (width 700 or less) shows it at the bottom centre with
 // `smallMargins`; a wider one at the bottom right with `wideMargins`.
 struct ToastRequest {
@@ -22,3 +24,5 @@ struct ToastRequest {
     QMarginsF smallMargins{8, 0, 8, 24};
     QMarginsF wideMargins{0, 0, 64, 24};
 };
+
+} // namespace zentrel_snakebar

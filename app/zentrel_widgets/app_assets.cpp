@@ -1,16 +1,15 @@
-#include "app_assets.h"
+#include "zentrel_widgets/app_assets.h"
 
-#include "asset_image_provider.h"
-#include "tinted_image_provider.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_widgets/asset_image_provider.h"
+#include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
 
-namespace {
+namespace zentrel_widgets {
 
-QString& storedAssetsPath() {
-    static QString path;
-    return path;
-}
+namespace {
 
 bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
@@ -18,28 +17,23 @@ bool isPlainFileName(const QString& name) {
 
 } // namespace
 
-void AppAssets::setAssetsPath(const QString& path) {
-    storedAssetsPath() = path;
-}
-
-QString AppAssets::assetsPath() {
-    return storedAssetsPath();
-}
-
 QString AppAssets::imageFile(const QString& name) {
-    if (!isPlainFileName(name) || storedAssetsPath().isEmpty()) {
+    const QString& assets = app_services::AppServices::instance().assetsPath();
+    if (!isPlainFileName(name) || assets.isEmpty()) {
         return {};
     }
-    return QDir(storedAssetsPath()).filePath(QStringLiteral("images/") + name);
+    return QDir(assets).filePath(QStringLiteral("images/") + name);
 }
 
 QUrl AppAssets::image(const QString& name) {
-    return imageFile(name).isEmpty() ? QUrl() : zentrel::AssetImageProvider::sourceFor(name);
+    return imageFile(name).isEmpty() ? QUrl() : AssetImageProvider::sourceFor(name);
 }
 
 QUrl AppAssets::tinted(const QString& name, const QColor& color) {
     if (!isPlainFileName(name)) {
         return {};
     }
-    return zentrel::TintedImageProvider::sourceFor(name, color);
+    return TintedImageProvider::sourceFor(name, color);
 }
+
+} // namespace zentrel_widgets

@@ -6,17 +6,16 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// Where the application's pictures are: <assets>/images beside the application library.
+namespace zentrel_widgets {
+
+// Where the application's pictures are: <assets>/images beside the application library, the asset folder
+// being the composition root's (AppServices::assetsPath(), set by the start-up).
 class AppAssets : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     using QObject::QObject;
-
-    // Set once by the start-up (and by tests) before any picture is shown.
-    static void setAssetsPath(const QString& path);
-    [[nodiscard]] static QString assetsPath();
 
     // The picture "assets/images/<name>", through the asset image provider (installWidgetKit).
     Q_INVOKABLE static QUrl image(const QString& name);
@@ -25,3 +24,5 @@ public:
     // The file of the picture `name`; empty for a name that is not a plain file name.
     [[nodiscard]] static QString imageFile(const QString& name);
 };
+
+} // namespace zentrel_widgets

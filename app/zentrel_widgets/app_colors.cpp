@@ -1,10 +1,14 @@
-#include "app_colors.h"
+#include "zentrel_widgets/app_colors.h"
 
-#include "kit_colors.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_widgets/kit_colors.h"
 
 #include "zentrel_network/type_registry.h"
 
-std::shared_ptr<const AppColors> AppColors::initialize(zentrel::TypeRegistry& registry) {
+namespace zentrel_widgets {
+
+std::shared_ptr<const AppColors> AppColors::initialize(zentrel_network::TypeRegistry& registry) {
     auto colors = std::make_shared<AppColors>();
     colors->primary = QColor::fromRgba(kit_colors::primary);
     colors->primaryDark = QColor::fromRgba(kit_colors::primary);
@@ -23,11 +27,17 @@ std::shared_ptr<const AppColors> AppColors::initialize(zentrel::TypeRegistry& re
     return colors;
 }
 
-std::shared_ptr<const AppColors> AppColors::instance() {
-    return zentrel::TypeRegistry::app().get<AppColors>();
+std::shared_ptr<const AppColors> AppColors::lookup(zentrel_network::TypeRegistry& registry) {
+    return registry.get<AppColors>();
+}
+
+std::shared_ptr<const AppColors> AppColors::lookup() {
+    return lookup(app_services::AppServices::instance().typeRegistry());
 }
 
 QList<QColor> AppColors::all() const {
     return {primary, primaryDark, text,  accent, button,         textSecondary,        fieldPrimary,
             hint,    border,      error, link,   pageBackground, packageCardBackground};
 }
+
+} // namespace zentrel_widgets

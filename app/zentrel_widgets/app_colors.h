@@ -7,9 +7,11 @@
 
 #include <memory>
 
-namespace zentrel {
+namespace zentrel_network {
 class TypeRegistry;
 }
+
+namespace zentrel_widgets {
 
 // The application's colour set: thirteen opaque colours, created once at start-up and registered in the
 // type-keyed registry; every reader looks up that one instance.
@@ -47,10 +49,14 @@ public:
 
     // Fills the members in order and registers the instance under AppColors in `registry`.
     // A second registration is an error of the registry.
-    static std::shared_ptr<const AppColors> initialize(zentrel::TypeRegistry& registry);
-    // The registered instance; zentrel::RegistryError before initialize.
-    static std::shared_ptr<const AppColors> instance();
+    static std::shared_ptr<const AppColors> initialize(zentrel_network::TypeRegistry& registry);
+    // The instance registered in `registry` (the application's unless given); RegistryError before
+    // initialize.
+    static std::shared_ptr<const AppColors> lookup(zentrel_network::TypeRegistry& registry);
+    static std::shared_ptr<const AppColors> lookup();
 
     // The thirteen colours in the set's order.
     [[nodiscard]] QList<QColor> all() const;
 };
+
+} // namespace zentrel_widgets

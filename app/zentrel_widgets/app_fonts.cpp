@@ -1,11 +1,11 @@
-#include "app_fonts.h"
+#include "zentrel_widgets/app_fonts.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 namespace {
 
@@ -69,4 +69,4 @@ void installRemainingFonts(const QString& assetsPath) {
     }
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

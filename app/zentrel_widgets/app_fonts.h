@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // Loads the bundled Vazirmatn from <assets>/fonts, puts it in place of the family "iransans" that every
 // screen names, and makes "iransans" the application's font. False when no font file could be loaded.
@@ -14,4 +14,4 @@ bool installAppFonts(const QString& assetsPath);
 bool installFirstScreenFonts(const QString& assetsPath);
 void installRemainingFonts(const QString& assetsPath);
 
-} // namespace zentrel
+} // namespace zentrel_widgets

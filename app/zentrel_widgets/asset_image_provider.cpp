@@ -1,11 +1,11 @@
-#include "asset_image_provider.h"
+#include "zentrel_widgets/asset_image_provider.h"
 
-#include "app_assets.h"
+#include "zentrel_widgets/app_assets.h"
 
 #include <QFile>
 #include <QImageReader>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 AssetImageProvider::AssetImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -39,4 +39,4 @@ QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QS
     return image;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

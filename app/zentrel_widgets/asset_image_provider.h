@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // The application's own pictures (assets/images, all PNG), read by Qt's PNG handler directly. Given a file
 // address, Qt Quick would load every image-format plug-in to ask each whether it knows the file first,
@@ -25,4 +25,4 @@ public:
     static constexpr const char* providerId = "zentrelasset";
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -1,22 +1,16 @@
-#include "back_press_action.h"
+#include "zentrel_widgets/back_press_action.h"
 
-namespace {
+#include "app_services/app_services.h"
 
-BackPressAction::Handler& storedHandler() {
-    static BackPressAction::Handler handler;
-    return handler;
-}
-
-} // namespace
-
-void BackPressAction::setHandler(Handler handler) {
-    storedHandler() = std::move(handler);
-}
+namespace zentrel_widgets {
 
 void BackPressAction::onBackPressAction(QQuickItem* context) {
     // A copy: the handler may replace itself while it runs.
-    const Handler handler = storedHandler();
+    const app_services::AppServices::BackPressHandler handler =
+        app_services::AppServices::instance().backPressHandler();
     if (handler) {
         handler(context);
     }
 }
+
+} // namespace zentrel_widgets

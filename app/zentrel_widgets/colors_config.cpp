@@ -1,13 +1,19 @@
-#include "colors_config.h"
+#include "zentrel_widgets/colors_config.h"
 
-#include "app_colors.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_widgets/app_colors.h"
 
 #include "zentrel_network/type_registry.h"
 
-void ColorsConfig::generate(zentrel::TypeRegistry& registry) {
+namespace zentrel_widgets {
+
+void ColorsConfig::generate(zentrel_network::TypeRegistry& registry) {
     AppColors::initialize(registry);
 }
 
 void ColorsConfig::generate() {
-    generate(zentrel::TypeRegistry::app());
+    generate(app_services::AppServices::instance().typeRegistry());
 }
+
+} // namespace zentrel_widgets

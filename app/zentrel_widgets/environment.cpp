@@ -1,4 +1,6 @@
-#include "environment.h"
+#include "zentrel_widgets/environment.h"
+
+namespace zentrel_widgets {
 
 QString toString(Environment environment) {
     switch (environment) {
@@ -7,3 +9,5 @@ QString toString(Environment environment) {
     }
     return QStringLiteral("Environment.");
 }
+
+} // namespace zentrel_widgets

@@ -1,17 +1,13 @@
-#include "flavors_config.h"
+#include "zentrel_widgets/flavors_config.h"
+
+#include "app_services/app_services.h"
 
 #include <lumora/flavour_values.h>
 
 #include <memory>
+#include <stdexcept>
 
-namespace {
-
-std::unique_ptr<const FlavorsConfig>& processInstance() {
-    static std::unique_ptr<const FlavorsConfig> instance;
-    return instance;
-}
-
-} // namespace
+namespace zentrel_widgets {
 
 FlavorsConfig::FlavorsConfig(Environment flavor, Values values)
     : m_flavor(flavor)
@@ -25,26 +21,6 @@ std::optional<QString> FlavorsConfig::getString(Keys key) const {
     return found->second;
 }
 
-void FlavorsConfig::setInstance(FlavorsConfig config) {
-    auto& instance = processInstance();
-    if (instance) {
-        throw std::logic_error("FlavorsConfig is already set");
-    }
-    instance = std::make_unique<const FlavorsConfig>(std::move(config));
-}
-
-const FlavorsConfig& FlavorsConfig::instance() {
-    const auto& instance = processInstance();
-    if (!instance) {
-        throw std::logic_error("FlavorsConfig is read before the entry set it");
-    }
-    return *instance;
-}
-
-bool FlavorsConfig::hasInstance() {
-    return processInstance() != nullptr;
-}
-
 FlavorsConfig lumoraFlavorsConfig() {
     return FlavorsConfig(Environment::lumora, {
                                                   {Keys::appName, QStringLiteral("Lumora")},
@@ -54,4 +30,13 @@ FlavorsConfig lumoraFlavorsConfig() {
                                                   {Keys::initialRoute, QStringLiteral("/")},
                                                   {Keys::splashText, QStringLiteral("لومورا")},
                                               });
+}
+
+} // namespace zentrel_widgets
+
+void app_services::AppServices::setFlavour(zentrel_widgets::FlavorsConfig flavour) {
+    if (m_flavour) {
+        throw std::logic_error("the flavour is already set");
+    }
+    m_flavour = std::make_shared<const zentrel_widgets::FlavorsConfig>(std::move(flavour));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "environment.h"
-#include "keys.h"
+#include "zentrel_widgets/environment.h"
+#include "zentrel_widgets/keys.h"
 
 #include <QString>
 
@@ -9,8 +9,10 @@
 #include <optional>
 #include <stdexcept>
 
-// The flavour this build carries and its values. One instance per process: the entry sets it before
-// anything reads it, and it never changes afterwards.
+namespace zentrel_widgets {
+
+// The flavour this build carries and its values. The process has one, in the composition root
+// (AppServices::flavour()): the entry sets it before anything reads it, and it never changes afterwards.
 class FlavorsConfig {
 public:
     using Values = std::map<Keys, QString>;
@@ -23,12 +25,6 @@ public:
     // The value stored for `key`; nothing when the flavour has none.
     [[nodiscard]] std::optional<QString> getString(Keys key) const;
 
-    // Sets the process's instance; a second call is a fault of the start-up (std::logic_error).
-    static void setInstance(FlavorsConfig config);
-    // The process's instance; reading it before the entry set it is a fault (std::logic_error).
-    [[nodiscard]] static const FlavorsConfig& instance();
-    [[nodiscard]] static bool hasInstance();
-
 private:
     Environment m_flavor;
     Values m_values;
@@ -36,3 +32,5 @@ private:
 
 // The values of the flavour `lumora`, with the gateway's address and the client identifier compiled in.
 FlavorsConfig lumoraFlavorsConfig();
+
+} // namespace zentrel_widgets

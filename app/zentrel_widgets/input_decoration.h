@@ -1,12 +1,14 @@
 #pragma once
 
-#include "kit_colors.h"
+#include "zentrel_widgets/kit_colors.h"
 
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <limits>
+
+namespace zentrel_widgets {
 
 // How a screen wants its kit text field dressed: label, hint, fill, borders and content inset. The kit
 // adds the error state, the label colours and the fixed height on top of it.
@@ -65,3 +67,5 @@ private:
     QColor m_focusedBorderColor = QColor::fromRgba(kit_colors::primary);
     QColor m_errorBorderColor = QColor::fromRgba(kit_colors::errorBorder);
 };
+
+} // namespace zentrel_widgets

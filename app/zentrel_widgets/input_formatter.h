@@ -1,9 +1,11 @@
 #pragma once
 
-#include "text_edit_value.h"
+#include "zentrel_widgets/text_edit_value.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+namespace zentrel_widgets {
 
 // An input filter of the kit's text field: given the value before and the value after an edit, it
 // gives the value the field keeps. It holds no state of its own.
@@ -17,3 +19,5 @@ public:
     [[nodiscard]] virtual TextEditValue formatEditUpdate(const TextEditValue& oldValue,
                                                          const TextEditValue& newValue) const = 0;
 };
+
+} // namespace zentrel_widgets

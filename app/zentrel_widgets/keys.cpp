@@ -1,4 +1,6 @@
-#include "keys.h"
+#include "zentrel_widgets/keys.h"
+
+namespace zentrel_widgets {
 
 QString toString(Keys key) {
     switch (key) {
@@ -17,3 +19,5 @@ QString toString(Keys key) {
     }
     return QStringLiteral("Keys.");
 }
+
+} // namespace zentrel_widgets

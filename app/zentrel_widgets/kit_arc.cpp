@@ -1,6 +1,8 @@
-#include "kit_arc.h"
+#include "zentrel_widgets/kit_arc.h"
 
 #include <QPainter>
+
+namespace zentrel_widgets {
 
 KitArc::KitArc(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
@@ -18,3 +20,5 @@ void KitArc::paint(QPainter* painter) {
     // QPainter counts sixteenths of a degree, anticlockwise from three o'clock.
     painter->drawArc(box, int((90 - m_startAngle) * 16), int(-m_spanAngle * 16));
 }
+
+} // namespace zentrel_widgets

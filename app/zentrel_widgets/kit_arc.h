@@ -4,6 +4,8 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // One stroked arc, the drawing of the kit's spinners. Angles in degrees, clockwise from twelve o'clock.
 class KitArc : public QQuickPaintedItem {
     Q_OBJECT
@@ -26,3 +28,5 @@ private:
     qreal m_startAngle = 0;
     qreal m_spanAngle = 270;
 };
+
+} // namespace zentrel_widgets

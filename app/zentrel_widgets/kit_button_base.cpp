@@ -1,7 +1,9 @@
-#include "kit_button_base.h"
+#include "zentrel_widgets/kit_button_base.h"
 
 #include <QMetaMethod>
 #include <QTimer>
+
+namespace zentrel_widgets {
 
 namespace {
 
@@ -51,3 +53,5 @@ void KitButtonBase::updateHasAction() {
         emit hasActionChanged();
     }
 }
+
+} // namespace zentrel_widgets

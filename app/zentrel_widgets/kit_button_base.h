@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // What both kit buttons are underneath: an item whose `pressed` signal is its action. A button has an
 // action while something listens to `pressed` (a QML handler, a Connections, a C++ connection) and
 // `actionAvailable` is true; without one it is grey and inert.
@@ -33,3 +35,5 @@ private:
     bool m_actionAvailable = true;
     bool m_hasAction = false;
 };
+
+} // namespace zentrel_widgets

@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+namespace zentrel_widgets {
+
 // The fixed colours of the application and its widget kit.
 namespace kit_colors {
 
@@ -23,3 +25,5 @@ inline constexpr QRgb toastText = 0xDD000000; // black at 87 %
 inline constexpr QRgb white = 0xFFFFFFFF;
 
 } // namespace kit_colors
+
+} // namespace zentrel_widgets

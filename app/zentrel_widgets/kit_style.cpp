@@ -1,11 +1,15 @@
-#include "kit_style.h"
+#include "zentrel_widgets/kit_style.h"
 
-#include "kit_colors.h"
-#include "network_image_provider.h"
-#include "url_test.h"
+#include "engine/services/web_address.h"
+
+#include "zentrel_widgets/kit_colors.h"
+#include "zentrel_widgets/network_image_provider.h"
+#include "zentrel_widgets/url_test.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace zentrel_widgets {
 
 QColor KitStyle::primary() {
     return QColor::fromRgba(kit_colors::primary);
@@ -75,14 +79,15 @@ QUrl KitStyle::fadeInImageSource(const QVariant& address) {
         return {};
     }
     const QString text = address.toString();
-    if (!zentrel::passesUrlTest(text)) {
+    if (!passesUrlTest(text)) {
         return {};
     }
     // Only web addresses are fetched: an address without a scheme, or an ftp one, cannot load.
     const QUrl url(text);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+    if (!engine::isWebAddress(url)) {
         return {};
     }
-    return zentrel::NetworkImageProvider::sourceFor(url);
+    return NetworkImageProvider::sourceFor(url);
 }
+
+} // namespace zentrel_widgets

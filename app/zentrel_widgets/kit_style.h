@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // The widget kit's decisions, for the QML components to bind to: colours by state, which texts show,
 // which image address is fetched.
 class KitStyle : public QObject {
@@ -46,3 +48,5 @@ public:
     // that passes the URL test, else an empty address (the splash picture shows).
     Q_INVOKABLE static QUrl fadeInImageSource(const QVariant& address);
 };
+
+} // namespace zentrel_widgets

@@ -1,7 +1,9 @@
-#include "material_color.h"
+#include "zentrel_widgets/material_color.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace zentrel_widgets {
 
 namespace {
 
@@ -48,3 +50,5 @@ MaterialColor generateMaterialColor(const QColor& color) {
                              {900, shadeColor(color, 0.4)},
                          }};
 }
+
+} // namespace zentrel_widgets

@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace zentrel_widgets {
+
 // A primary colour with its ten shades keyed 50, 100, 200, ..., 900; the colour itself is key 500.
 struct MaterialColor {
     QColor value;
@@ -20,3 +22,5 @@ QColor shadeColor(const QColor& color, double factor);
 // One channel (0 ... 255): nearest whole number, halves away from zero, clamped to 0 ... 255.
 int tintValue(int channel, double factor);
 int shadeValue(int channel, double factor);
+
+} // namespace zentrel_widgets

@@ -1,7 +1,9 @@
-#include "network_image_cache.h"
+#include "zentrel_widgets/network_image_cache.h"
 
-#include "no_cookie_jar.h"
-#include "reply_inactivity_guard.h"
+#include "engine/services/web_address.h"
+
+#include "zentrel_widgets/no_cookie_jar.h"
+#include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -11,24 +13,21 @@
 #include <algorithm>
 #include <utility>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 namespace {
 
 constexpr qint64 diskCacheBytes = 200LL * 1024 * 1024;
 constexpr int maxRedirects = 5;
 
-bool isWebAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
-
 } // namespace
 
-NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* parent)
+NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* parent,
+                                     zentrel_network::Clock& clock)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_cacheDirectory(cacheDirectory) {
+    , m_cacheDirectory(cacheDirectory)
+    , m_clock(clock) {
     m_network->setCookieJar(new NoCookieJar(m_network));
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!cacheDirectory.isEmpty()) {
@@ -64,7 +63,7 @@ void NetworkImageCache::setMaxConcurrentDownloads(int limit) {
 void NetworkImageCache::fetch(const QUrl& url, ImageFetchRelay* relay,
                               std::shared_ptr<std::atomic_bool> cancelled) {
     Job job{url, relay, std::move(cancelled)};
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         finish(job, {}, QStringLiteral("only http and https images are fetched"));
         return;
     }
@@ -90,7 +89,7 @@ void NetworkImageCache::start(Job job) {
     request.setMaximumRedirectsAllowed(maxRedirects);
     QNetworkReply* reply = m_network->get(request);
     ++m_active;
-    new ReplyInactivityGuard(reply, m_inactivityLimit);
+    new ReplyInactivityGuard(reply, m_inactivityLimit, m_clock);
     const auto cancelled = job.cancelled;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cancelled] {
         if (cancelled && *cancelled) {
@@ -120,4 +119,4 @@ void NetworkImageCache::finish(const Job& job, const QByteArray& body, const QSt
     job.relay->deleteLater();
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

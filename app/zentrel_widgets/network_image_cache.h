@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app_services/app_services.h"
+#include "zentrel_network/clock.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +17,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // Carries one fetch's outcome back to whoever asked, on whatever thread it lives.
 class ImageFetchRelay : public QObject {
@@ -31,7 +34,8 @@ class NetworkImageCache : public QObject {
     Q_OBJECT
 public:
     // `cacheDirectory` holds the disk cache; empty keeps answers in memory only.
-    explicit NetworkImageCache(const QString& cacheDirectory, QObject* parent = nullptr);
+    explicit NetworkImageCache(const QString& cacheDirectory, QObject* parent = nullptr,
+                               zentrel_network::Clock& clock = app_services::AppServices::instance().clock());
     ~NetworkImageCache() override;
 
     void setMaxConcurrentDownloads(int limit);
@@ -65,7 +69,8 @@ private:
     int m_maxConcurrent = 100;
     int m_active = 0;
     std::chrono::milliseconds m_inactivityLimit{30000};
+    zentrel_network::Clock& m_clock;
     std::deque<Job> m_queue;
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

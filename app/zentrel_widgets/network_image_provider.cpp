@@ -1,13 +1,13 @@
-#include "network_image_provider.h"
+#include "zentrel_widgets/network_image_provider.h"
 
-#include "network_image_cache.h"
+#include "zentrel_widgets/network_image_cache.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QQuickTextureFactory>
 #include <QThread>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 namespace {
 
@@ -93,6 +93,6 @@ QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& i
     return response;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets
 
 #include "network_image_provider.moc"

@@ -4,7 +4,7 @@
 #include <QQuickAsyncImageProvider>
 #include <QUrl>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 class NetworkImageCache;
 
@@ -27,4 +27,4 @@ private:
     NetworkImageCache* m_cache;
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

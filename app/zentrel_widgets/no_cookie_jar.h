@@ -3,7 +3,7 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // A cookie jar that keeps nothing: images and downloads are fetched without any state between requests.
 class NoCookieJar : public QNetworkCookieJar {
@@ -14,4 +14,4 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

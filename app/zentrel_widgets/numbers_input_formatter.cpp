@@ -1,6 +1,8 @@
-#include "numbers_input_formatter.h"
+#include "zentrel_widgets/numbers_input_formatter.h"
 
 #include <algorithm>
+
+namespace zentrel_widgets {
 
 namespace {
 
@@ -42,3 +44,5 @@ TextEditValue NumbersInputFormatter::format(const TextEditValue& oldValue, const
     }
     return std::all_of(text.begin(), text.end(), isAsciiDigit) ? newValue : oldValue;
 }
+
+} // namespace zentrel_widgets

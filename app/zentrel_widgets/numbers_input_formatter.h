@@ -1,10 +1,12 @@
 #pragma once
 
-#include "input_formatter.h"
+#include "zentrel_widgets/input_formatter.h"
+
+namespace zentrel_widgets {
 
 // A digits-only filter. With `noLeadingZero` on, a text may not begin with "00", and a leading "0"
 // followed by another digit gives way to that digit (typing "0" then "5" leaves "5").
-class NumbersInputFormatter : public InputFormatter {
+class NumbersInputFormatter : public zentrel_widgets::InputFormatter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool noLeadingZero READ noLeadingZero WRITE setNoLeadingZero NOTIFY noLeadingZeroChanged)
@@ -28,3 +30,5 @@ signals:
 private:
     bool m_noLeadingZero = false;
 };
+
+} // namespace zentrel_widgets

@@ -1,4 +1,6 @@
-#include "persian_number_convertor_input_formatter.h"
+#include "zentrel_widgets/persian_number_convertor_input_formatter.h"
+
+namespace zentrel_widgets {
 
 TextEditValue PersianNumberConvertorInputFormatter::formatEditUpdate(const TextEditValue& oldValue,
                                                                      const TextEditValue& newValue) const {
@@ -26,3 +28,5 @@ QString PersianNumberConvertorInputFormatter::replaceFarsiNumber(const QString& 
     }
     return result;
 }
+
+} // namespace zentrel_widgets

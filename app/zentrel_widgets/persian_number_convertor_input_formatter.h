@@ -1,10 +1,12 @@
 #pragma once
 
-#include "input_formatter.h"
+#include "zentrel_widgets/input_formatter.h"
+
+namespace zentrel_widgets {
 
 // Turns every Persian digit (U+06F0 ... U+06F9) into the ASCII digit of the same value, so screens and
 // later filters only ever see ASCII digits. The kit's text field always runs it first.
-class PersianNumberConvertorInputFormatter : public InputFormatter {
+class PersianNumberConvertorInputFormatter : public zentrel_widgets::InputFormatter {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -18,3 +20,5 @@ public:
     // `text` with each Persian digit replaced; every other character, Arabic-Indic digits included, stays.
     [[nodiscard]] static QString replaceFarsiNumber(const QString& text);
 };
+
+} // namespace zentrel_widgets

@@ -1,14 +1,16 @@
-#include "reply_inactivity_guard.h"
+#include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QNetworkReply>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
-ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit)
+ReplyInactivityGuard::ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit,
+                                           zentrel_network::Clock& clock)
     : QObject(reply)
     , m_reply(reply)
+    , m_clock(clock)
     , m_limit(limit)
-    , m_lastActivity(Clock::app().elapsed()) {
+    , m_lastActivity(m_clock.elapsed()) {
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::uploadProgress, this, &ReplyInactivityGuard::noteActivity);
     connect(reply, &QNetworkReply::finished, this, &ReplyInactivityGuard::stop);
@@ -25,7 +27,7 @@ ReplyInactivityGuard* ReplyInactivityGuard::of(const QNetworkReply* reply) {
 
 void ReplyInactivityGuard::noteActivity() {
     // Only the time is noted; the one pending check looks at it, so a busy reply costs no timers.
-    m_lastActivity = Clock::app().elapsed();
+    m_lastActivity = m_clock.elapsed();
 }
 
 void ReplyInactivityGuard::check() {
@@ -33,7 +35,7 @@ void ReplyInactivityGuard::check() {
     if (m_reply->isFinished()) {
         return;
     }
-    const auto quiet = Clock::app().elapsed() - m_lastActivity;
+    const auto quiet = m_clock.elapsed() - m_lastActivity;
     if (quiet < m_limit) {
         arm(m_limit - quiet);
         return;
@@ -43,14 +45,14 @@ void ReplyInactivityGuard::check() {
 }
 
 void ReplyInactivityGuard::arm(std::chrono::milliseconds delay) {
-    m_pending = Clock::app().schedule(delay, this, [this] { check(); });
+    m_pending = m_clock.schedule(delay, this, [this] { check(); });
 }
 
 void ReplyInactivityGuard::stop() {
     if (m_pending != 0) {
-        Clock::app().cancel(m_pending);
+        m_clock.cancel(m_pending);
         m_pending = 0;
     }
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_services/app_services.h"
 #include "zentrel_network/clock.h"
 
 #include <QObject>
@@ -8,14 +9,15 @@
 
 class QNetworkReply;
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // Aborts a reply that goes `limit` without a byte moving either way. Lives as a child of the reply and
-// waits on the application's clock, so tests move time instead of waiting.
+// waits on the clock it is given (the application's unless told), so tests move time instead of waiting.
 class ReplyInactivityGuard : public QObject {
     Q_OBJECT
 public:
-    ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit);
+    ReplyInactivityGuard(QNetworkReply* reply, std::chrono::milliseconds limit,
+                         zentrel_network::Clock& clock = app_services::AppServices::instance().clock());
     ~ReplyInactivityGuard() override;
 
     // Whether the guard aborted the reply.
@@ -31,10 +33,11 @@ private:
     void stop();
 
     QNetworkReply* m_reply;
+    zentrel_network::Clock& m_clock;
     std::chrono::milliseconds m_limit;
     std::chrono::milliseconds m_lastActivity; // on the clock's steady time
-    Clock::Id m_pending = 0;
+    zentrel_network::Clock::Id m_pending = 0;
     bool m_timedOut = false;
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // A text field's text with its selection (the caret when both ends are equal): what an input filter
 // reads before and after an edit and gives back.
 struct TextEditValue {
@@ -19,3 +21,5 @@ public:
 
     friend bool operator==(const TextEditValue&, const TextEditValue&) = default;
 };
+
+} // namespace zentrel_widgets

@@ -1,12 +1,14 @@
-#include "text_field_rules.h"
+#include "zentrel_widgets/text_field_rules.h"
 
-#include "kit_colors.h"
-#include "persian_number_convertor_input_formatter.h"
+#include "zentrel_widgets/kit_colors.h"
+#include "zentrel_widgets/persian_number_convertor_input_formatter.h"
 
 #include <QMetaObject>
 #include <QQuickItem>
 
 #include <cmath>
+
+namespace zentrel_widgets {
 
 namespace {
 
@@ -248,3 +250,5 @@ void TextFieldRules::textChangedOutside() {
         },
         Qt::QueuedConnection);
 }
+
+} // namespace zentrel_widgets

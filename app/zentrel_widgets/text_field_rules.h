@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input_decoration.h"
-#include "input_formatter.h"
-#include "text_edit_value.h"
+#include "zentrel_widgets/input_decoration.h"
+#include "zentrel_widgets/input_formatter.h"
+#include "zentrel_widgets/text_edit_value.h"
 
 #include <QColor>
 #include <QList>
@@ -14,6 +14,8 @@
 
 class QQuickItem;
 
+namespace zentrel_widgets {
+
 // What the kit's text field decides: its error state, border and label colours, the chain of input
 // filters (the Persian-digit conversion first, then the screen's filters in their order), and the
 // tracking of edits on its input: every edit the learner makes is filtered against the value the field
@@ -24,8 +26,9 @@ class TextFieldRules : public QObject {
     Q_PROPERTY(QVariant errorText READ errorText WRITE setErrorText NOTIFY looksChanged)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY looksChanged)
     Q_PROPERTY(bool empty READ empty WRITE setEmpty NOTIFY looksChanged)
-    Q_PROPERTY(InputDecoration* decoration READ decoration WRITE setDecoration NOTIFY looksChanged)
-    Q_PROPERTY(QQmlListProperty<InputFormatter> inputFormatters READ inputFormatters)
+    Q_PROPERTY(
+        zentrel_widgets::InputDecoration* decoration READ decoration WRITE setDecoration NOTIFY looksChanged)
+    Q_PROPERTY(QQmlListProperty<zentrel_widgets::InputFormatter> inputFormatters READ inputFormatters)
     // The text input whose edits are filtered (a TextInput or a TextField).
     Q_PROPERTY(QQuickItem* input READ input WRITE setInput NOTIFY inputChanged)
 
@@ -74,9 +77,10 @@ public:
 
     // The value the field keeps after an edit from the old to the new value. While an input method is
     // composing, nothing is filtered: the composition is filtered once it is committed.
-    Q_INVOKABLE TextEditValue filter(const QString& oldText, int oldSelectionStart, int oldSelectionEnd,
-                                     const QString& newText, int newSelectionStart, int newSelectionEnd,
-                                     bool composing) const;
+    Q_INVOKABLE zentrel_widgets::TextEditValue filter(const QString& oldText, int oldSelectionStart,
+                                                      int oldSelectionEnd, const QString& newText,
+                                                      int newSelectionStart, int newSelectionEnd,
+                                                      bool composing) const;
 
     // The chain itself, for any list of filters.
     [[nodiscard]] static TextEditValue applyFilters(const TextEditValue& oldValue,
@@ -120,3 +124,5 @@ private:
     QList<QMetaObject::Connection> m_inputConnections;
     TextEditValue m_accepted;
 };
+
+} // namespace zentrel_widgets

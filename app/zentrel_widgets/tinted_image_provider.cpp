@@ -1,11 +1,11 @@
-#include "tinted_image_provider.h"
+#include "zentrel_widgets/tinted_image_provider.h"
 
-#include "app_assets.h"
-#include "asset_image_provider.h"
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/asset_image_provider.h"
 
 #include <QPainter>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 TintedImageProvider::TintedImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -41,4 +41,4 @@ QImage TintedImageProvider::requestImage(const QString& id, QSize* size, const Q
     return image;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

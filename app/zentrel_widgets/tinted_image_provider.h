@@ -4,7 +4,7 @@
 #include <QQuickImageProvider>
 #include <QUrl>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 // The application's pictures painted in one colour ("tinted"), as the screens ask for them.
 class TintedImageProvider : public QQuickImageProvider {
@@ -20,4 +20,4 @@ public:
     static constexpr const char* providerId = "zentreltint";
 };
 
-} // namespace zentrel
+} // namespace zentrel_widgets

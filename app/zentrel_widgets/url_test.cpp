@@ -1,8 +1,8 @@
-#include "url_test.h"
+#include "zentrel_widgets/url_test.h"
 
 #include <QRegularExpression>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 bool passesUrlTest(const QString& text) {
     // Anchored on both ends: the whole text must match.
@@ -18,4 +18,4 @@ bool passesUrlTest(const QString& text) {
     return pattern.match(text).hasMatch();
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -1,19 +1,21 @@
-#include "widget_kit.h"
+#include "zentrel_widgets/widget_kit.h"
 
-#include "app_assets.h"
-#include "asset_image_provider.h"
-#include "network_image_cache.h"
-#include "network_image_provider.h"
-#include "tinted_image_provider.h"
+#include "app_services/app_services.h"
+
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/asset_image_provider.h"
+#include "zentrel_widgets/network_image_cache.h"
+#include "zentrel_widgets/network_image_provider.h"
+#include "zentrel_widgets/tinted_image_provider.h"
 
 #include <QDir>
 #include <QQmlEngine>
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPath,
                                     const QString& documentsPath) {
-    AppAssets::setAssetsPath(assetsPath);
+    app_services::AppServices::instance().setAssetsPath(assetsPath);
     const QString box =
         documentsPath.isEmpty() ? QString() : QDir(documentsPath).filePath(NetworkImageCache::boxName());
     auto* cache = new NetworkImageCache(box, &engine);
@@ -23,4 +25,4 @@ NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPat
     return cache;
 }
 
-} // namespace zentrel
+} // namespace zentrel_widgets

@@ -4,7 +4,7 @@
 
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_widgets {
 
 class NetworkImageCache;
 
@@ -14,4 +14,4 @@ class NetworkImageCache;
 NetworkImageCache* installWidgetKit(QQmlEngine& engine, const QString& assetsPath,
                                     const QString& documentsPath);
 
-} // namespace zentrel
+} // namespace zentrel_widgets

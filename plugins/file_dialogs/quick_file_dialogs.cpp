@@ -10,9 +10,12 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+// The one logging category of this plug-in.
+Q_LOGGING_CATEGORY(lcFileDialogs, "lumora.plugins.file_dialogs", QtInfoMsg)
 
 // FileDialog.fileMode
 constexpr int kOpenFile = 0;
@@ -65,7 +68,7 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::run(Mode mode, QString tit
                       QUrl(QStringLiteral("qrc:/lumora/plugins/FileDialog.qml")));
     QObject* dialog = component.create();
     if (!dialog) {
-        std::fprintf(stderr, "file dialogs: %s\n", qPrintable(component.errorString()));
+        qCWarning(lcFileDialogs, "file dialogs: %s", qPrintable(component.errorString()));
         co_return std::nullopt;
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);

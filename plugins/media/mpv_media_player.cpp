@@ -1,5 +1,7 @@
 #include "mpv_media_player.h"
 
+#include "engine/services/web_address.h"
+
 #include "mpv_core.h"
 
 #include <QPointer>
@@ -208,11 +210,9 @@ void MpvMediaPlayer::setFlag(const char* name, bool value) {
 }
 
 void MpvMediaPlayer::open(const QUrl& url, double startSeconds) {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!engine::isWebAddress(url)) {
         // Only streams: no local files, pipes, devices or mpv-specific protocols.
-        emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(scheme));
+        emit errorOccurred(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
         return;
     }
     {

@@ -2,25 +2,27 @@
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
+#include "engine/services/web_address.h"
 
 #include <QDesktopServices>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+// The one logging category of this plug-in.
+Q_LOGGING_CATEGORY(lcUrlOpening, "lumora.plugins.url_opening", QtInfoMsg)
 
 class DesktopUrlLauncher final : public engine::UrlLauncherService {
 public:
     using UrlLauncherService::UrlLauncherService;
 
     QCoro::Task<bool> launch(QUrl url) override {
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-            url.host().isEmpty()) {
+        if (!engine::isWebAddress(url)) {
+            const QString scheme = url.scheme().toLower();
             // The address itself may carry a signed token, so only its scheme is named.
-            std::fprintf(stdout, "url opening: refused an address with the scheme \"%s\"\n",
-                         qPrintable(scheme));
-            std::fflush(stdout);
+            qCWarning(lcUrlOpening, "url opening: refused an address with the scheme \"%s\"",
+                      qPrintable(scheme));
             co_return false;
         }
         co_return QDesktopServices::openUrl(url);

@@ -7,9 +7,12 @@
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 
-#include <cstdio>
+#include <QLoggingCategory>
 
 namespace {
+
+// The one logging category of this plug-in.
+Q_LOGGING_CATEGORY(lcVideoOutput, "lumora.plugins.video_output", QtInfoMsg)
 
 void* openGlAddress(void*, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -77,7 +80,7 @@ private:
         const int result = m_core->api.renderContextCreate(&m_context, m_core->handle, params);
         if (result < 0) {
             // For one, a second video output of the same player: it stays black.
-            std::fprintf(stderr, "video output: no render context (%s)\n", m_core->api.errorString(result));
+            qCWarning(lcVideoOutput, "video output: no render context (%s)", m_core->api.errorString(result));
             m_context = nullptr;
             m_failed = true;
             return;

@@ -1,5 +1,7 @@
 #include "fault_rig.h"
 
+#include "app_services/app_services.h"
+
 #include "jwt_fixture.h"
 #include "task_helpers.h"
 
@@ -20,9 +22,13 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using app_services::AppServices;
 using testing_support::FakeResponse;
-using zentrel::Barbarian;
-using zentrel::TypeRegistry;
+using zentrel_authentication_token::AccessTokenModel;
+using zentrel_authentication_token::ZentrelAuthenticationToken;
+using zentrel_barbarian::Barbarian;
+using zentrel_network::ApiBaseHelper;
+namespace wire = zentrel_network::wire;
 
 namespace faults {
 
@@ -195,38 +201,36 @@ FaultRig::FaultRig()
     , m_navigator(std::make_unique<testing_support::FakeNavigator>()) {
     // As the start-up wires them: the token store on its storage, the locator, and the gateway client
     // with the session callbacks.
-    TypeRegistry::app().clear();
-    Barbarian::resetForTesting();
-    Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-        co_return std::make_shared<zentrel::MemorySettingsStore>();
+    AppServices& services = AppServices::instance();
+    Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+        co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
     });
-    TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-        ZentrelAuthenticationToken::createInstance(onTokenChecked, [this]() -> QCoro::Task<> {
-            ++m_signOuts;
-            return onTokenRemoved();
-        }));
-    auto reset = getIt().reset();
+    services.typeRegistry().registerPending<ZentrelAuthenticationToken>(
+        ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                   [this]() -> QCoro::Task<> {
+                                                       ++m_signOuts;
+                                                       return orvanta::configs::onTokenRemoved();
+                                                   }));
+    auto reset = orvanta::configs::getIt().reset();
     testing_support::finish(reset);
-    initializeGetIt();
-    orvanta::setCaptchaDialogOpener([this] { ++m_captchas; });
-    ApiBaseHelper::initialize(m_gateway->baseUrl(), onCaptchaRequired, onCustomBehavior,
-                              QString::fromLatin1(kClientId),
-                              {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
-                               orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent},
-                              TypeRegistry::app());
+    orvanta::configs::initializeGetIt();
+    services.setCaptchaDialogOpener([this] { ++m_captchas; });
+    ApiBaseHelper::initialize(m_gateway->baseUrl(), orvanta::configs::onCaptchaRequired,
+                              orvanta::configs::onCustomBehavior, QString::fromLatin1(kClientId),
+                              {[] { return orvanta::middleware::storedTokenAvailable(); },
+                               orvanta::configs::storedAccessToken, orvanta::configs::removeStoredToken,
+                               orvanta::configs::removeStoredTokenIfCurrent},
+                              services.typeRegistry());
     QCoreApplication::processEvents();
 }
 
 FaultRig::~FaultRig() {
     stopCapture();
     m_burst.clear();
-    orvanta::setCaptchaDialogOpener(nullptr);
+    AppServices::instance().setCaptchaDialogOpener(nullptr);
     // The client goes first: whoever still waits on it resumes with its failure and ends.
-    TypeRegistry::app().clear();
+    AppServices::instance().typeRegistry().clear();
     QCoreApplication::processEvents();
-    auto reset = getIt().reset();
-    QCoreApplication::processEvents();
-    Barbarian::resetForTesting();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_gateway.reset();
     m_navigator.reset();
@@ -234,7 +238,7 @@ FaultRig::~FaultRig() {
 }
 
 std::shared_ptr<ApiBaseHelper> FaultRig::client() const {
-    return TypeRegistry::app().get<ApiBaseHelper>();
+    return AppServices::instance().typeRegistry().get<ApiBaseHelper>();
 }
 
 void FaultRig::signIn() {
@@ -242,12 +246,12 @@ void FaultRig::signIn() {
     model.accessToken = secrets.accessToken;
     model.expiresIn = 3600;
     model.tokenType = QStringLiteral("Bearer");
-    TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(model);
+    AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>()->saveToken(model);
     m_navigator->calls.clear();
 }
 
 bool FaultRig::signedIn() const {
-    return orvanta::storedTokenAvailable();
+    return orvanta::middleware::storedTokenAvailable();
 }
 
 void FaultRig::answerWell(const Route& route) {

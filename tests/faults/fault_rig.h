@@ -20,7 +20,9 @@
 #include <memory>
 #include <vector>
 
+namespace zentrel_network {
 class ApiBaseHelper;
+}
 
 namespace faults {
 
@@ -79,7 +81,7 @@ public:
     [[nodiscard]] testing_support::FakeClock& clock() { return m_time->clock; }
     [[nodiscard]] testing_support::FakeGateway& gateway() { return *m_gateway; }
     [[nodiscard]] testing_support::FakeNavigator& navigator() { return *m_navigator; }
-    [[nodiscard]] std::shared_ptr<ApiBaseHelper> client() const;
+    [[nodiscard]] std::shared_ptr<zentrel_network::ApiBaseHelper> client() const;
 
     // Stores the secret access token, as a finished sign-in does.
     void signIn();
@@ -114,7 +116,7 @@ private:
     std::unique_ptr<testing_support::FakeNavigator> m_navigator;
     std::unique_ptr<StreamCapture> m_streams;
     QStringList m_lines;
-    std::vector<QCoro::Task<HttpReply>> m_burst;
+    std::vector<QCoro::Task<zentrel_network::HttpReply>> m_burst;
     int m_signOuts = 0;
     int m_captchas = 0;
 };

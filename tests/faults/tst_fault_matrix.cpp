@@ -4,6 +4,8 @@
 // only for a 499, end the session at most once, and write no token, code or mobile number anywhere.
 #include "fault_rig.h"
 
+#include "app_services/app_services.h"
+
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
+using namespace zentrel_authentication_fast_responsive;
 using faults::Fault;
 using faults::FaultRig;
 using faults::Route;
@@ -79,10 +82,12 @@ public:
 
 private:
     static RegisterBloc::Collaborators collaborators(FaultRig& rig) {
-        return {std::make_shared<zentrel_authentication_fast_responsive::BlocRepository>(
-                    zentrel::TypeRegistry::app()),
-                [](std::shared_ptr<const AccessTokenModel> model) {
-                    zentrel::TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(*model);
+        return {std::make_shared<BlocRepository>(),
+                [](std::shared_ptr<const zentrel_authentication_token::AccessTokenModel> model) {
+                    app_services::AppServices::instance()
+                        .typeRegistry()
+                        .get<zentrel_authentication_token::ZentrelAuthenticationToken>()
+                        ->saveToken(*model);
                 },
                 [&rig](const QString& message) {
                     rig.toasts.append(message);

@@ -20,6 +20,12 @@
 
 #include <array>
 
+namespace wire = zentrel_network::wire;
+using namespace orvanta::models;
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_authentication_token;
+using namespace zentrel_network;
+
 namespace fuzz {
 
 namespace {

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstring>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_authentication_token;
+
 namespace fuzz {
 
 namespace {
 
-using zentrel::Barbarian;
+using zentrel_barbarian::Barbarian;
 
 const QString probeKey = QStringLiteral("fuzz.probe");
 
@@ -62,7 +65,7 @@ void barbarianValue(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t mode = input.byte();
     const QString stored = mode % 2 == 0 ? QString::fromUtf8(input.rest()) : input.restAsUtf16();
 
-    zentrel::SettingsStore& store = *rawStore();
+    zentrel_barbarian::SettingsStore& store = *rawStore();
     store.setString(ZentrelAuthenticationToken::kAccessTokenModelKey, stored);
     store.setString(ZentrelAuthenticationToken::kUserModelKey, stored);
     store.setString(probeKey, stored);

@@ -13,9 +13,9 @@ namespace fuzz {
 
 namespace {
 
-using zentrel::CredentialBackend;
-using zentrel::CredentialResult;
-using zentrel::CredentialSettingsStore;
+using zentrel_barbarian::CredentialBackend;
+using zentrel_barbarian::CredentialResult;
+using zentrel_barbarian::CredentialSettingsStore;
 
 // A credential store that answers at once from a map, or with the status it was told for a key.
 class MapBackend final : public CredentialBackend {
@@ -43,8 +43,8 @@ public:
     }
 };
 
-QCoro::Task<> capture(QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> task,
-                      std::optional<std::shared_ptr<zentrel::SettingsStore>>& out,
+QCoro::Task<> capture(QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> task,
+                      std::optional<std::shared_ptr<zentrel_barbarian::SettingsStore>>& out,
                       std::exception_ptr& error) {
     try {
         out = co_await std::move(task);
@@ -54,8 +54,8 @@ QCoro::Task<> capture(QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> task,
 }
 
 // The store opened over the backend. Nothing here waits, so the opening ends before this returns.
-std::shared_ptr<zentrel::SettingsStore> openNow(const std::shared_ptr<MapBackend>& backend) {
-    std::optional<std::shared_ptr<zentrel::SettingsStore>> store;
+std::shared_ptr<zentrel_barbarian::SettingsStore> openNow(const std::shared_ptr<MapBackend>& backend) {
+    std::optional<std::shared_ptr<zentrel_barbarian::SettingsStore>> store;
     std::exception_ptr error;
     const QCoro::Task<> driver = capture(CredentialSettingsStore::open(backend), store, error);
     if (error) {
@@ -97,7 +97,7 @@ void credentialParts(const std::uint8_t* data, std::size_t size) {
     }
     const bool failing = !backend->failures.isEmpty();
 
-    const std::shared_ptr<zentrel::SettingsStore> store = openNow(backend);
+    const std::shared_ptr<zentrel_barbarian::SettingsStore> store = openNow(backend);
     const QString value = QString::fromUtf8(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     store->setString(QStringLiteral("AccessTokenModelKey"), value);
     store->setString(QStringLiteral("UserModel"), QStringLiteral("String__type__") + value);
@@ -110,7 +110,7 @@ void credentialParts(const std::uint8_t* data, std::size_t size) {
     check(credentials != nullptr, "a backend that answers gives a store in memory only");
     check(credentials->isSaved(), "a save over a backend that answers at once does not end at once");
 
-    const std::shared_ptr<zentrel::SettingsStore> reopened = openNow(backend);
+    const std::shared_ptr<zentrel_barbarian::SettingsStore> reopened = openNow(backend);
     check(reopened->getString(QStringLiteral("AccessTokenModelKey")) == value, "a saved value is lost");
     check(reopened->getString(QStringLiteral("UserModel")) == QStringLiteral("String__type__") + value,
           "a saved value is lost");

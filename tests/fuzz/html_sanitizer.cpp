@@ -1,8 +1,8 @@
 #include "check.h"
 #include "targets.h"
 
+#include "engine/services/web_address.h"
 #include "orvanta/utils/html_sanitizer.h"
-#include "orvanta/utils/web_address.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,7 +25,7 @@ void checkRendered(const QString& html) {
                   "the sanitised text holds an embedded object");
             if (format.isAnchor()) {
                 const QString href = format.anchorHref();
-                check(href.isEmpty() || orvanta::isWebAddress(QUrl(href, QUrl::StrictMode)),
+                check(href.isEmpty() || engine::isWebAddress(QUrl(href, QUrl::StrictMode)),
                       "the sanitised text links to something other than a web address");
             }
         }
@@ -41,9 +41,9 @@ void htmlSanitizer(const std::uint8_t* data, std::size_t size) {
     Input input(data, size);
     const std::uint8_t mode = input.byte();
     const QString html = mode % 2 == 0 ? QString::fromUtf8(input.rest()) : input.restAsUtf16();
-    const QString sanitised = orvanta::sanitizeHtml(html);
+    const QString sanitised = orvanta::utils::sanitizeHtml(html);
     checkRendered(sanitised);
-    check(orvanta::sanitizeHtml(sanitised) == sanitised, "sanitising the sanitised text changes it");
+    check(orvanta::utils::sanitizeHtml(sanitised) == sanitised, "sanitising the sanitised text changes it");
 }
 
 } // namespace fuzz

@@ -4,6 +4,9 @@
 #include "zentrel_authentication_token/jwt_payload.h"
 #include "zentrel_authentication_token/user_model.h"
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_authentication_token;
+
 namespace fuzz {
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace zentrel_network;
+
 namespace fuzz {
 
 namespace {

@@ -22,8 +22,8 @@ std::span<const Target> targets() {
     return all;
 }
 
-std::shared_ptr<zentrel::SettingsStore> rawStore() {
-    static const auto store = std::make_shared<zentrel::MemorySettingsStore>();
+std::shared_ptr<zentrel_barbarian::SettingsStore> rawStore() {
+    static const auto store = std::make_shared<zentrel_barbarian::MemorySettingsStore>();
     return store;
 }
 
@@ -35,9 +35,9 @@ void prepareProcess(int& argc, char** argv) {
     static QGuiApplication application(argc, argv);
 
     // One store for the process, opened at once: the stored-value target writes its texts into it.
-    zentrel::Barbarian::setStoreOpener(
-        []() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> { co_return rawStore(); });
-    const QCoro::Task<zentrel::Barbarian*> opening = zentrel::Barbarian::init();
+    zentrel_barbarian::Barbarian::setStoreOpener(
+        []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> { co_return rawStore(); });
+    const QCoro::Task<zentrel_barbarian::Barbarian*> opening = zentrel_barbarian::Barbarian::init();
     if (!opening.isReady()) {
         qFatal("the typed storage did not open at once on a memory store");
     }

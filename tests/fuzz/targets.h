@@ -42,6 +42,6 @@ std::span<const Target> targets();
 void prepareProcess(int& argc, char** argv);
 
 // The settings store under the typed storage, for writing texts into it as something else would.
-std::shared_ptr<zentrel::SettingsStore> rawStore();
+std::shared_ptr<zentrel_barbarian::SettingsStore> rawStore();
 
 } // namespace fuzz

@@ -17,6 +17,9 @@
 #include <functional>
 #include <map>
 
+namespace wire = zentrel_network::wire;
+using namespace orvanta::models;
+
 namespace {
 
 using wire::Json;
@@ -580,95 +583,95 @@ private slots:
         static const std::map<QString, std::function<Json()>> empty = {
             {"CourseContentModel",
              [] {
-                 return CourseContentModel{}.toMap();
+                 return orvanta::models::CourseContentModel{}.toMap();
              }},
             {"PracticeUploadModel",
              [] {
-                 return PracticeUploadModel{}.toMap();
+                 return orvanta::models::PracticeUploadModel{}.toMap();
              }},
             {"SessionFile",
              [] {
-                 return SessionFile{}.toMap();
+                 return orvanta::models::SessionFile{}.toMap();
              }},
             {"Session",
              [] {
-                 return Session{}.toMap();
+                 return orvanta::models::Session{}.toMap();
              }},
             {"OnlineCourse",
              [] {
-                 return OnlineCourse{}.toMap();
+                 return orvanta::models::OnlineCourse{}.toMap();
              }},
             {"OnlineVideo",
              [] {
-                 return OnlineVideo{}.toMap();
+                 return orvanta::models::OnlineVideo{}.toMap();
              }},
             {"course_content_model::Course",
              [] {
-                 return course_content_model::Course{}.toMap();
+                 return orvanta::models::course_content_model::Course{}.toMap();
              }},
             {"PeopleInfo",
              [] {
-                 return PeopleInfo{}.toMap();
+                 return orvanta::models::PeopleInfo{}.toMap();
              }},
             {"Address",
              [] {
-                 return Address{}.toMap();
+                 return orvanta::models::Address{}.toMap();
              }},
             {"course_model::Course",
              [] {
-                 return course_model::Course{}.toMap();
+                 return orvanta::models::course_model::Course{}.toMap();
              }},
             {"Package",
              [] {
-                 return Package{}.toMap();
+                 return orvanta::models::Package{}.toMap();
              }},
             {"dashboard_model::Courses",
              [] {
-                 return dashboard_model::Courses{}.toMap();
+                 return orvanta::models::dashboard_model::Courses{}.toMap();
              }},
             {"package_details_model::Courses",
              [] {
-                 return package_details_model::Courses{}.toMap();
+                 return orvanta::models::package_details_model::Courses{}.toMap();
              }},
             {"dashboard_model::Data",
              [] {
-                 return dashboard_model::Data{}.toMap();
+                 return orvanta::models::dashboard_model::Data{}.toMap();
              }},
             {"package_details_model::Data",
              [] {
-                 return package_details_model::Data{}.toMap();
+                 return orvanta::models::package_details_model::Data{}.toMap();
              }},
             {"InstallPayment",
              [] {
-                 return InstallPayment{}.toMap();
+                 return orvanta::models::InstallPayment{}.toMap();
              }},
             {"Order",
              [] {
-                 return Order{}.toMap();
+                 return orvanta::models::Order{}.toMap();
              }},
             {"wallet_model::Output",
              [] {
-                 return wallet_model::Output{}.toMap();
+                 return orvanta::models::wallet_model::Output{}.toMap();
              }},
             {"balance_model::Data",
              [] {
-                 return balance_model::Data{}.toMap();
+                 return orvanta::models::balance_model::Data{}.toMap();
              }},
             {"Balance",
              [] {
-                 return Balance{}.toMap();
+                 return orvanta::models::Balance{}.toMap();
              }},
             {"proforma_invoice_model::Output",
              [] {
-                 return proforma_invoice_model::Output{}.toMap();
+                 return orvanta::models::proforma_invoice_model::Output{}.toMap();
              }},
             {"OrderItem",
              [] {
-                 return OrderItem{}.toMap();
+                 return orvanta::models::OrderItem{}.toMap();
              }},
             {"practice_upload_model::Datum",
              [] {
-                 return practice_upload_model::Datum{}.toMap();
+                 return orvanta::models::practice_upload_model::Datum{}.toMap();
              }},
         };
         const Json written = empty.at(record)();
@@ -695,9 +698,9 @@ private slots:
         QCOMPARE(*video.onlineVideo->miniSmall, QStringLiteral("https://media.example/v/240.mp4"));
         QCOMPARE(video.pdfImages.size(), 2u);
         QVERIFY(!video.fileType);
-        QCOMPARE(*video.doneStatus, session_file_codes::inProgress);
+        QCOMPARE(*video.doneStatus, orvanta::models::session_file_codes::inProgress);
         const SessionFile& homework = output.sessions[0].sessionFiles[1];
-        QCOMPARE(*homework.fileType, session_file_codes::homework);
+        QCOMPARE(*homework.fileType, orvanta::models::session_file_codes::homework);
         QCOMPARE(*homework.practiceDate, QDateTime(QDate(2024, 6, 1), QTime(23, 59), Qt::LocalTime));
 
         // Written back: the same values; only the dates change their notation.

@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
 #include "await_task.h"
@@ -13,10 +14,17 @@
 #include <functional>
 #include <map>
 
+namespace wire = zentrel_network::wire;
+using namespace app_services;
+using namespace orvanta::cubits::bloc_repository;
+using namespace zentrel_network;
+
+using namespace orvanta::models;
+
 namespace {
 
 using models_test::awaitTask;
-using orvanta::BlocRepository;
+using orvanta::cubits::bloc_repository::BlocRepository;
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
 
@@ -153,7 +161,7 @@ struct Harness {
     std::optional<QString> token = QString::fromLatin1(kToken);
     int removed = 0;
     int captchas = 0;
-    std::shared_ptr<ApiBaseHelper> api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> api;
 
     Harness() {
         ApiBaseHelper::TokenSource tokens{[this] { return token.has_value(); },
@@ -163,7 +171,7 @@ struct Harness {
                                               token.reset();
                                           },
                                           {}};
-        api = std::make_shared<ApiBaseHelper>(
+        api = std::make_shared<zentrel_network::ApiBaseHelper>(
             gateway.baseUrl(), [this] { ++captchas; }, [](const CustomBehaviorModel&) {}, kClientId, tokens);
     }
 };
@@ -229,7 +237,7 @@ class TestBlocRepository : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         // Every operation of the table has its expected request.
         QStringList expected;
         for (const Expected& e : expectations()) {
@@ -420,10 +428,10 @@ private slots:
         Harness h;
         h.gateway.on("GET", "/orvanta/api/Basket/Wallet",
                      FakeResponse::json(200, R"({"data":{"output":{"orders":[]}}})"));
-        auto& registry = zentrel::TypeRegistry::app();
+        auto& registry = app_services::AppServices::instance().typeRegistry();
         registry.clear();
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, awaitTask(BlocRepository().getWallet()));
-        registry.registerValue<ApiBaseHelper>(h.api);
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, awaitTask(BlocRepository().getWallet()));
+        registry.registerValue<zentrel_network::ApiBaseHelper>(h.api);
         const auto wallet = awaitTask(BlocRepository().getWallet());
         QVERIFY(wallet->data->output);
         registry.clear();

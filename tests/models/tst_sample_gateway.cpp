@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "await_task.h"
 
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
@@ -24,10 +25,18 @@
 
 #include <csignal>
 
+namespace wire = zentrel_network::wire;
+using namespace app_services;
+using namespace orvanta::cubits::bloc_repository;
+using namespace zentrel_authentication_token;
+using namespace zentrel_network;
+
+using namespace orvanta::models;
+
 namespace {
 
 using models_test::awaitTask;
-using orvanta::BlocRepository;
+using orvanta::cubits::bloc_repository::BlocRepository;
 using wire::Json;
 
 const QString kPhone = QStringLiteral("09121234567");
@@ -51,7 +60,7 @@ private:
     std::optional<QString> m_token;
     int m_removed = 0;
     int m_captchas = 0;
-    std::shared_ptr<ApiBaseHelper> m_api;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
@@ -109,7 +118,7 @@ private:
 
 private slots:
     void initTestCase() {
-        BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         connect(&m_process, &QProcess::readyReadStandardOutput, this,
                 [this] { m_output += m_process.readAllStandardOutput(); });
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -132,7 +141,7 @@ private slots:
                                               m_token.reset();
                                           },
                                           {}};
-        m_api = std::make_shared<ApiBaseHelper>(
+        m_api = std::make_shared<zentrel_network::ApiBaseHelper>(
             baseUrl(), [this] { ++m_captchas; }, [](const CustomBehaviorModel&) {},
             QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
     }
@@ -206,8 +215,9 @@ private slots:
         const auto& courses = *dashboard->data->courses;
         QVERIFY(courses.courses.size() >= 8);
         QCOMPARE(courses.numberOfAllCourses, std::optional<qint64>(qint64(courses.courses.size())));
-        QVERIFY(std::any_of(courses.courses.begin(), courses.courses.end(),
-                            [](const course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
+        QVERIFY(std::any_of(
+            courses.courses.begin(), courses.courses.end(),
+            [](const orvanta::models::course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
         QCOMPARE(dashboard->data->packages.size(), 3u);
         const Fetched picture = fetch(*courses.courses[0].image);
         QCOMPARE(picture.status, 200);
@@ -235,9 +245,9 @@ private slots:
             for (const SessionFile& file : output.sessions[i].sessionFiles) {
                 kinds << file.fileType.value_or(0);
                 withoutKind |= !file.fileType;
-                comingSoon |= file.displayType == session_file_codes::comingSoon;
+                comingSoon |= file.displayType == orvanta::models::session_file_codes::comingSoon;
                 ended |= file.isPracticeEnded == true;
-                if (file.fileType == session_file_codes::homework && file.practiceStatus) {
+                if (file.fileType == orvanta::models::session_file_codes::homework && file.practiceStatus) {
                     practiceStates << *file.practiceStatus;
                 }
             }

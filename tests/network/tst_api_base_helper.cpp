@@ -13,6 +13,9 @@
 
 #include <QtTest>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_network;
+
 using namespace std::chrono_literals;
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
@@ -30,7 +33,7 @@ struct Outcome {
     int completions = 0;
     QString kind; // "reply" or the exception's class
     QString what;
-    std::optional<HttpReply> reply;
+    std::optional<zentrel_network::HttpReply> reply;
     std::optional<QString> persianMessage;
 };
 
@@ -80,7 +83,8 @@ QString kindOf(std::exception_ptr failure, Outcome& out) {
     }
 }
 
-QCoro::Task<> capture(QCoro::Task<HttpReply> task, std::shared_ptr<Outcome> out, QStringList* events) {
+QCoro::Task<> capture(QCoro::Task<zentrel_network::HttpReply> task, std::shared_ptr<Outcome> out,
+                      QStringList* events) {
     try {
         out->reply = co_await std::move(task);
         out->kind = QStringLiteral("reply");
@@ -113,7 +117,7 @@ struct Harness {
     int captchas = 0;
     int customBehaviours = 0;
     QStringList events;
-    std::unique_ptr<ApiBaseHelper> helper;
+    std::unique_ptr<zentrel_network::ApiBaseHelper> helper;
 
     explicit Harness(std::optional<QString> baseUrl = std::nullopt) {
         ApiBaseHelper::TokenSource tokens;
@@ -128,7 +132,7 @@ struct Harness {
             storedToken.reset();
             events << QStringLiteral("signOut");
         };
-        helper = std::make_unique<ApiBaseHelper>(
+        helper = std::make_unique<zentrel_network::ApiBaseHelper>(
             baseUrl.value_or(gateway.baseUrl()),
             [this] {
                 ++captchas;
@@ -141,7 +145,7 @@ struct Harness {
             kClientId, tokens);
     }
 
-    std::shared_ptr<Outcome> start(QCoro::Task<HttpReply> task) {
+    std::shared_ptr<Outcome> start(QCoro::Task<zentrel_network::HttpReply> task) {
         auto out = std::make_shared<Outcome>();
         capture(std::move(task), out, &events);
         return out;
@@ -454,7 +458,7 @@ void TestApiBaseHelper::signOutNamesTheTokenItWasSentWith() {
                                       [&signOutsIfCurrent](const QString& sent) {
                                           signOutsIfCurrent << sent;
                                       }};
-    ApiBaseHelper helper(gateway.baseUrl(), nullptr, nullptr, kClientId, tokens);
+    zentrel_network::ApiBaseHelper helper(gateway.baseUrl(), nullptr, nullptr, kClientId, tokens);
 
     QStringList events;
     auto wallet = std::make_shared<Outcome>();
@@ -620,9 +624,9 @@ void TestApiBaseHelper::transport() {
     }
     Harness h(base);
     if (failure == QLatin1String("tls")) {
-        h.helper =
-            std::make_unique<ApiBaseHelper>(QStringLiteral("https://127.0.0.1:%1").arg(h.gateway.port()),
-                                            nullptr, nullptr, kClientId, ApiBaseHelper::TokenSource{});
+        h.helper = std::make_unique<zentrel_network::ApiBaseHelper>(
+            QStringLiteral("https://127.0.0.1:%1").arg(h.gateway.port()), nullptr, nullptr, kClientId,
+            ApiBaseHelper::TokenSource{});
     }
     h.storedToken = kToken;
     FakeResponse response;
@@ -850,13 +854,13 @@ void TestApiBaseHelper::closedClientReachesNoCaller() {
 }
 
 void TestApiBaseHelper::registersOnce() {
-    zentrel::TypeRegistry registry;
+    zentrel_network::TypeRegistry registry;
     const auto helper = ApiBaseHelper::initialize(QStringLiteral("https://gateway.example"), nullptr, nullptr,
                                                   kClientId, {}, registry);
-    QCOMPARE(registry.get<ApiBaseHelper>(), helper);
+    QCOMPARE(registry.get<zentrel_network::ApiBaseHelper>(), helper);
     QCOMPARE(helper->baseUrl(), QStringLiteral("https://gateway.example"));
     QCOMPARE(helper->clientId(), kClientId);
-    QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError,
+    QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError,
                              ApiBaseHelper::initialize(QStringLiteral("https://gateway.example"), nullptr,
                                                        nullptr, kClientId, {}, registry));
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace zentrel_network;
+
 namespace {
 
 HttpReply reply(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8") {

@@ -6,6 +6,9 @@
 #include <QTimeZone>
 #include <QtTest>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_network;
+
 namespace {
 
 // The zone the run is for: the test runs once in UTC and once in Tehran, whose clocks jumped from

@@ -1,10 +1,14 @@
 #include "fake_keychain.h"
+#include "app_services/app_services.h"
 
 #include "zentrel_network/clock.h"
 
+using namespace app_services;
+using namespace zentrel_network;
+
 namespace testing_support {
 
-using zentrel::CredentialResult;
+using zentrel_barbarian::CredentialResult;
 
 FakeKeychain::FakeKeychain(std::shared_ptr<Disk> disk, std::chrono::milliseconds delay)
     : m_disk(std::move(disk))
@@ -12,7 +16,7 @@ FakeKeychain::FakeKeychain(std::shared_ptr<Disk> disk, std::chrono::milliseconds
 
 QCoro::Task<CredentialResult> FakeKeychain::read(QString key) {
     ++m_inFlight;
-    co_await zentrel::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};
@@ -29,7 +33,7 @@ QCoro::Task<CredentialResult> FakeKeychain::read(QString key) {
 
 QCoro::Task<CredentialResult> FakeKeychain::write(QString key, QByteArray data) {
     ++m_inFlight;
-    co_await zentrel::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};
@@ -44,7 +48,7 @@ QCoro::Task<CredentialResult> FakeKeychain::write(QString key, QByteArray data) 
 
 QCoro::Task<CredentialResult> FakeKeychain::remove(QString key) {
     ++m_inFlight;
-    co_await zentrel::Clock::app().sleep(m_delay);
+    co_await app_services::AppServices::instance().clock().sleep(m_delay);
     --m_inFlight;
     if (m_status != CredentialResult::Status::ok) {
         co_return CredentialResult{m_status, {}};

@@ -14,21 +14,21 @@ namespace testing_support {
 // The OS credential store as a map that outlives the store objects (one "disk" across app restarts).
 // Every operation finishes after `delay` on the application clock, so a test can see what is still on its
 // way and move time to let it land.
-class FakeKeychain final : public zentrel::CredentialBackend {
+class FakeKeychain final : public zentrel_barbarian::CredentialBackend {
 public:
     using Disk = QMap<QString, QByteArray>;
 
     explicit FakeKeychain(std::shared_ptr<Disk> disk = std::make_shared<Disk>(),
                           std::chrono::milliseconds delay = std::chrono::milliseconds(20));
 
-    QCoro::Task<zentrel::CredentialResult> read(QString key) override;
-    QCoro::Task<zentrel::CredentialResult> write(QString key, QByteArray data) override;
-    QCoro::Task<zentrel::CredentialResult> remove(QString key) override;
+    QCoro::Task<zentrel_barbarian::CredentialResult> read(QString key) override;
+    QCoro::Task<zentrel_barbarian::CredentialResult> write(QString key, QByteArray data) override;
+    QCoro::Task<zentrel_barbarian::CredentialResult> remove(QString key) override;
 
     [[nodiscard]] Disk& disk() { return *m_disk; }
     [[nodiscard]] std::shared_ptr<Disk> sharedDisk() const { return m_disk; }
     // Every operation gives `status` from now on (ok: the store works).
-    void setStatus(zentrel::CredentialResult::Status status) { m_status = status; }
+    void setStatus(zentrel_barbarian::CredentialResult::Status status) { m_status = status; }
     // The next write of `key` fails.
     void failNextWriteOf(const QString& key) { m_failWrites.insert(key); }
     // Every read of `key` fails.
@@ -40,7 +40,7 @@ public:
 private:
     std::shared_ptr<Disk> m_disk;
     std::chrono::milliseconds m_delay;
-    zentrel::CredentialResult::Status m_status = zentrel::CredentialResult::Status::ok;
+    zentrel_barbarian::CredentialResult::Status m_status = zentrel_barbarian::CredentialResult::Status::ok;
     QSet<QString> m_failWrites;
     QSet<QString> m_failReads;
     QStringList m_journal;

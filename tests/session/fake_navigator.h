@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_services/app_services.h"
 #include "orvanta/routes/navigator.h"
 
 #include <QStringList>
@@ -7,10 +8,10 @@
 namespace testing_support {
 
 // Records what the application asks of the router; its location and dialogs are set by the test.
-class FakeNavigator final : public orvanta::Navigator {
+class FakeNavigator final : public orvanta::routes::Navigator {
 public:
-    FakeNavigator() { orvanta::Navigator::setApp(this); }
-    ~FakeNavigator() override { orvanta::Navigator::setApp(nullptr); }
+    FakeNavigator() { app_services::AppServices::instance().setNavigator(this); }
+    ~FakeNavigator() override { app_services::AppServices::instance().setNavigator(nullptr); }
 
     [[nodiscard]] QString location() const override { return currentLocation; }
     bool toNamed(const QString& path) override {

@@ -1,4 +1,5 @@
 // The back navigation with a fake router, a fake clock and drawers attached to the two scaffold keys.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_navigator.h"
 
@@ -10,8 +11,10 @@
 
 #include <unistd.h>
 
+using namespace app_services;
+using namespace orvanta::routes;
+
 using namespace std::chrono_literals;
-using orvanta::backActionSeams;
 
 namespace {
 
@@ -20,7 +23,7 @@ struct FakeDrawer {
     QObject frame;
     bool open = false;
     int closes = 0;
-    void attachTo(orvanta::ScaffoldKey& key) {
+    void attachTo(orvanta::routes::ScaffoldKey& key) {
         key.attach(
             &frame, [this] { return open; },
             [this] {
@@ -70,33 +73,31 @@ private:
     std::unique_ptr<FakeDrawer> m_mainDrawer;
     std::unique_ptr<FakeDrawer> m_courseDrawer;
     QStringList m_seen; // toasts, dialogs and exits, in order
-    orvanta::BackActionSeams m_defaults;
 
-    void press() { QVERIFY(backAction()); }
+    void press() { QVERIFY(orvanta::routes::backAction()); }
 
 private slots:
-    void initTestCase() { m_defaults = backActionSeams(); }
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
         m_mainDrawer = std::make_unique<FakeDrawer>();
         m_courseDrawer = std::make_unique<FakeDrawer>();
-        m_mainDrawer->attachTo(orvanta::mainScaffoldKey());
-        m_courseDrawer->attachTo(orvanta::courseContentScaffoldKey());
+        m_mainDrawer->attachTo(orvanta::routes::mainScaffoldKey());
+        m_courseDrawer->attachTo(orvanta::routes::courseContentScaffoldKey());
         m_seen.clear();
-        orvanta::resetBackPressForTesting();
-        backActionSeams().showExitToast = [this] {
+        // The services are fresh for every case: no first press is remembered.
+        BackActionSeams& seams = app_services::AppServices::instance().backNavigation().seams();
+        seams.showExitToast = [this] {
             m_seen.append(QStringLiteral("toast"));
         };
-        backActionSeams().exitCourseContentDialog = [this] {
+        seams.exitCourseContentDialog = [this] {
             m_seen.append(QStringLiteral("leave course?"));
         };
-        backActionSeams().exitApplication = [this] {
+        seams.exitApplication = [this] {
             m_seen.append(QStringLiteral("exit"));
         };
     }
     void cleanup() {
-        backActionSeams() = m_defaults;
         m_mainDrawer.reset();
         m_courseDrawer.reset();
         m_router.reset();
@@ -213,7 +214,7 @@ private slots:
         m_router->currentLocation = QStringLiteral("/");
         m_mainDrawer->open = true;
         m_mainDrawer.reset(); // the main screen is gone
-        QVERIFY(!orvanta::mainScaffoldKey().isAttached());
+        QVERIFY(!orvanta::routes::mainScaffoldKey().isAttached());
         press();
         QCOMPARE(m_seen, QStringList({"toast"}));
     }

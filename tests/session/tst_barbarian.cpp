@@ -1,4 +1,5 @@
 // Typed key-value storage: the stored value form, the reading rules and the single opening.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 
 #include "task_helpers.h"
@@ -12,7 +13,12 @@
 
 #include <cmath>
 
-using zentrel::Barbarian;
+namespace wire = zentrel_network::wire;
+using namespace app_services;
+using namespace zentrel_authentication_token;
+using namespace zentrel_barbarian;
+
+using zentrel_barbarian::Barbarian;
 using Encoder = std::function<QString()>;
 Q_DECLARE_METATYPE(Encoder)
 
@@ -59,14 +65,14 @@ class TestBarbarian : public QObject {
     Q_OBJECT
 
 private:
-    std::shared_ptr<zentrel::MemorySettingsStore> m_store;
+    std::shared_ptr<zentrel_barbarian::MemorySettingsStore> m_store;
 
     void openMemoryStore() {
-        Barbarian::resetForTesting();
-        m_store = std::make_shared<zentrel::MemorySettingsStore>();
+        app_services::AppServices::reset();
+        m_store = std::make_shared<zentrel_barbarian::MemorySettingsStore>();
         auto store = m_store;
         Barbarian::setStoreOpener(
-            [store]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> { co_return store; });
+            [store]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> { co_return store; });
         auto opening = Barbarian::init();
         QVERIFY(testing_support::finish(opening) != nullptr);
     }
@@ -74,7 +80,7 @@ private:
 private slots:
     void init() { openMemoryStore(); }
     void cleanupTestCase() {
-        Barbarian::resetForTesting();
+        app_services::AppServices::reset();
         Barbarian::setStoreOpener(nullptr);
     }
 
@@ -156,7 +162,7 @@ private slots:
             << Encoder([] { return Barbarian::encode(std::optional<QString>()); }) << "Null__type__null";
         QTest::newRow("model")
             << Encoder([] {
-                   AccessTokenModel model;
+                   zentrel_authentication_token::AccessTokenModel model;
                    model.accessToken = QStringLiteral("a\"b\\c");
                    model.firstName = QStringLiteral("زهرا");
                    return Barbarian::encode(model);
@@ -193,16 +199,17 @@ private slots:
     }
 
     void modelReadsBackEqual() {
-        AccessTokenModel model;
+        zentrel_authentication_token::AccessTokenModel model;
         model.accessToken = QStringLiteral("x.y.z");
         model.expiresIn = 3600;
         model.lastName = QStringLiteral("احمدی \"نیک\" \\ ");
         model.email = 5;
         model.image = wire::Json::array({1, "a"});
         Barbarian::write(QStringLiteral("m"), model);
-        const auto read = Barbarian::read<AccessTokenModel>(QStringLiteral("m"), [](const wire::Json& json) {
-            return AccessTokenModel::fromJson(QString::fromStdString(json.get<std::string>()));
-        });
+        const auto read = Barbarian::read<zentrel_authentication_token::AccessTokenModel>(
+            QStringLiteral("m"), [](const wire::Json& json) {
+                return AccessTokenModel::fromJson(QString::fromStdString(json.get<std::string>()));
+            });
         QVERIFY(read);
         QCOMPARE(read->toJson(), model.toJson());
     }
@@ -215,14 +222,15 @@ private slots:
     }
 
     void concurrentInitOpensOnce() {
+        app_services::AppServices::reset(); // the case's own opening, on its own clock
         testing_support::ScopedFakeClock time;
-        Barbarian::resetForTesting();
         int openings = 0;
-        Barbarian::setStoreOpener([&openings]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            ++openings;
-            co_await zentrel::Clock::app().sleep(std::chrono::milliseconds(100));
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
+        Barbarian::setStoreOpener(
+            [&openings]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                ++openings;
+                co_await app_services::AppServices::instance().clock().sleep(std::chrono::milliseconds(100));
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
         auto first = Barbarian::init();
         auto second = Barbarian::init();
         QVERIFY(!first.isReady());
@@ -239,14 +247,15 @@ private slots:
     }
 
     void failedOpeningIsTriedAgain() {
-        Barbarian::resetForTesting();
+        app_services::AppServices::reset();
         int openings = 0;
-        Barbarian::setStoreOpener([&openings]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            if (++openings == 1) {
-                throw std::runtime_error("store refused");
-            }
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
+        Barbarian::setStoreOpener(
+            [&openings]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                if (++openings == 1) {
+                    throw std::runtime_error("store refused");
+                }
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
         auto failing = Barbarian::init();
         QTRY_VERIFY(failing.isReady());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, testing_support::finish(failing));

@@ -7,10 +7,12 @@
 
 #include <QtTest>
 
+using namespace zentrel_barbarian;
+
 using namespace std::chrono_literals;
 using testing_support::FakeKeychain;
-using zentrel::CredentialSettingsStore;
-using zentrel::SettingsStore;
+using zentrel_barbarian::CredentialSettingsStore;
+using zentrel_barbarian::SettingsStore;
 
 namespace {
 const char* kNoStoreLine =
@@ -143,7 +145,7 @@ private slots:
     }
 
     void withoutCredentialStoreValuesStayInMemory() {
-        m_keychain->setStatus(zentrel::CredentialResult::Status::unavailable);
+        m_keychain->setStatus(zentrel_barbarian::CredentialResult::Status::unavailable);
         QTest::ignoreMessage(QtWarningMsg, kNoStoreLine);
         auto store = open(m_keychain);
         QVERIFY(store);

@@ -1,5 +1,6 @@
 // The root element in a window under Xvfb: what the outlets show along the session, which page
 // instances they keep, and the dialogs over them.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "jwt_fixture.h"
 #include "qml_test_support.h"
@@ -26,10 +27,21 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+using namespace app_services;
+using namespace orvanta;
+using namespace orvanta::configs;
+using namespace orvanta::routes;
+using namespace orvanta::screens::root;
+using namespace zentrel_authentication_token;
+using namespace zentrel_barbarian;
+using namespace zentrel_network;
+using namespace zentrel_snakebar;
+using namespace zentrel_widgets;
+
 using namespace std::chrono_literals;
-using orvanta::Router;
-using orvanta::RouterOutlet;
-using zentrel::TypeRegistry;
+using orvanta::routes::Router;
+using orvanta::routes::RouterOutlet;
+using zentrel_network::TypeRegistry;
 
 namespace {
 
@@ -91,33 +103,32 @@ private slots:
         m_window.reset();
         m_engine.reset();
         runDeferredDeletes();
-        orvanta::setSplashCompleted(nullptr);
-        TypeRegistry::app().clear();
-        zentrel::Barbarian::resetForTesting();
         m_time.reset();
     }
 
     void startsAtSplashAndFollowsTheSession() {
         // What main does, with a storage that opens after 200 ms.
-        zentrel::Barbarian::resetForTesting();
-        zentrel::Barbarian::setStoreOpener([]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            co_await zentrel::Clock::app().sleep(200ms);
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
-        TypeRegistry::app().clear();
-        TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
-        auto reset = getIt().reset();
-        initializeGetIt();
-        orvanta::setSplashCompleted([this] { return m_splashCompleted; });
+        zentrel_barbarian::Barbarian::setStoreOpener(
+            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_await app_services::AppServices::instance().clock().sleep(200ms);
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+                ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                           orvanta::configs::onTokenRemoved));
+        auto reset = orvanta::configs::getIt().reset();
+        orvanta::configs::initializeGetIt();
+        app_services::AppServices::instance().setSplashCompleted([this] { return m_splashCompleted; });
 
-        MainScreenManagement root(m_engine.get(), m_window.get());
+        orvanta::MainScreenManagement root(m_engine.get(), m_window.get());
         QVERIFY(root.run());
         showWindow();
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         QVERIFY(find("MainScreenManagement"));
-        QVERIFY(ToastCenter::app().overlay());
+        QVERIFY(app_services::AppServices::instance().toasts().overlay());
         const QString splashShot =
             testing_support::saveScreenshot(m_window.get(), QStringLiteral("root_splash"));
         QVERIFY(!splashShot.isEmpty());
@@ -125,16 +136,19 @@ private slots:
 
         // The splash completes and confirms the session once the storage is open.
         m_splashCompleted = true;
-        orvanta::checkedTokenWhenReady();
+        orvanta::configs::checkedTokenWhenReady();
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("SplashScreen"));
         m_time->clock.advance(200ms);
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("LoginScreen"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
 
         // A sign-in: the main screen with its dashboard, still at "/".
-        AccessTokenModel model;
+        zentrel_authentication_token::AccessTokenModel model;
         model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
-        TypeRegistry::app().get<ZentrelAuthenticationToken>()->saveToken(model);
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .get<zentrel_authentication_token::ZentrelAuthenticationToken>()
+            ->saveToken(model);
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("MainScreen"));
         QCOMPARE(shownBy("MainOutlet"), QStringLiteral("DashboardPage"));
         QCOMPARE(root.router()->location(), QStringLiteral("/"));
@@ -145,26 +159,29 @@ private slots:
 
         // A platform back request reaches only the root's interceptor, which runs the back navigation:
         // on the dashboard a first press shows the exit toast for 1.5 s.
-        orvanta::resetBackPressForTesting();
         QTest::keyClick(m_window.get(), Qt::Key_Back);
-        QCOMPARE(ToastCenter::app().count(), 1);
-        QCOMPARE(ToastCenter::app().data(ToastCenter::app().index(0), ToastCenter::MessageRole).toString(),
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
+        QCOMPARE(app_services::AppServices::instance()
+                     .toasts()
+                     .data(app_services::AppServices::instance().toasts().index(0), ToastCenter::MessageRole)
+                     .toString(),
                  QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید"));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         qInfo().noquote() << "screenshot:"
                           << testing_support::saveScreenshot(m_window.get(),
                                                              QStringLiteral("root_exit_toast"));
         m_time->clock.advance(1500ms);
-        QCOMPARE(ToastCenter::app().count(), 0);
-        // The kit's back buttons run the same routine.
-        orvanta::resetBackPressForTesting();
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
+        // The kit's back buttons run the same routine: more than 1.5 s after the first press, a first
+        // press again.
+        m_time->clock.advance(1ms);
         BackPressAction::onBackPressAction(nullptr);
-        QCOMPARE(ToastCenter::app().count(), 1);
-        ToastCenter::app().clear();
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
+        app_services::AppServices::instance().toasts().clear();
 
         // Sign-out: the dialog navigates to "/" after 50 ms, the token-removed callback again 1 s later;
         // the second rebuild keeps the sign-in page that is already showing.
-        TypeRegistry::app().get<ZentrelAuthenticationToken>()->removeToken();
+        app_services::AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>()->removeToken();
         m_time->clock.advance(50ms);
         root.router()->replace(QStringLiteral("/"));
         QCOMPARE(shownBy("RootOutlet"), QStringLiteral("LoginScreen"));
@@ -186,7 +203,7 @@ private slots:
                         {{QStringLiteral("/form"), QStringLiteral("Form"), page, QString(), {}, {}},
                          {QStringLiteral("/item/:id"), QStringLiteral("Item"), page, QString(), {}, {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/form"); });
-        Router::setAppRouter(&router);
+        app_services::AppServices::instance().setRouter(&router);
         std::unique_ptr<QQuickItem> scene = outletScene();
         QVERIFY(scene);
         showWindow();
@@ -237,7 +254,7 @@ private slots:
         QCOMPARE(input->property("text").toString(), QStringLiteral("typed 12"));
         runDeferredDeletes();
         QVERIFY(!first);
-        Router::setAppRouter(nullptr);
+        app_services::AppServices::instance().setRouter(nullptr);
     }
 
     // Every scroll area of a page stops hard at its ends, also those the page makes after it was
@@ -255,7 +272,7 @@ private slots:
                           {},
                           {}}}}});
         router.setInitialRoute(QStringLiteral("/"), [] { return QStringLiteral("/scroll"); });
-        Router::setAppRouter(&router);
+        app_services::AppServices::instance().setRouter(&router);
         std::unique_ptr<QQuickItem> scene = outletScene();
         QVERIFY(scene);
         showWindow();
@@ -290,7 +307,7 @@ private slots:
             QVERIFY2(it.value() == stopAtBounds, qPrintable(it.key()));
         }
         scene.reset();
-        Router::setAppRouter(nullptr);
+        app_services::AppServices::instance().setRouter(nullptr);
     }
 
     void dialogsAreTrackedAndModal() {

@@ -6,15 +6,17 @@
 
 #include <QtTest>
 
-using orvanta::RouteDefinition;
-using orvanta::RouteGuard;
-using orvanta::Router;
+using namespace orvanta::routes;
+
+using orvanta::routes::RouteDefinition;
+using orvanta::routes::RouteGuard;
+using orvanta::routes::Router;
 
 namespace {
 
 QStringList locations(const Router& router) {
     QStringList out;
-    for (const orvanta::RouteEntry& entry : router.stack()) {
+    for (const orvanta::routes::RouteEntry& entry : router.stack()) {
         out.append(entry.location);
     }
     return out;
@@ -96,7 +98,7 @@ private slots:
         QFETCH(QVariantMap, parameters);
         QFETCH(int, guards);
         auto router = appRouter();
-        const std::optional<orvanta::RouteEntry> entry = router->match(path);
+        const std::optional<orvanta::routes::RouteEntry> entry = router->match(path);
         QVERIFY(entry);
         QCOMPARE(entry->location, path);
         QCOMPARE(entry->pattern, pattern);
@@ -281,13 +283,13 @@ private slots:
         QTest::newRow("course by number") << Routes::courseContentById(5) << "/course_content/5";
         QTest::newRow("course by text")
             << Routes::courseContentById(QStringLiteral("a/b")) << "/course_content/a%2Fb";
-        QTest::newRow("paths of a child") << orvanta::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
+        QTest::newRow("paths of a child") << orvanta::routes::ResponsiveExtension::paths("/main/dashboard") << "/dashboard";
         QTest::newRow("paths with values")
-            << orvanta::ResponsiveExtension::paths("/main/proforma_invoice/:id/:isInstallment")
+            << orvanta::routes::ResponsiveExtension::paths("/main/proforma_invoice/:id/:isInstallment")
             << "/proforma_invoice/:id/:isInstallment";
-        QTest::newRow("paths of a top route") << orvanta::ResponsiveExtension::paths("/splash") << "/splash";
-        QTest::newRow("paths of values only") << orvanta::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
-        QTest::newRow("paths of nothing") << orvanta::ResponsiveExtension::paths("") << "";
+        QTest::newRow("paths of a top route") << orvanta::routes::ResponsiveExtension::paths("/splash") << "/splash";
+        QTest::newRow("paths of values only") << orvanta::routes::ResponsiveExtension::paths("/a/:b/:c") << "/a/:b/:c";
+        QTest::newRow("paths of nothing") << orvanta::routes::ResponsiveExtension::paths("") << "";
         // clang-format on
     }
     void pathBuilders() {

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using zentrel::CredentialResult;
+using namespace zentrel_barbarian;
+
+using zentrel_barbarian::CredentialResult;
 
 namespace {
 
@@ -110,7 +112,7 @@ private slots:
     }
 
     void itemsAreWrittenReadAndRemoved() {
-        zentrel::QtKeychainBackend backend(m_service);
+        zentrel_barbarian::QtKeychainBackend backend(m_service);
         QCOMPARE(await(backend.read(QStringLiteral("missing"))).status, CredentialResult::Status::notFound);
         const QByteArray bytes("0123\n{\"k\":\"توکن\"}\0end", 20);
         QCOMPARE(await(backend.write(QStringLiteral("item"), bytes)).status, CredentialResult::Status::ok);
@@ -124,17 +126,17 @@ private slots:
     void theMapOutlivesTheStore() {
         const QString value = QString(3000, QChar(0x0633)); // several parts
         {
-            auto opened = await(zentrel::CredentialSettingsStore::open(
-                std::make_shared<zentrel::QtKeychainBackend>(m_service)));
-            auto store = std::dynamic_pointer_cast<zentrel::CredentialSettingsStore>(opened);
+            auto opened = await(zentrel_barbarian::CredentialSettingsStore::open(
+                std::make_shared<zentrel_barbarian::QtKeychainBackend>(m_service)));
+            auto store = std::dynamic_pointer_cast<zentrel_barbarian::CredentialSettingsStore>(opened);
             QVERIFY2(store, "the Secret Service was not used");
             store->setString(QStringLiteral("AccessTokenModelKey"), value);
             store->setString(QStringLiteral("UserModel"), QStringLiteral("u"));
             QVERIFY(!store->remove(QStringLiteral("UserModel")).isReady());
             QTRY_VERIFY_WITH_TIMEOUT(store->isSaved(), 10000);
         }
-        auto reopened = await(
-            zentrel::CredentialSettingsStore::open(std::make_shared<zentrel::QtKeychainBackend>(m_service)));
+        auto reopened = await(zentrel_barbarian::CredentialSettingsStore::open(
+            std::make_shared<zentrel_barbarian::QtKeychainBackend>(m_service)));
         QCOMPARE(reopened->getString(QStringLiteral("AccessTokenModelKey")), value);
         QVERIFY(!reopened->containsKey(QStringLiteral("UserModel")));
     }

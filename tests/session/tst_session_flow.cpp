@@ -1,4 +1,5 @@
 // The session callbacks with the real token store and service locator, a fake router and a fake clock.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "fake_navigator.h"
@@ -18,9 +19,19 @@
 
 #include <QtTest>
 
+using namespace app_services;
+using namespace orvanta::configs;
+using namespace orvanta::middleware;
+using namespace orvanta::screens::root;
+using namespace zentrel_authentication_token;
+using namespace zentrel_barbarian;
+using namespace zentrel_network;
+
+using namespace orvanta::cubits;
+
 using namespace std::chrono_literals;
-using zentrel::Barbarian;
-using zentrel::TypeRegistry;
+using zentrel_barbarian::Barbarian;
+using zentrel_network::TypeRegistry;
 
 namespace {
 
@@ -45,30 +56,41 @@ private:
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
-    std::shared_ptr<ZentrelAuthenticationToken> store() {
-        return TypeRegistry::app().get<ZentrelAuthenticationToken>();
+    std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> store() {
+        return app_services::AppServices::instance()
+            .typeRegistry()
+            .get<zentrel_authentication_token::ZentrelAuthenticationToken>();
     }
 
-    // What main does: the token store pending on a storage that takes a while to open, and the locator.
+    // What main does: the token store pending on a storage that takes a while to open, and the locator,
+    // in fresh services with this case's clock, router and splash.
     void start() {
-        TypeRegistry::app().clear();
-        Barbarian::resetForTesting();
+        m_time->restart();
+        app_services::AppServices& services = app_services::AppServices::instance();
+        services.setNavigator(m_router.get());
+        services.setSplashCompleted([this] { return m_splashCompleted; });
         const auto delay = m_openDelay;
-        Barbarian::setStoreOpener([delay]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> {
-            co_await zentrel::Clock::app().sleep(delay);
-            co_return std::make_shared<zentrel::MemorySettingsStore>();
-        });
-        TypeRegistry::app().registerPending<ZentrelAuthenticationToken>(
-            ZentrelAuthenticationToken::createInstance(onTokenChecked, onTokenRemoved));
-        auto reset = getIt().reset();
+        Barbarian::setStoreOpener(
+            [delay]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_await app_services::AppServices::instance().clock().sleep(delay);
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
+        app_services::AppServices::instance()
+            .typeRegistry()
+            .registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
+                ZentrelAuthenticationToken::createInstance(orvanta::configs::onTokenChecked,
+                                                           orvanta::configs::onTokenRemoved));
+        auto reset = orvanta::configs::getIt().reset();
         testing_support::finish(reset);
-        initializeGetIt();
+        orvanta::configs::initializeGetIt();
     }
 
-    template <class Holder> bool created() const { return getIt().hasInstance<Holder>(); }
+    template <class Holder> bool created() const { return orvanta::configs::getIt().hasInstance<Holder>(); }
     int createdHolders() const {
-        return int(created<ProfileCubit>()) + int(created<DashboardCubit>()) +
-               int(created<CompletedCoursesCubit>()) + int(created<WalletCubit>());
+        return int(created<orvanta::cubits::profile::ProfileCubit>()) +
+               int(created<orvanta::cubits::dashboard::DashboardCubit>()) +
+               int(created<orvanta::cubits::completed_courses::CompletedCoursesCubit>()) +
+               int(created<orvanta::cubits::wallet::WalletCubit>());
     }
 
 private slots:
@@ -76,15 +98,13 @@ private slots:
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_router = std::make_unique<testing_support::FakeNavigator>();
         m_splashCompleted = false;
-        orvanta::setSplashCompleted([this] { return m_splashCompleted; });
         start();
         m_time->clock.advance(m_openDelay);
-        QVERIFY(TypeRegistry::app().isReady<ZentrelAuthenticationToken>());
+        QVERIFY(app_services::AppServices::instance()
+                    .typeRegistry()
+                    .isReady<zentrel_authentication_token::ZentrelAuthenticationToken>());
     }
     void cleanup() {
-        orvanta::setSplashCompleted(nullptr);
-        TypeRegistry::app().clear();
-        Barbarian::resetForTesting();
         m_router.reset();
         m_time.reset();
     }
@@ -98,25 +118,26 @@ private slots:
     void withTokenThreeLoadsStart() {
         store()->saveToken(signIn(R"({"sub":"7"})"));
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
-        QVERIFY(created<ProfileCubit>());
-        QVERIFY(created<DashboardCubit>());
-        QVERIFY(created<WalletCubit>());
+        QVERIFY(created<orvanta::cubits::profile::ProfileCubit>());
+        QVERIFY(created<orvanta::cubits::dashboard::DashboardCubit>());
+        QVERIFY(created<orvanta::cubits::wallet::WalletCubit>());
         // Only its own page's retry link loads it.
-        QVERIFY(!created<CompletedCoursesCubit>());
+        QVERIFY(!created<orvanta::cubits::completed_courses::CompletedCoursesCubit>());
     }
 
     void signOutThenSignInGivesNewHolders() {
         store()->saveToken(signIn(R"({"sub":"7"})"));
-        QPointer<ProfileCubit> before = getIt().get<ProfileCubit>().get();
-        QPointer<WalletCubit> borrowed;
+        QPointer<orvanta::cubits::profile::ProfileCubit> before =
+            orvanta::configs::getIt().get<orvanta::cubits::profile::ProfileCubit>().get();
+        QPointer<orvanta::cubits::wallet::WalletCubit> borrowed;
         auto page = std::make_unique<QObject>();
-        borrowed = GetItHolders().walletCubit(page.get());
+        borrowed = orvanta::configs::GetItHolders().walletCubit(page.get());
         m_router->calls.clear();
 
         store()->removeToken();
         // The locator is renewed at once; the navigation waits a second.
         QCOMPARE(createdHolders(), 0);
-        QVERIFY(getIt().isRegistered<ProfileCubit>());
+        QVERIFY(orvanta::configs::getIt().isRegistered<orvanta::cubits::profile::ProfileCubit>());
         m_time->clock.advance(999ms);
         QVERIFY(m_router->calls.isEmpty());
         m_time->clock.advance(1ms);
@@ -129,11 +150,13 @@ private slots:
         QCOMPARE(borrowed->state().status, wallet::Status::loading);
 
         store()->saveToken(signIn(R"({"sub":"8"})"));
-        std::shared_ptr<ProfileCubit> after = getIt().get<ProfileCubit>();
+        std::shared_ptr<orvanta::cubits::profile::ProfileCubit> after =
+            orvanta::configs::getIt().get<orvanta::cubits::profile::ProfileCubit>();
         QVERIFY(after.get() != before.data());
         QCOMPARE(after->state().status, profile::Status::loading);
-        QVERIFY(getIt().get<WalletCubit>().get() != borrowed.data());
-        QCOMPARE(getIt().get<WalletCubit>()->state().status, wallet::Status::loading);
+        QVERIFY(getIt().get<orvanta::cubits::wallet::WalletCubit>().get() != borrowed.data());
+        QCOMPARE(getIt().get<orvanta::cubits::wallet::WalletCubit>()->state().status,
+                 wallet::Status::loading);
 
         page.reset();
         runDeferredDeletes();
@@ -142,20 +165,22 @@ private slots:
 
     void twoUnauthorisedAnswersDoNoHarm() {
         store()->saveToken(signIn(R"({"sub":"7"})"));
-        QPointer<DashboardCubit> before = getIt().get<DashboardCubit>().get();
+        QPointer<orvanta::cubits::dashboard::DashboardCubit> before =
+            orvanta::configs::getIt().get<orvanta::cubits::dashboard::DashboardCubit>().get();
         m_router->calls.clear();
         // What the HTTP client does on each 401 answer.
-        orvanta::removeStoredToken();
+        orvanta::configs::removeStoredToken();
         m_time->clock.advance(300ms);
-        orvanta::removeStoredToken();
+        orvanta::configs::removeStoredToken();
         m_time->clock.advance(2s);
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
         QVERIFY(!store()->isTokenAvailable());
         runDeferredDeletes();
         QVERIFY(!before);
-        QVERIFY(getIt().isRegistered<DashboardCubit>());
+        QVERIFY(orvanta::configs::getIt().isRegistered<orvanta::cubits::dashboard::DashboardCubit>());
         store()->saveToken(signIn(R"({"sub":"9"})"));
-        QCOMPARE(getIt().get<DashboardCubit>()->state().status, dashboard::Status::loading);
+        QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::dashboard::DashboardCubit>()->state().status,
+                 dashboard::Status::loading);
     }
 
     void twoUnauthorisedAnswersThroughTheClient() {
@@ -164,10 +189,11 @@ private slots:
         auto unauthorised = testing_support::FakeResponse::json(401, "{}");
         unauthorised.hold = true;
         gateway.on("GET", "/orvanta/api/Basket/Wallet", unauthorised);
-        ApiBaseHelper client(gateway.baseUrl(), onCaptchaRequired, onCustomBehavior,
-                             QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
-                             {orvanta::storedTokenAvailable, orvanta::storedAccessToken,
-                              orvanta::removeStoredToken, orvanta::removeStoredTokenIfCurrent});
+        zentrel_network::ApiBaseHelper client(
+            gateway.baseUrl(), orvanta::configs::onCaptchaRequired, orvanta::configs::onCustomBehavior,
+            QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+            {[] { return orvanta::middleware::storedTokenAvailable(); }, orvanta::configs::storedAccessToken,
+             orvanta::configs::removeStoredToken, orvanta::configs::removeStoredTokenIfCurrent});
         const AccessTokenModel model = signIn(R"({"sub":"7"})");
         store()->saveToken(model);
         m_router->calls.clear();
@@ -183,42 +209,42 @@ private slots:
         QVERIFY(!store()->isTokenAvailable());
         m_time->clock.advance(1s);
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
-        QVERIFY(getIt().isRegistered<ProfileCubit>());
+        QVERIFY(orvanta::configs::getIt().isRegistered<orvanta::cubits::profile::ProfileCubit>());
     }
 
     void captchaOpensThroughTheStartUpsOpener() {
         int opened = 0;
-        onCaptchaRequired(); // nothing set: nothing happens
-        orvanta::setCaptchaDialogOpener([&opened] { ++opened; });
-        onCaptchaRequired();
+        orvanta::configs::onCaptchaRequired(); // nothing set: nothing happens
+        app_services::AppServices::instance().setCaptchaDialogOpener([&opened] { ++opened; });
+        orvanta::configs::onCaptchaRequired();
         QCOMPARE(opened, 1);
-        orvanta::setCaptchaDialogOpener(nullptr);
+        app_services::AppServices::instance().setCaptchaDialogOpener(nullptr);
     }
 
     void rootViewWaitsForTheSplashAndTheStorage() {
         // The splash shows until it has completed, and while the storage is still opening.
         start();
-        QCOMPARE(getInitView(), QStringLiteral("/splash"));
+        QCOMPARE(orvanta::screens::root::getInitView(), QStringLiteral("/splash"));
         m_splashCompleted = true;
-        QCOMPARE(getInitView(), QStringLiteral("/splash"));
-        orvanta::checkedTokenWhenReady();
+        QCOMPARE(orvanta::screens::root::getInitView(), QStringLiteral("/splash"));
+        orvanta::configs::checkedTokenWhenReady();
         QVERIFY(m_router->calls.isEmpty());
         m_time->clock.advance(m_openDelay);
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
-        QCOMPARE(getInitView(), QStringLiteral("/login"));
+        QCOMPARE(orvanta::screens::root::getInitView(), QStringLiteral("/login"));
         store()->saveToken(signIn(R"({"sub":"7"})"));
-        QCOMPARE(getInitView(), QStringLiteral("/main"));
+        QCOMPARE(orvanta::screens::root::getInitView(), QStringLiteral("/main"));
         // Once open, the confirmation runs at once.
         m_router->calls.clear();
-        orvanta::checkedTokenWhenReady();
+        orvanta::configs::checkedTokenWhenReady();
         QCOMPARE(m_router->calls, QStringList({"replace /"}));
     }
 
     void httpClientReachesTheStoredToken() {
-        QCOMPARE(orvanta::storedAccessToken(), std::nullopt);
+        QCOMPARE(orvanta::configs::storedAccessToken(), std::nullopt);
         const AccessTokenModel model = signIn(R"({"sub":"7"})");
         store()->saveToken(model);
-        QCOMPARE(orvanta::storedAccessToken(), model.accessToken);
+        QCOMPARE(orvanta::configs::storedAccessToken(), model.accessToken);
     }
 };
 

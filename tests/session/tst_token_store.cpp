@@ -1,4 +1,5 @@
 // The token store: the claims of the access token, the stored models and the two callbacks.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_keychain.h"
 #include "jwt_fixture.h"
@@ -15,10 +16,16 @@
 
 #include <algorithm>
 
+namespace wire = zentrel_network::wire;
+using namespace app_services;
+using namespace zentrel_authentication_token;
+using namespace zentrel_barbarian;
+using namespace zentrel_network;
+
 using namespace std::chrono_literals;
 using testing_support::jwtWithClaims;
 using testing_support::jwtWithPayloadPart;
-using zentrel::Barbarian;
+using zentrel_barbarian::Barbarian;
 
 namespace {
 
@@ -46,13 +53,14 @@ class TestTokenStore : public QObject {
 
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
-    std::shared_ptr<zentrel::SettingsStore> m_settings;
+    std::shared_ptr<zentrel_barbarian::SettingsStore> m_settings;
     int m_checked = 0;
     int m_removed = 0;
 
     // Opens the storage through `opener` and creates the store with two counting callbacks.
-    std::shared_ptr<ZentrelAuthenticationToken> createStore(Barbarian::StoreOpener opener) {
-        Barbarian::resetForTesting();
+    std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken>
+    createStore(Barbarian::StoreOpener opener) {
+        m_time->restart();
         Barbarian::setStoreOpener(std::move(opener));
         auto creation = ZentrelAuthenticationToken::createInstance([this] { ++m_checked; },
                                                                    [this]() -> QCoro::Task<> {
@@ -62,15 +70,16 @@ private:
         m_time->clock.advance(1s);
         return testing_support::finish(creation);
     }
-    std::shared_ptr<ZentrelAuthenticationToken> createMemoryStore() {
-        m_settings = std::make_shared<zentrel::MemorySettingsStore>();
+    std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> createMemoryStore() {
+        m_settings = std::make_shared<zentrel_barbarian::MemorySettingsStore>();
         auto settings = m_settings;
-        return createStore(
-            [settings]() -> QCoro::Task<std::shared_ptr<zentrel::SettingsStore>> { co_return settings; });
+        return createStore([settings]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+            co_return settings;
+        });
     }
     static Barbarian::StoreOpener keychainOpener(std::shared_ptr<testing_support::FakeKeychain> keychain) {
         return [keychain] {
-            return zentrel::CredentialSettingsStore::open(keychain);
+            return zentrel_barbarian::CredentialSettingsStore::open(keychain);
         };
     }
 
@@ -80,10 +89,7 @@ private slots:
         m_checked = 0;
         m_removed = 0;
     }
-    void cleanup() {
-        Barbarian::resetForTesting();
-        m_time.reset();
-    }
+    void cleanup() { m_time.reset(); }
 
     void payloadDecoding_data() {
         QTest::addColumn<QString>("token");
@@ -147,7 +153,7 @@ private slots:
 
     void absentAccessTokenIsRefused() {
         auto store = createMemoryStore();
-        AccessTokenModel model = modelWithToken(QString());
+        zentrel_authentication_token::AccessTokenModel model = modelWithToken(QString());
         model.accessToken.reset();
         QVERIFY_THROWS_EXCEPTION(wire::DecodeError, store->saveToken(model));
         QCOMPARE(m_checked, 0);
@@ -157,7 +163,7 @@ private slots:
     void claimsReadIntoTheUserModel() {
         auto store = createMemoryStore();
         store->saveToken(modelWithToken(jwtWithClaims(kClaims)));
-        const std::optional<UserModel> user = store->getUserModel();
+        const std::optional<zentrel_authentication_token::UserModel> user = store->getUserModel();
         QVERIFY(user);
         QCOMPARE(user->sub, QStringLiteral("42"));
         QCOMPARE(user->givenName, QStringLiteral("زهرا"));
@@ -188,7 +194,7 @@ private slots:
 
     void storedModelsReadBackUnchanged() {
         auto store = createMemoryStore();
-        AccessTokenModel model = modelWithToken(jwtWithClaims(kClaims));
+        zentrel_authentication_token::AccessTokenModel model = modelWithToken(jwtWithClaims(kClaims));
         model.email = "learner@example.com";
         model.image = wire::Json::object({{"url", "https://x/y.png"}});
         store->saveToken(model);
@@ -292,14 +298,15 @@ private slots:
 
     void storeIsPendingUntilItsStorageIsOpen() {
         auto keychain = std::make_shared<testing_support::FakeKeychain>();
-        Barbarian::resetForTesting();
+        m_time->restart();
         Barbarian::setStoreOpener(keychainOpener(keychain));
-        zentrel::TypeRegistry registry;
-        registry.registerPending<ZentrelAuthenticationToken>(
+        zentrel_network::TypeRegistry registry;
+        registry.registerPending<zentrel_authentication_token::ZentrelAuthenticationToken>(
             ZentrelAuthenticationToken::createInstance([] {}, []() -> QCoro::Task<> { co_return; }));
         bool ready = false;
-        registry.whenFinished<ZentrelAuthenticationToken>([&] { ready = true; });
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, registry.get<ZentrelAuthenticationToken>());
+        registry.whenFinished<zentrel_authentication_token::ZentrelAuthenticationToken>(
+            [&] { ready = true; });
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, registry.get<ZentrelAuthenticationToken>());
         QVERIFY(!ready);
         m_time->clock.advance(1s);
         QVERIFY(ready);

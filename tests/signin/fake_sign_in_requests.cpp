@@ -5,6 +5,9 @@
 
 #include "zentrel_network/transport_failure.h"
 
+using zentrel_authentication_fast_responsive::CaptchaModel;
+using zentrel_authentication_token::AccessTokenModel;
+
 namespace testing_support {
 
 std::shared_ptr<FakeSignInRequests::Call>
@@ -43,7 +46,8 @@ void FakeSignInRequests::settle(int index, std::exception_ptr error) {
 void FakeSignInRequests::failHeldCalls() {
     for (qsizetype i = 0; i < m_calls.size(); ++i) {
         if (!m_calls.at(i)->settled) {
-            settle(int(i), std::make_exception_ptr(TransportFailure("the client was closed")));
+            settle(int(i),
+                   std::make_exception_ptr(zentrel_network::TransportFailure("the client was closed")));
         }
     }
 }

@@ -31,9 +31,10 @@ public:
     using Call = FakeSignInCall;
 
     QCoro::Task<QString> registerOrLogin(QString number) override;
-    QCoro::Task<std::shared_ptr<const AccessTokenModel>> loginPasswordLess(QString number,
-                                                                           QString code) override;
-    QCoro::Task<std::shared_ptr<const CaptchaModel>> generateCaptcha() override;
+    QCoro::Task<std::shared_ptr<const zentrel_authentication_token::AccessTokenModel>>
+    loginPasswordLess(QString number, QString code) override;
+    QCoro::Task<std::shared_ptr<const zentrel_authentication_fast_responsive::CaptchaModel>>
+    generateCaptcha() override;
     QCoro::Task<QString> verifyCaptcha(std::optional<QString> captchaText,
                                        std::optional<QString> captchaToken, QString captchaCode) override;
 
@@ -51,8 +52,9 @@ public:
     // Thrown by the next request answered at once (then cleared).
     std::exception_ptr failNext;
     // What the successful requests give.
-    std::shared_ptr<const AccessTokenModel> accessToken = std::make_shared<const AccessTokenModel>();
-    std::shared_ptr<const CaptchaModel> captcha;
+    std::shared_ptr<const zentrel_authentication_token::AccessTokenModel> accessToken =
+        std::make_shared<const zentrel_authentication_token::AccessTokenModel>();
+    std::shared_ptr<const zentrel_authentication_fast_responsive::CaptchaModel> captcha;
 
 private:
     std::shared_ptr<Call> record(QString operation, QList<std::optional<QString>> arguments);

@@ -1,4 +1,5 @@
 #include "sign_in_window.h"
+#include "app_services/app_services.h"
 
 #include "orvanta/routes/router.h"
 #include "zentrel_widgets/app_assets.h"
@@ -7,19 +8,24 @@
 
 #include <QQmlEngine>
 
+using namespace app_services;
+using namespace orvanta::routes;
+using namespace zentrel_widgets;
+
 SignInWindow::SignInWindow()
-    : m_router(std::make_unique<orvanta::Router>(std::vector<orvanta::RouteDefinition>{})) {
-    if (!FlavorsConfig::hasInstance()) {
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
+    : m_router(std::make_unique<orvanta::routes::Router>(std::vector<orvanta::routes::RouteDefinition>{})) {
+    if (!app_services::AppServices::instance().hasFlavour()) {
+        app_services::AppServices::instance().setFlavour(lumoraFlavorsConfig());
     }
-    AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-    zentrel::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
-    orvanta::Router::setAppRouter(m_router.get());
+    app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+    zentrel_widgets::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR),
+                                      m_documents.path());
+    app_services::AppServices::instance().setRouter(m_router.get());
 }
 
 SignInWindow::~SignInWindow() {
     m_window.destroyWindow();
-    orvanta::Router::setAppRouter(nullptr);
+    app_services::AppServices::instance().setRouter(nullptr);
 }
 
 bool SignInWindow::load(const QUrl& page, int width, int height) {

@@ -11,7 +11,7 @@
 
 class QQmlEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 class Router;
 }
 
@@ -27,7 +27,7 @@ public:
 
     [[nodiscard]] QQuickWindow* window() const { return m_window.window(); }
     [[nodiscard]] QQuickItem* page() const;
-    [[nodiscard]] orvanta::Router& router() const { return *m_router; }
+    [[nodiscard]] orvanta::routes::Router& router() const { return *m_router; }
 
     // The first object of that name anywhere in the window, dialogs and repeated items included.
     template <class T = QQuickItem> T* find(const QString& objectName) const {
@@ -52,5 +52,5 @@ private:
     QTemporaryDir m_documents;
     testing_support::TestWindow m_window;
     // Made after the engine and gone before it, as in the application.
-    std::unique_ptr<orvanta::Router> m_router;
+    std::unique_ptr<orvanta::routes::Router> m_router;
 };

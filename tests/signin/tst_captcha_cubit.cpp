@@ -6,6 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_network;
+
+using namespace zentrel_authentication_token;
+
 using Status = CaptchaState::Status;
 using ImageArea = CaptchaState::ImageArea;
 using testing_support::FakeSignInRequests;

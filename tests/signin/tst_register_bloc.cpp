@@ -9,6 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_network;
+
+using namespace zentrel_authentication_token;
+
 using namespace std::chrono_literals;
 using Status = RegisterState::Status;
 using LoginView = RegisterState::LoginView;
@@ -377,7 +383,7 @@ private slots:
     void successHandsModelToTokenStore() {
         toCodeStep();
         clock().advance(2s);
-        auto model = std::make_shared<AccessTokenModel>();
+        auto model = std::make_shared<zentrel_authentication_token::AccessTokenModel>();
         model->accessToken = QStringLiteral("header.payload.signature");
         requests->accessToken = model;
         bloc->setVerifyCode(QStringLiteral("654321"));

@@ -10,6 +10,10 @@
 #include <QEventLoop>
 #include <QTest>
 
+namespace wire = zentrel_network::wire;
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_network;
+
 using testing_support::FakeGateway;
 using testing_support::FakeResponse;
 using zentrel_authentication_fast_responsive::BlocRepository;
@@ -19,7 +23,7 @@ class TestSignInRepository : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakeGateway> gateway;
-    std::unique_ptr<zentrel::TypeRegistry> registry;
+    std::unique_ptr<zentrel_network::TypeRegistry> registry;
     std::unique_ptr<BlocRepository> repository;
     int captchaRequired = 0;
     bool tokenStored = true;
@@ -53,7 +57,7 @@ class TestSignInRepository : public QObject {
 private slots:
     void init() {
         gateway = std::make_unique<FakeGateway>();
-        registry = std::make_unique<zentrel::TypeRegistry>();
+        registry = std::make_unique<zentrel_network::TypeRegistry>();
         captchaRequired = 0;
         ApiBaseHelper::TokenSource tokens{
             [this] { return tokenStored; },
@@ -178,10 +182,10 @@ private slots:
 
     void clientTakenFromRegistryEachTime() {
         // Made before the client exists, the repository still finds it when it sends.
-        zentrel::TypeRegistry later;
+        zentrel_network::TypeRegistry later;
         BlocRepository early(later);
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, run(early.generateCaptcha()));
-        later.registerValue(registry->get<ApiBaseHelper>());
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, run(early.generateCaptcha()));
+        later.registerValue(registry->get<zentrel_network::ApiBaseHelper>());
         gateway->on("GET", "/Idp/Account/GenerateCaptcha", FakeResponse::json(200, "{}"));
         QVERIFY(run(early.generateCaptcha()));
     }

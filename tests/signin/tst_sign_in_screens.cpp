@@ -1,3 +1,4 @@
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "screenshot.h"
@@ -13,6 +14,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
+
+using namespace app_services;
+using namespace orvanta::routes;
+using namespace zentrel_authentication_fast_responsive;
+using namespace zentrel_network;
 
 using namespace std::chrono_literals;
 using testing_support::FakeGateway;
@@ -81,7 +87,7 @@ class TestSignInScreens : public QObject {
         }
         gateway->on("GET", "/sentinel", FakeResponse::json(200, "{}"));
         bool answered = false;
-        sendSentinel(zentrel::TypeRegistry::app().get<ApiBaseHelper>(), &answered);
+        sendSentinel(app_services::AppServices::instance().typeRegistry().get<ApiBaseHelper>(), &answered);
         if (!QTest::qWaitFor([&answered] { return answered; }, 10000)) {
             return -1;
         }
@@ -106,17 +112,16 @@ private slots:
     void init() {
         gateway = std::make_unique<FakeGateway>();
         time = std::make_unique<testing_support::ScopedFakeClock>();
-        zentrel::TypeRegistry::app().clear();
         ApiBaseHelper::TokenSource tokens{
             [] { return false; }, [] { return std::optional<QString>(); }, [] {}, {}};
         ApiBaseHelper::initialize(
             gateway->baseUrl(), [] { CaptchaDialog::show(); }, [](const CustomBehaviorModel&) {},
-            QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens, zentrel::TypeRegistry::app());
+            QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens,
+            app_services::AppServices::instance().typeRegistry());
         view = std::make_unique<SignInWindow>();
     }
     void cleanup() {
         view.reset();
-        zentrel::TypeRegistry::app().clear();
         time.reset();
         gateway.reset();
     }

@@ -1,15 +1,19 @@
-#include "orvanta/screens/splash/dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <vector>
 
+using namespace orvanta::cubits::splash;
+
+using namespace orvanta::models;
+
 namespace {
 
 std::shared_ptr<const AppVersionModel> answerWith(std::optional<bool> force, std::optional<QString> link,
                                                   std::optional<QString> description = std::nullopt) {
-    auto model = std::make_shared<AppVersionModel>();
+    auto model = std::make_shared<orvanta::models::AppVersionModel>();
     model->versionNumber = QStringLiteral("123");
     model->isForceUpdate = force;
     model->downloadLink = std::move(link);

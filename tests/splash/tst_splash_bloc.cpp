@@ -1,7 +1,7 @@
 #include "orvanta/cubits/splash/build_version_service.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 
-#include "orvanta/screens/splash/dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include "fake_clock.h"
 #include "zentrel_network/http_exception_advanced.h"
@@ -11,6 +11,11 @@
 
 #include <chrono>
 #include <vector>
+
+using namespace orvanta::cubits::splash;
+using namespace zentrel_network;
+
+using namespace orvanta::models;
 
 using namespace std::chrono_literals;
 
@@ -26,7 +31,9 @@ class FixedVersionService final : public ApplicationVersionService {
 public:
     explicit FixedVersionService(QString text)
         : m_text(std::move(text)) {}
-    QCoro::Task<PackageInfo> fromPlatform() override { co_return PackageInfo::fromProductVersion(m_text); }
+    QCoro::Task<orvanta::cubits::splash::PackageInfo> fromPlatform() override {
+        co_return PackageInfo::fromProductVersion(m_text);
+    }
 
 private:
     QString m_text;
@@ -35,7 +42,7 @@ private:
 // Keeps every dialog it is given and whether it asked to close.
 class FakeDialogPresenter final : public UpdateDialogPresenter {
 public:
-    void present(std::unique_ptr<DialogUpdateSoftWare> dialog) override {
+    void present(std::unique_ptr<orvanta::cubits::splash::DialogUpdateSoftWare> dialog) override {
         auto* shown = dialog.get();
         QObject::connect(shown, &DialogUpdateSoftWare::closeRequested, shown,
                          [this, shown] { closed.push_back(shown); });
@@ -45,7 +52,7 @@ public:
         return std::find(closed.begin(), closed.end(), dialog) != closed.end();
     }
 
-    std::vector<std::unique_ptr<DialogUpdateSoftWare>> dialogs;
+    std::vector<std::unique_ptr<orvanta::cubits::splash::DialogUpdateSoftWare>> dialogs;
     std::vector<const DialogUpdateSoftWare*> closed;
 };
 
@@ -59,9 +66,9 @@ struct Fixture {
     int requests = 0;
     std::vector<QUrl> opened;
     std::vector<QDateTime> tokenChecks;
-    std::vector<SplashState> statesAtTokenCheck;
-    std::vector<SplashState> states;
-    std::unique_ptr<SplashBloc> bloc;
+    std::vector<orvanta::cubits::splash::SplashState> statesAtTokenCheck;
+    std::vector<orvanta::cubits::splash::SplashState> states;
+    std::unique_ptr<orvanta::cubits::splash::SplashBloc> bloc;
 
     QCoro::Task<std::shared_ptr<const AppVersionModel>> answer() {
         ++requests;
@@ -100,7 +107,7 @@ struct Fixture {
             tokenChecks.push_back(time.clock.now());
             statesAtTokenCheck.push_back(bloc->state());
         };
-        bloc = std::make_unique<SplashBloc>(std::move(c));
+        bloc = std::make_unique<orvanta::cubits::splash::SplashBloc>(std::move(c));
         // The first state is the initial one, {loading}; record every one delivered after it.
         QObject::connect(bloc.get(), &SplashBloc::stateChanged, bloc.get(),
                          [this] { states.push_back(bloc->state()); });
@@ -134,7 +141,7 @@ QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString describe(const std::vector<SplashState>& states) {
+QString describe(const std::vector<orvanta::cubits::splash::SplashState>& states) {
     QStringList lines;
     for (const SplashState& s : states) {
         lines << s.toString();
@@ -232,13 +239,14 @@ private slots:
         const QDateTime answered = f.now();
         QCOMPARE(answered, started.addMSecs(1300));
 
-        std::vector<SplashState> expected{stateOf(SplashStateStatus::startAnimation, std::nullopt, running)};
+        std::vector<orvanta::cubits::splash::SplashState> expected{
+            stateOf(SplashStateStatus::startAnimation, std::nullopt, running)};
         QDateTime decided = answered;
         if (dialog == Dialog::none) {
             QVERIFY(f.presenter->dialogs.empty());
         } else {
             QCOMPARE(f.presenter->dialogs.size(), size_t(1));
-            DialogUpdateSoftWare& shown = *f.presenter->dialogs.front();
+            orvanta::cubits::splash::DialogUpdateSoftWare& shown = *f.presenter->dialogs.front();
             QCOMPARE(shown.isForceUpdate(), dialog == Dialog::forced);
             QCOMPARE(shown.showsCancel(), dialog == Dialog::optional);
             QCOMPARE(shown.description(), QStringLiteral("نسخه جدید آماده است"));
@@ -309,9 +317,9 @@ private slots:
         f.time.clock.advance(30s);
 
         // The version is read again but equals the one shown, so no separate state carries it.
-        const std::vector<SplashState> expected{stateOf(SplashStateStatus::loading),
-                                                stateOf(SplashStateStatus::startAnimation),
-                                                stateOf(SplashStateStatus::completed)};
+        const std::vector<orvanta::cubits::splash::SplashState> expected{
+            stateOf(SplashStateStatus::loading), stateOf(SplashStateStatus::startAnimation),
+            stateOf(SplashStateStatus::completed)};
         QVERIFY2(f.states == expected, qPrintable(describe(f.states)));
         QCOMPARE(f.tokenChecks, std::vector<QDateTime>{answered.addSecs(1)});
         QVERIFY(f.presenter->dialogs.empty());
@@ -349,9 +357,9 @@ private slots:
 
     // The product version of this build comes from the project's version source.
     void buildVersion() {
-        BuildVersionService service;
+        orvanta::cubits::splash::BuildVersionService service;
         QCOMPARE(BuildVersionService::productVersion(), QStringLiteral("1.2.2+122"));
-        PackageInfo info;
+        orvanta::cubits::splash::PackageInfo info;
         [&]() -> QCoro::Task<> {
             info = co_await service.fromPlatform();
         }();

@@ -1,5 +1,6 @@
 // The process's splash holder with the application's own collaborators: the build's version, the real
 // version request through the gateway client against the fake gateway, and the registered token store.
+#include "app_services/app_services.h"
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
@@ -15,6 +16,13 @@
 
 #include <chrono>
 
+using namespace orvanta::models;
+using namespace app_services;
+using namespace orvanta::cubits::bloc_repository;
+using namespace orvanta::cubits::splash;
+using namespace zentrel_authentication_token;
+using namespace zentrel_network;
+
 using namespace std::chrono_literals;
 using testing_support::FakeResponse;
 
@@ -22,7 +30,7 @@ class TestSplashProcess : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        orvanta::BlocRepository::setApplicationName(QStringLiteral("Lumora"));
+        app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
         // A learner is signed in: the version request must still go without the bearer token.
         ApiBaseHelper::initialize(m_gateway.baseUrl(), nullptr, nullptr,
                                   QStringLiteral(LUMORA_FLAVOUR_CLIENT_ID),
@@ -30,9 +38,10 @@ private slots:
                                    [] { return std::optional<QString>(QStringLiteral("stored.jwt")); },
                                    [] {},
                                    {}},
-                                  zentrel::TypeRegistry::app());
-        zentrel::TypeRegistry::app().registerValue(std::make_shared<ZentrelAuthenticationToken>(
-            []() -> QCoro::Task<> { co_return; }, [this] { ++m_tokenChecks; }));
+                                  app_services::AppServices::instance().typeRegistry());
+        app_services::AppServices::instance().typeRegistry().registerValue(
+            std::make_shared<ZentrelAuthenticationToken>([]() -> QCoro::Task<> { co_return; },
+                                                         [this] { ++m_tokenChecks; }));
     }
 
     // The first read creates the holder and starts the check; a failed request shows the server's message,
@@ -41,8 +50,8 @@ private slots:
         m_gateway.on(
             "POST", "/Idp/Tenant/Version",
             FakeResponse::json(503, QStringLiteral("{\"message\":\"سرویس موقتا در دسترس نیست\"}").toUtf8()));
-        SplashBloc& bloc = SplashBloc::instance();
-        QCOMPARE(&SplashBloc::instance(), &bloc);
+        SplashBloc& bloc = app_services::AppServices::instance().splashBloc();
+        QCOMPARE(&app_services::AppServices::instance().splashBloc(), &bloc);
         QCOMPARE(bloc.state().versionName(), QStringLiteral("1.2.2"));
         QCOMPARE(bloc.state().packageInfo->buildNumber, QStringLiteral("122"));
 

@@ -1,11 +1,11 @@
 // The splash's views under a real window of the medium screen class: what they show, their sizes, and
 // what their buttons reach.
+#include "app_services/app_services.h"
+#include "orvanta/cubits/splash/dialog_host_update_presenter.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/routes/dialog_host.h"
-#include "orvanta/screens/splash/dialog_host_update_presenter.h"
-#include "orvanta/screens/splash/dialog_update_software.h"
 #include "orvanta/utils/open_default_browser.h"
-#include "orvanta/utils/platform_services.h"
 #include "zentrel_widgets/app_assets.h"
 #include "zentrel_widgets/flavors_config.h"
 
@@ -28,6 +28,14 @@
 
 #include <chrono>
 #include <vector>
+
+using namespace orvanta::models;
+using namespace app_services;
+using namespace orvanta::cubits::splash;
+using namespace orvanta::routes;
+using namespace orvanta::utils;
+using namespace zentrel_network;
+using namespace zentrel_widgets;
 
 using namespace std::chrono_literals;
 
@@ -87,7 +95,7 @@ constexpr const char* kLink = "\"https://download.example.com/lumora-setup.exe\"
 struct Scene {
     testing_support::ScopedFakeClock time;
     QQuickWindow window;
-    orvanta::DialogHost dialogs;
+    orvanta::routes::DialogHost dialogs;
     QString answerBody = answerJson("122", "false", kLink);
     bool failRequest = false;
     int requests = 0;
@@ -120,7 +128,7 @@ struct Scene {
         };
         c.updateDialog = std::make_shared<DialogHostUpdatePresenter>([this] { return &dialogs; });
         c.openInBrowser = [](const QUrl& url) {
-            orvanta::openDefaultBrowser(url.toString());
+            orvanta::utils::openDefaultBrowser(url.toString());
         };
         c.checkedToken = [this] {
             ++tokenChecks;
@@ -167,13 +175,17 @@ class TestSplashViews : public QObject {
 private slots:
     void initTestCase() {
         testing_support::turnAnimationsOff();
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
-        AppAssets::setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_services.add<engine::UrlLauncherService>(&m_launcher);
-        orvanta::setPlatformServices(&m_services);
         m_engine = testing_support::createQmlEngine();
     }
-    void init() { m_launcher.launched.clear(); }
+    // Each scene's clock ends the services with it: every case fills fresh ones.
+    void init() {
+        app_services::AppServices& services = app_services::AppServices::instance();
+        services.setFlavour(lumoraFlavorsConfig());
+        services.setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        services.setPlatformServices(&m_services);
+        m_launcher.launched.clear();
+    }
 
     // The splash while the check runs: picture, splash text and the version name, spread by the weights.
     void splashScreen() {

@@ -7,8 +7,8 @@ namespace testing_support {
 FakeClock::FakeClock(QDateTime start)
     : m_now(std::move(start)) {}
 
-zentrel::Clock::Id FakeClock::schedule(std::chrono::milliseconds delay, QObject* context,
-                                       std::function<void()> action) {
+zentrel_network::Clock::Id FakeClock::schedule(std::chrono::milliseconds delay, QObject* context,
+                                               std::function<void()> action) {
     const Id id = m_next++;
     m_actions.emplace(id, Action{m_elapsed + delay, id, context, context != nullptr, std::move(action)});
     return id;

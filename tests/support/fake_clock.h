@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app_services/app_services.h"
 #include "zentrel_network/clock.h"
 
 #include <map>
 
 namespace testing_support {
 
-// A clock that moves only when the test says so. Put it in place with zentrel::Clock::setApp. Like the
+// A clock that moves only when the test says so. Put it in place with AppServices::useClock. Like the
 // system's, it has a wall clock that can be set (now) and a steady one that only moves on (elapsed);
 // actions fall due on the steady one.
-class FakeClock final : public zentrel::Clock {
+class FakeClock final : public zentrel_network::Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2024, 3, 20), QTime(10, 0), Qt::LocalTime));
 
@@ -41,11 +42,19 @@ private:
     std::map<Id, Action> m_actions;
 };
 
-// Puts a fake clock in place for a scope and gives the system clock back after it.
+// Puts a fake clock in place of the application's for a scope. Whatever took it ends with the scope:
+// the application's services are reset when it ends, before the clock goes.
 class ScopedFakeClock {
 public:
-    ScopedFakeClock() { zentrel::Clock::setApp(&clock); }
-    ~ScopedFakeClock() { zentrel::Clock::setApp(nullptr); }
+    ScopedFakeClock() { app_services::AppServices::instance().useClock(&clock); }
+    ~ScopedFakeClock() { app_services::AppServices::reset(); }
+    // Ends the application's services and starts fresh ones on this clock, as a new run would.
+    void restart() {
+        app_services::AppServices::reset();
+        app_services::AppServices::instance().useClock(&clock);
+    }
+    ScopedFakeClock(const ScopedFakeClock&) = delete;
+    ScopedFakeClock& operator=(const ScopedFakeClock&) = delete;
     FakeClock clock;
 };
 

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 
+using namespace zentrel_widgets;
+
 void lumoraImportQmlModules();
 
 namespace testing_support {
@@ -13,13 +15,13 @@ namespace testing_support {
 std::unique_ptr<QQmlEngine> createQmlEngine() {
     lumoraImportQmlModules();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    static const bool fonts = zentrel::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
+    static const bool fonts = zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
     Q_UNUSED(fonts);
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // The application's pictures come through their provider, as under installWidgetKit.
-    engine->addImageProvider(QLatin1String(zentrel::AssetImageProvider::providerId),
-                             new zentrel::AssetImageProvider);
+    engine->addImageProvider(QLatin1String(zentrel_widgets::AssetImageProvider::providerId),
+                             new zentrel_widgets::AssetImageProvider);
     return engine;
 }
 

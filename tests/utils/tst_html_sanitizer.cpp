@@ -2,8 +2,8 @@
 // the result.
 #include "fake_gateway.h"
 
+#include "engine/services/web_address.h"
 #include "orvanta/utils/html_sanitizer.h"
-#include "orvanta/utils/web_address.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace orvanta::utils;
 
 namespace {
 
@@ -183,14 +185,14 @@ private slots:
     void hostileInput() {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::sanitizeHtml(input), expected);
+        QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
     }
 
     void survivingMarkup_data() { addRows(survivingRows()); }
     void survivingMarkup() {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::sanitizeHtml(input), expected);
+        QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
     }
 
     // Read back by Qt's own HTML reader, no output of either table holds a picture, a colour, a size,
@@ -203,19 +205,19 @@ private slots:
     }
     void asQtReadsIt() {
         QFETCH(QString, input);
-        const Rendered rendered = render(orvanta::sanitizeHtml(input));
+        const Rendered rendered = render(orvanta::utils::sanitizeHtml(input));
         QCOMPARE(rendered.images, 0);
         QCOMPARE(rendered.coloured, 0);
         QCOMPARE(rendered.sized, 0);
         QVERIFY2(!rendered.plainText.contains(u"evil"_qs), qPrintable(rendered.plainText));
         for (const QString& link : rendered.links) {
-            QVERIFY2(orvanta::isWebAddress(QUrl(link)), qPrintable(link));
+            QVERIFY2(engine::isWebAddress(QUrl(link)), qPrintable(link));
         }
     }
 
     // The links that survive are the ones the learner taps, exactly as written.
     void linksAsQtReadsThem() {
-        const Rendered rendered = render(orvanta::sanitizeHtml(
+        const Rendered rendered = render(orvanta::utils::sanitizeHtml(
             u"<p><a href=\"https://example.com/a?b=1&amp;c=2\">x</a> <a href=\"javascript:evil()\">y</a></p>"_qs));
         QCOMPARE(rendered.links, QStringList{u"https://example.com/a?b=1&c=2"_qs});
         QCOMPARE(rendered.plainText, u"x y"_qs);
@@ -234,9 +236,9 @@ private slots:
         QVERIFY2(sanitised && raw, qPrintable(component.errorString()));
 
         const QString html = u"<p>a<img src=\"%1/sanitised.png\"> <img src=\"%1/raw.png\"></p>"_qs;
-        sanitised->setProperty(
-            "text",
-            orvanta::sanitizeHtml(html.arg(server.baseUrl()).replace(u"raw.png"_qs, u"sanitised.png"_qs)));
+        sanitised->setProperty("text",
+                               orvanta::utils::sanitizeHtml(
+                                   html.arg(server.baseUrl()).replace(u"raw.png"_qs, u"sanitised.png"_qs)));
         raw->setProperty("text", html.arg(server.baseUrl()).replace(u"sanitised.png"_qs, u"raw.png"_qs));
 
         QVERIFY(server.waitForRequests(1));

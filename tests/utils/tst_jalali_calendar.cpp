@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+using namespace orvanta::utils;
 #include <limits>
 
 namespace orvanta {
@@ -15,7 +16,7 @@ char* toString(const JalaliDate& date) {
 
 namespace {
 
-using orvanta::JalaliDate;
+using orvanta::utils::JalaliDate;
 
 // The picker's range.
 constexpr int firstYear = 1320;
@@ -70,16 +71,16 @@ private slots:
         QVERIFY2(std::abs(reference.minutesFromNoon) > undecidableMinutes,
                  qPrintable(QStringLiteral("equinox %1 min from noon").arg(reference.minutesFromNoon)));
         const QDate nowruz = reference.day;
-        QCOMPARE(orvanta::jalaliToDate(year, 1, 1), nowruz);
-        QCOMPARE(orvanta::dateToJalali(nowruz), (JalaliDate{year, 1, 1}));
+        QCOMPARE(orvanta::utils::jalaliToDate(year, 1, 1), nowruz);
+        QCOMPARE(orvanta::utils::dateToJalali(nowruz), (JalaliDate{year, 1, 1}));
 
         const bool previousLeap = referenceNowruz(year - 1).daysTo(nowruz) == 366;
         const int lastDay = previousLeap ? 30 : 29;
-        QCOMPARE(orvanta::dateToJalali(nowruz.addDays(-1)), (JalaliDate{year - 1, 12, lastDay}));
-        QCOMPARE(orvanta::jalaliToDate(year - 1, 12, lastDay), nowruz.addDays(-1));
-        QCOMPARE(orvanta::jalaliDaysInMonth(year - 1, 12), lastDay);
+        QCOMPARE(orvanta::utils::dateToJalali(nowruz.addDays(-1)), (JalaliDate{year - 1, 12, lastDay}));
+        QCOMPARE(orvanta::utils::jalaliToDate(year - 1, 12, lastDay), nowruz.addDays(-1));
+        QCOMPARE(orvanta::utils::jalaliDaysInMonth(year - 1, 12), lastDay);
         if (!previousLeap) {
-            QVERIFY(!orvanta::jalaliToDate(year - 1, 12, 30).isValid());
+            QVERIFY(!orvanta::utils::jalaliToDate(year - 1, 12, 30).isValid());
         }
     }
 
@@ -95,8 +96,8 @@ private slots:
                 QVERIFY2(month < 12 || length == 29 || length == 30, qPrintable(QString::number(year)));
                 for (int d = 1; d <= length; ++d, day = day.addDays(1)) {
                     const JalaliDate expected{year, month, d};
-                    if (orvanta::dateToJalali(day) != expected ||
-                        orvanta::jalaliToDate(year, month, d) != day) {
+                    if (orvanta::utils::dateToJalali(day) != expected ||
+                        orvanta::utils::jalaliToDate(year, month, d) != day) {
                         QFAIL(qPrintable(QStringLiteral("%1 is not %2/%3/%4")
                                              .arg(day.toString(Qt::ISODate))
                                              .arg(year)
@@ -132,8 +133,8 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, day);
-        QCOMPARE(orvanta::dateToJalali(date), (JalaliDate{year, month, day}));
-        QCOMPARE(orvanta::jalaliToDate(year, month, day), date);
+        QCOMPARE(orvanta::utils::dateToJalali(date), (JalaliDate{year, month, day}));
+        QCOMPARE(orvanta::utils::jalaliToDate(year, month, day), date);
     }
 
     void daysThatDoNotExist_data() {
@@ -149,63 +150,65 @@ private slots:
         QTest::newRow("month 0") << 1402 << 0 << 1;
         QTest::newRow("month 13") << 1402 << 13 << 1;
         QTest::newRow("year 0") << 0 << 1 << 1;
-        QTest::newRow("after the last year") << orvanta::jalaliLastYear + 1 << 1 << 1;
+        QTest::newRow("after the last year") << orvanta::utils::jalaliLastYear + 1 << 1 << 1;
     }
     void daysThatDoNotExist() {
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, day);
-        QVERIFY(!orvanta::jalaliToDate(year, month, day).isValid());
+        QVERIFY(!orvanta::utils::jalaliToDate(year, month, day).isValid());
     }
 
     void monthLengths() {
         for (int month = 1; month <= 6; ++month) {
-            QCOMPARE(orvanta::jalaliDaysInMonth(1402, month), 31);
+            QCOMPARE(orvanta::utils::jalaliDaysInMonth(1402, month), 31);
         }
         for (int month = 7; month <= 11; ++month) {
-            QCOMPARE(orvanta::jalaliDaysInMonth(1402, month), 30);
+            QCOMPARE(orvanta::utils::jalaliDaysInMonth(1402, month), 30);
         }
-        QCOMPARE(orvanta::jalaliDaysInMonth(1402, 12), 29);
-        QCOMPARE(orvanta::jalaliDaysInMonth(1403, 12), 30);
-        QCOMPARE(orvanta::jalaliDaysInMonth(1402, 13), 0);
-        QCOMPARE(orvanta::jalaliDaysInMonth(orvanta::jalaliLastYear + 1, 1), 0);
+        QCOMPARE(orvanta::utils::jalaliDaysInMonth(1402, 12), 29);
+        QCOMPARE(orvanta::utils::jalaliDaysInMonth(1403, 12), 30);
+        QCOMPARE(orvanta::utils::jalaliDaysInMonth(1402, 13), 0);
+        QCOMPARE(orvanta::utils::jalaliDaysInMonth(orvanta::utils::jalaliLastYear + 1, 1), 0);
     }
 
     // Outside its years the calendar has no days; at its edges it is continuous.
     void bounds() {
-        QVERIFY(!orvanta::dateToJalali(QDate()).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(QDate()).isValid());
 
-        const QDate first = orvanta::jalaliToDate(orvanta::jalaliFirstYear, 1, 1);
+        const QDate first = orvanta::utils::jalaliToDate(orvanta::utils::jalaliFirstYear, 1, 1);
         QVERIFY(first.isValid());
         QCOMPARE(first.year(), 622);
-        QVERIFY(!orvanta::dateToJalali(first.addDays(-1)).isValid());
-        QVERIFY(!orvanta::dateToJalali(QDate(1, 1, 1)).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(first.addDays(-1)).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(QDate(1, 1, 1)).isValid());
 
-        const int last = orvanta::jalaliLastYear;
-        const QDate end = orvanta::jalaliToDate(last, 12, orvanta::jalaliDaysInMonth(last, 12));
+        const int last = orvanta::utils::jalaliLastYear;
+        const QDate end = orvanta::utils::jalaliToDate(last, 12, orvanta::utils::jalaliDaysInMonth(last, 12));
         QVERIFY(end.isValid());
-        QCOMPARE(orvanta::dateToJalali(end), (JalaliDate{last, 12, orvanta::jalaliDaysInMonth(last, 12)}));
-        QCOMPARE(orvanta::dateToJalali(orvanta::jalaliToDate(last, 1, 1).addDays(-1)).year, last - 1);
-        QVERIFY(!orvanta::dateToJalali(end.addDays(1)).isValid());
-        QVERIFY(!orvanta::dateToJalali(QDate(9999, 1, 1)).isValid());
+        QCOMPARE(orvanta::utils::dateToJalali(end),
+                 (JalaliDate{last, 12, orvanta::utils::jalaliDaysInMonth(last, 12)}));
+        QCOMPARE(orvanta::utils::dateToJalali(orvanta::utils::jalaliToDate(last, 1, 1).addDays(-1)).year,
+                 last - 1);
+        QVERIFY(!orvanta::utils::dateToJalali(end.addDays(1)).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(QDate(9999, 1, 1)).isValid());
         // QDate's first and last days lie in the years -2^31 and 2^31 - 1, where shifting the year by the
         // calendars' offset would overflow.
         const QDate earliest = QDate(std::numeric_limits<int>::min(), 1, 1);
         const QDate latest = QDate(std::numeric_limits<int>::max(), 12, 31);
         QVERIFY(earliest.isValid() && latest.isValid());
-        QVERIFY(!orvanta::dateToJalali(earliest).isValid());
-        QVERIFY(!orvanta::dateToJalali(latest).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(earliest).isValid());
+        QVERIFY(!orvanta::utils::dateToJalali(latest).isValid());
     }
 
     // Round trip over the whole calendar, a day in every 97 (prime, so every month and weekday comes up).
     void roundTripEverywhere() {
-        const QDate first = orvanta::jalaliToDate(orvanta::jalaliFirstYear, 1, 1);
-        const QDate end = orvanta::jalaliToDate(orvanta::jalaliLastYear, 12, 29);
+        const QDate first = orvanta::utils::jalaliToDate(orvanta::utils::jalaliFirstYear, 1, 1);
+        const QDate end = orvanta::utils::jalaliToDate(orvanta::utils::jalaliLastYear, 12, 29);
         JalaliDate previous;
         for (QDate day = first; day <= end; day = day.addDays(97)) {
-            const JalaliDate jalali = orvanta::dateToJalali(day);
+            const JalaliDate jalali = orvanta::utils::dateToJalali(day);
             QVERIFY2(jalali.isValid(), qPrintable(day.toString(Qt::ISODate)));
-            QCOMPARE(orvanta::jalaliToDate(jalali.year, jalali.month, jalali.day), day);
+            QCOMPARE(orvanta::utils::jalaliToDate(jalali.year, jalali.month, jalali.day), day);
             QVERIFY(jalali.year >= previous.year);
             previous = jalali;
         }

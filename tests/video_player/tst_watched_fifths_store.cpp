@@ -12,9 +12,11 @@
 #include <array>
 #include <memory>
 
-using orvanta::video_player::SchemaStep;
-using orvanta::video_player::StoreError;
-using orvanta::video_player::WatchedFifthsStore;
+using namespace orvanta::cubits::video_player;
+
+using orvanta::cubits::video_player::SchemaStep;
+using orvanta::cubits::video_player::StoreError;
+using orvanta::cubits::video_player::WatchedFifthsStore;
 
 namespace {
 
@@ -253,16 +255,17 @@ private slots:
         }};
         RawDatabase raw(m_path);
         StoreError error;
-        QVERIFY(orvanta::video_player::migrateSchema(raw.handle(), std::span(steps).first(1), error));
+        QVERIFY(orvanta::cubits::video_player::migrateSchema(raw.handle(), std::span(steps).first(1), error));
         QCOMPARE(raw.userVersion(), 1);
         QVERIFY(raw.exec("INSERT INTO t VALUES (10)"));
 
-        QVERIFY2(orvanta::video_player::migrateSchema(raw.handle(), steps, error), qPrintable(error.message));
+        QVERIFY2(orvanta::cubits::video_player::migrateSchema(raw.handle(), steps, error),
+                 qPrintable(error.message));
         QCOMPARE(raw.userVersion(), 3);
         QCOMPARE(raw.scalar("SELECT group_concat(a || b, ',') FROM t"), QStringLiteral("1two,10two"));
         QCOMPARE(raw.scalar("SELECT c FROM u"), QStringLiteral("3"));
         // Up to date: nothing runs again.
-        QVERIFY(orvanta::video_player::migrateSchema(raw.handle(), steps, error));
+        QVERIFY(orvanta::cubits::video_player::migrateSchema(raw.handle(), steps, error));
         QCOMPARE(raw.scalar("SELECT count(*) FROM u"), QStringLiteral("1"));
     }
 
@@ -274,9 +277,9 @@ private slots:
         }};
         RawDatabase raw(m_path);
         StoreError error;
-        QVERIFY(orvanta::video_player::migrateSchema(raw.handle(), std::span(steps).first(1), error));
+        QVERIFY(orvanta::cubits::video_player::migrateSchema(raw.handle(), std::span(steps).first(1), error));
 
-        QVERIFY(!orvanta::video_player::migrateSchema(raw.handle(), steps, error));
+        QVERIFY(!orvanta::cubits::video_player::migrateSchema(raw.handle(), steps, error));
         QCOMPARE(error.code, SQLITE_ERROR);
         QVERIFY2(error.message.contains(u"version 3"), qPrintable(error.message));
         QCOMPARE(raw.userVersion(), 1);

@@ -2,9 +2,11 @@
 
 #include "zentrel_widgets/widget_kit.h"
 
+using namespace zentrel_widgets;
+
 KitWindow::KitWindow() {
-    m_cache =
-        zentrel::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+    m_cache = zentrel_widgets::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR),
+                                                m_documents.path());
 }
 
 bool KitWindow::load(const QByteArray& body, int width, int height) {

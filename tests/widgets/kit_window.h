@@ -10,7 +10,7 @@
 
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_widgets {
 class NetworkImageCache;
 }
 
@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] QQuickWindow* window() const { return m_window.window(); }
     [[nodiscard]] QQmlEngine* engine() const { return m_window.engine(); }
-    [[nodiscard]] zentrel::NetworkImageCache* imageCache() const { return m_cache; }
+    [[nodiscard]] zentrel_widgets::NetworkImageCache* imageCache() const { return m_cache; }
 
     template <class T = QQuickItem> T* find(const QString& objectName) const {
         return m_window.find<T>(objectName);
@@ -39,5 +39,5 @@ public:
 private:
     QTemporaryDir m_documents;
     testing_support::TestWindow m_window;
-    zentrel::NetworkImageCache* m_cache = nullptr;
+    zentrel_widgets::NetworkImageCache* m_cache = nullptr;
 };

@@ -33,13 +33,13 @@ void TestAppFonts::init() {
 }
 
 void TestAppFonts::firstScreenWeightsThenTheRest() {
-    QVERIFY(zentrel::installFirstScreenFonts(QStringLiteral(LUMORA_ASSETS_DIR)));
+    QVERIFY(zentrel_widgets::installFirstScreenFonts(QStringLiteral(LUMORA_ASSETS_DIR)));
     QCOMPARE(styles(), (QStringList{"Light", "Regular"}));
     QCOMPARE(QFont::substitute(QStringLiteral("iransans")).toLower(), QStringLiteral("vazirmatn"));
     QCOMPARE(QGuiApplication::font().family(), QStringLiteral("iransans"));
     QCOMPARE(QGuiApplication::font().pixelSize(), 14);
 
-    zentrel::installRemainingFonts(QStringLiteral(LUMORA_ASSETS_DIR));
+    zentrel_widgets::installRemainingFonts(QStringLiteral(LUMORA_ASSETS_DIR));
     QCOMPARE(styles().size(), 9);
     QVERIFY(styles().contains(QStringLiteral("Bold")));
     QVERIFY(styles().contains(QStringLiteral("Medium")));
@@ -47,7 +47,7 @@ void TestAppFonts::firstScreenWeightsThenTheRest() {
 }
 
 void TestAppFonts::allAtOnce() {
-    QVERIFY(zentrel::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR)));
+    QVERIFY(zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR)));
     QCOMPARE(styles().size(), 9);
     QCOMPARE(QFont::substitute(QStringLiteral("iransans")).toLower(), QStringLiteral("vazirmatn"));
 }
@@ -59,9 +59,9 @@ void TestAppFonts::withoutTheFirstScreenFiles() {
     QVERIFY(QDir(assets.path()).mkdir(QStringLiteral("fonts")));
     QVERIFY(QFile::copy(QStringLiteral(LUMORA_ASSETS_DIR "/fonts/Vazirmatn-Bold.ttf"),
                         assets.filePath(QStringLiteral("fonts/Vazirmatn-Bold.ttf"))));
-    QVERIFY(!zentrel::installFirstScreenFonts(assets.path()));
+    QVERIFY(!zentrel_widgets::installFirstScreenFonts(assets.path()));
     QCOMPARE(QFont::substitute(QStringLiteral("iransans")), QStringLiteral("iransans"));
-    zentrel::installRemainingFonts(assets.path());
+    zentrel_widgets::installRemainingFonts(assets.path());
     QCOMPARE(styles(), QStringList{"Bold"});
     QCOMPARE(QFont::substitute(QStringLiteral("iransans")).toLower(), QStringLiteral("vazirmatn"));
 }

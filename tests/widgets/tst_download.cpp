@@ -1,5 +1,6 @@
 // The file download against the fake gateway: exact bytes through a fake save dialog, errors that save
 // nothing, the file-name rule, the stall limit and the log line without the query.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "kit_window.h"
@@ -7,7 +8,6 @@
 #include "stdout_capture.h"
 
 #include "orvanta/services/download/file_download.h"
-#include "orvanta/utils/platform_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -18,6 +18,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace app_services;
+using namespace orvanta::services::download;
+using namespace zentrel_snakebar;
+using namespace zentrel_widgets;
 
 using namespace std::chrono_literals;
 
@@ -65,7 +70,7 @@ protected:
 
 QStringList toastMessages() {
     QStringList messages;
-    ToastCenter& toasts = ToastCenter::app();
+    ToastCenter& toasts = app_services::AppServices::instance().toasts();
     for (int row = 0; row < toasts.rowCount(); ++row) {
         messages.append(toasts.data(toasts.index(row), ToastCenter::MessageRole).toString());
     }
@@ -87,24 +92,23 @@ class TestDownload : public QObject {
 
 private slots:
     void initTestCase() {
-        zentrel::Clock::setApp(&m_clock);
+        app_services::AppServices::instance().useClock(&m_clock);
         m_services.add<engine::FileDialogService>(&m_dialogs);
-        orvanta::setPlatformServices(&m_services);
+        app_services::AppServices::instance().setPlatformServices(&m_services);
         // Toasts need a screen to show on.
         m_window = std::make_unique<KitWindow>();
         QVERIFY(m_window->load("ToastOverlay {}", 900, 500));
     }
     void cleanupTestCase() {
         m_window.reset();
-        orvanta::setPlatformServices(nullptr);
-        zentrel::Clock::setApp(nullptr);
+        app_services::AppServices::reset();
     }
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         m_dialogs.suggestions.clear();
         m_dialogs.answer = savePath();
     }
-    void cleanup() { ToastCenter::app().clear(); }
+    void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 
     void okSavesTheExactBytes() {
         testing_support::FakeGateway gateway;
@@ -112,8 +116,8 @@ private slots:
         gateway.on("GET", "/files/report.pdf?sig=secret-token",
                    testing_support::FakeResponse::text(200, body, "application/pdf"));
         StdoutCapture out;
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/files/report.pdf?sig=secret-token",
-                                           QStringLiteral("گزارش.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(
+            gateway.baseUrl() + "/files/report.pdf?sig=secret-token", QStringLiteral("گزارش.pdf"))));
         const QByteArray printed = out.text();
 
         QCOMPARE(m_dialogs.suggestions, QStringList{QStringLiteral("گزارش.pdf")});
@@ -140,7 +144,8 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older and longer content");
         old.close();
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
+        QVERIFY(runToEnd(
+            orvanta::services::download::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("new content"));
     }
@@ -158,7 +163,8 @@ private slots:
         QFETCH(testing_support::FakeResponse, response);
         testing_support::FakeGateway gateway;
         gateway.on("GET", "/files/a.pdf", response);
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/files/a.pdf", QStringLiteral("a.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/files/a.pdf",
+                                                               QStringLiteral("a.pdf"))));
         // Qt's client sends an idempotent GET once more when the first connection closes before any answer.
         QVERIFY(gateway.requestCount() >= 1);
         QVERIFY(m_dialogs.suggestions.isEmpty());
@@ -173,7 +179,7 @@ private slots:
         gateway.on("GET", "/slow", held);
         bool done = false;
         [](QString address, bool& done) -> QCoro::Task<> {
-            co_await orvanta::download(address, QStringLiteral("slow.txt"));
+            co_await orvanta::services::download::download(address, QStringLiteral("slow.txt"));
             done = true;
         }(gateway.baseUrl() + "/slow", done);
         QVERIFY(gateway.waitForRequests(1));
@@ -196,7 +202,7 @@ private slots:
     void bytesKeepADownloadAlive() {
         QFETCH(int, wallJumpMinutes);
         ScriptedReply reply;
-        auto* guard = new zentrel::ReplyInactivityGuard(&reply, 30s);
+        auto* guard = new zentrel_widgets::ReplyInactivityGuard(&reply, 30s);
         m_clock.advance(20s);
         reply.bytesArrived(1024);
         m_clock.setWallClockBy(std::chrono::minutes(wallJumpMinutes));
@@ -213,8 +219,8 @@ private slots:
     void suggestedNameHasNoSlashes() {
         testing_support::FakeGateway gateway;
         gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "x", "text/plain"));
-        QVERIFY(runToEnd(
-            orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("../term 1/notes\\part.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/f",
+                                                               QStringLiteral("../term 1/notes\\part.pdf"))));
         QCOMPARE(m_dialogs.suggestions, QStringList{QStringLiteral(".._term 1_notes_part.pdf")});
     }
 
@@ -223,7 +229,8 @@ private slots:
         gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "x", "text/plain"));
         m_dialogs.answer = std::nullopt;
         StdoutCapture out;
-        QVERIFY(runToEnd(orvanta::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
+        QVERIFY(runToEnd(
+            orvanta::services::download::download(gateway.baseUrl() + "/f", QStringLiteral("f.txt"))));
         QCOMPARE(m_dialogs.suggestions.size(), 1);
         QVERIFY(!out.text().contains("🐞"));
         QVERIFY(toastMessages().isEmpty());
@@ -232,7 +239,7 @@ private slots:
 
     void aFailedWriteLeavesNothingAndShowsTheErrorToast() {
         m_dialogs.answer = m_folder->filePath(QStringLiteral("missing-folder/saved.bin"));
-        QVERIFY(runToEnd(orvanta::saveAs("bytes", QStringLiteral("saved.bin"))));
+        QVERIFY(runToEnd(orvanta::services::download::saveAs("bytes", QStringLiteral("saved.bin"))));
         QVERIFY(QDir(m_folder->path()).isEmpty());
         QCOMPARE(toastMessages(), QStringList{errorText});
     }
@@ -247,7 +254,7 @@ private slots:
     }
     void onlyWebAddressesAreFetched() {
         QFETCH(QString, address);
-        QVERIFY(runToEnd(orvanta::download(address, QStringLiteral("a.pdf"))));
+        QVERIFY(runToEnd(orvanta::services::download::download(address, QStringLiteral("a.pdf"))));
         QVERIFY(m_dialogs.suggestions.isEmpty());
         QCOMPARE(toastMessages(), QStringList{errorText});
     }
@@ -266,7 +273,7 @@ private slots:
     void logLineHidesSecrets() {
         QFETCH(QString, address);
         QFETCH(QString, logged);
-        QCOMPARE(orvanta::addressForLog(address), logged);
+        QCOMPARE(orvanta::services::download::addressForLog(address), logged);
     }
 };
 

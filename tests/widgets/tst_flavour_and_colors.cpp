@@ -1,4 +1,5 @@
 // The flavour values, the colour set and the swatch derived from one colour.
+#include "app_services/app_services.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_widgets/app_colors.h"
 #include "zentrel_widgets/colors_config.h"
@@ -8,6 +9,10 @@
 #include <lumora/flavour_values.h>
 
 #include <QtTest>
+
+using namespace app_services;
+using namespace zentrel_network;
+using namespace zentrel_widgets;
 
 namespace {
 
@@ -22,7 +27,7 @@ class TestFlavourAndColors : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { zentrel::TypeRegistry::app().clear(); }
+    void cleanup() { app_services::AppServices::reset(); }
 
     void textForms() {
         QCOMPARE(toString(Environment::lumora), QStringLiteral("Environment.lumora"));
@@ -57,16 +62,18 @@ private slots:
     }
 
     void processInstanceIsSetOnce() {
-        QVERIFY(!FlavorsConfig::hasInstance());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)FlavorsConfig::instance());
-        FlavorsConfig::setInstance(lumoraFlavorsConfig());
-        QCOMPARE(valueOf(FlavorsConfig::instance().getString(Keys::appName)), QStringLiteral("Lumora"));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, FlavorsConfig::setInstance(lumoraFlavorsConfig()));
+        QVERIFY(!app_services::AppServices::instance().hasFlavour());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)app_services::AppServices::instance().flavour());
+        app_services::AppServices::instance().setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+        QCOMPARE(valueOf(app_services::AppServices::instance().flavour().getString(Keys::appName)),
+                 QStringLiteral("Lumora"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, app_services::AppServices::instance().setFlavour(
+                                                       zentrel_widgets::lumoraFlavorsConfig()));
     }
 
     void colourSetInOrder() {
-        ColorsConfig::generate(zentrel::TypeRegistry::app());
-        const auto colors = AppColors::instance();
+        ColorsConfig::generate(app_services::AppServices::instance().typeRegistry());
+        const auto colors = AppColors::lookup();
         QList<QRgb> values;
         for (const QColor& color : colors->all()) {
             values.append(color.rgba());
@@ -78,10 +85,11 @@ private slots:
     }
 
     void colourSetRegisteredOnce() {
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError, AppColors::instance());
-        ColorsConfig::generate(zentrel::TypeRegistry::app());
-        QVERIFY_THROWS_EXCEPTION(zentrel::RegistryError,
-                                 ColorsConfig::generate(zentrel::TypeRegistry::app()));
+        QVERIFY_THROWS_EXCEPTION(zentrel_network::RegistryError, AppColors::lookup());
+        ColorsConfig::generate(app_services::AppServices::instance().typeRegistry());
+        QVERIFY_THROWS_EXCEPTION(
+            zentrel_network::RegistryError,
+            ColorsConfig::generate(app_services::AppServices::instance().typeRegistry()));
     }
 
     void swatch_data() {
@@ -123,14 +131,14 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, tint);
         QFETCH(int, shade);
-        QCOMPARE(tintValue(channel, factor), tint);
-        QCOMPARE(shadeValue(channel, factor), shade);
+        QCOMPARE(zentrel_widgets::tintValue(channel, factor), tint);
+        QCOMPARE(zentrel_widgets::shadeValue(channel, factor), shade);
     }
 
     void tintedColourIsOpaque() {
         const QColor translucent = QColor::fromRgba(0x40102030);
-        QCOMPARE(tintColor(translucent, 0.5).alpha(), 255);
-        QCOMPARE(shadeColor(translucent, 0.5).alpha(), 255);
+        QCOMPARE(zentrel_widgets::tintColor(translucent, 0.5).alpha(), 255);
+        QCOMPARE(zentrel_widgets::shadeColor(translucent, 0.5).alpha(), 255);
     }
 };
 

@@ -1,4 +1,5 @@
 // Jalali dates, clock times, amounts with separators, the list test and the browser hand-off.
+#include "app_services/app_services.h"
 #include "qml_test_support.h"
 #include "run_task.h"
 #include "stdout_capture.h"
@@ -6,7 +7,6 @@
 #include "orvanta/utils/formatting.h"
 #include "orvanta/utils/nullable_string_extensions.h"
 #include "orvanta/utils/open_default_browser.h"
-#include "orvanta/utils/platform_services.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
@@ -19,6 +19,9 @@
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+using namespace app_services;
+using namespace orvanta::utils;
 
 namespace {
 
@@ -66,12 +69,12 @@ private slots:
     void toShamsi() {
         QFETCH(QDate, date);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::toShamsi(QDateTime(date, QTime(12, 0))), expected);
+        QCOMPARE(orvanta::utils::toShamsi(QDateTime(date, QTime(12, 0))), expected);
     }
 
     void toShamsiAbsent() {
-        QCOMPARE(orvanta::toShamsi(std::nullopt), QString());
-        QCOMPARE(orvanta::toShamsi(QDateTime()), QString());
+        QCOMPARE(orvanta::utils::toShamsi(std::nullopt), QString());
+        QCOMPARE(orvanta::utils::toShamsi(QDateTime()), QString());
     }
 
     void toShamsiAndClock_data() {
@@ -87,7 +90,7 @@ private slots:
     void toShamsiAndClock() {
         QFETCH(QDateTime, date);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::toShamsiAndClock(date), expected);
+        QCOMPARE(orvanta::utils::toShamsiAndClock(date), expected);
     }
 
     void toClockTime_data() {
@@ -105,10 +108,10 @@ private slots:
     void toClockTime() {
         QFETCH(qint64, minutes);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::toClockTime(minutes), expected);
+        QCOMPARE(orvanta::utils::toClockTime(minutes), expected);
     }
 
-    void toClockTimeAbsent() { QCOMPARE(orvanta::toClockTime(std::nullopt), QString()); }
+    void toClockTimeAbsent() { QCOMPARE(orvanta::utils::toClockTime(std::nullopt), QString()); }
 
     void toDecimalSeparateIntegers_data() {
         QTest::addColumn<qint64>("value");
@@ -125,7 +128,7 @@ private slots:
     void toDecimalSeparateIntegers() {
         QFETCH(qint64, value);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::toDecimalSeparate(value), expected);
+        QCOMPARE(orvanta::utils::toDecimalSeparate(value), expected);
     }
 
     void toDecimalSeparateDoubles_data() {
@@ -146,15 +149,15 @@ private slots:
     void toDecimalSeparateDoubles() {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(orvanta::toDecimalSeparate(value), expected);
+        QCOMPARE(orvanta::utils::toDecimalSeparate(value), expected);
     }
 
     void toDecimalSeparateAbsentAndNotFinite() {
-        QCOMPARE(orvanta::toDecimalSeparate(std::optional<double>()), QString());
-        QCOMPARE(orvanta::toDecimalSeparate(std::optional<qint64>()), QString());
-        QCOMPARE(orvanta::toDecimalSeparate(std::optional<qint64>(12000)), QStringLiteral("12,000"));
-        QCOMPARE(orvanta::toDecimalSeparate(std::numeric_limits<double>::quiet_NaN()), QString());
-        QCOMPARE(orvanta::toDecimalSeparate(std::numeric_limits<double>::infinity()), QString());
+        QCOMPARE(orvanta::utils::toDecimalSeparate(std::optional<double>()), QString());
+        QCOMPARE(orvanta::utils::toDecimalSeparate(std::optional<qint64>()), QString());
+        QCOMPARE(orvanta::utils::toDecimalSeparate(std::optional<qint64>(12000)), QStringLiteral("12,000"));
+        QCOMPARE(orvanta::utils::toDecimalSeparate(std::numeric_limits<double>::quiet_NaN()), QString());
+        QCOMPARE(orvanta::utils::toDecimalSeparate(std::numeric_limits<double>::infinity()), QString());
     }
 
     void viewsGetTheSameTexts() {
@@ -191,10 +194,10 @@ private slots:
     }
 
     void isNullOrEmpty() {
-        QVERIFY(orvanta::isNullOrEmpty(std::vector<int>{}));
-        QVERIFY(!orvanta::isNullOrEmpty(std::vector<int>{1}));
-        QVERIFY(orvanta::isNullOrEmpty(std::optional<std::vector<int>>()));
-        QVERIFY(!orvanta::isNullOrEmpty(std::optional<std::vector<int>>(std::vector<int>{0})));
+        QVERIFY(orvanta::utils::isNullOrEmpty(std::vector<int>{}));
+        QVERIFY(!orvanta::utils::isNullOrEmpty(std::vector<int>{1}));
+        QVERIFY(orvanta::utils::isNullOrEmpty(std::optional<std::vector<int>>()));
+        QVERIFY(!orvanta::utils::isNullOrEmpty(std::optional<std::vector<int>>(std::vector<int>{0})));
     }
 
     void openDefaultBrowserHandsOnWebAddresses_data() {
@@ -213,10 +216,10 @@ private slots:
         engine::ServiceRegistry services;
         FakeUrlLauncher launcher;
         services.add<engine::UrlLauncherService>(&launcher);
-        orvanta::setPlatformServices(&services);
+        app_services::AppServices::instance().setPlatformServices(&services);
         StdoutCapture out;
-        QVERIFY(runToEnd(orvanta::openDefaultBrowser(address)));
-        orvanta::setPlatformServices(nullptr);
+        QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(address)));
+        app_services::AppServices::instance().setPlatformServices(nullptr);
         QCOMPARE(launcher.launched.size(), handedOn ? 1 : 0);
         if (handedOn) {
             QCOMPARE(launcher.launched.first(), QUrl(address));
@@ -228,27 +231,27 @@ private slots:
         engine::ServiceRegistry services;
         FakeUrlLauncher launcher;
         services.add<engine::UrlLauncherService>(&launcher);
-        orvanta::setPlatformServices(&services);
+        app_services::AppServices::instance().setPlatformServices(&services);
         {
             // Absent: nothing at all.
             StdoutCapture out;
-            QVERIFY(runToEnd(orvanta::openDefaultBrowser(std::nullopt)));
+            QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(std::nullopt)));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             // Declined without an exception: not reported.
             launcher.accept = false;
             StdoutCapture out;
-            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
+            QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), QByteArray());
         }
         {
             launcher.fail = true;
             StdoutCapture out;
-            QVERIFY(runToEnd(orvanta::openDefaultBrowser(QStringLiteral("https://example.com"))));
+            QVERIFY(runToEnd(orvanta::utils::openDefaultBrowser(QStringLiteral("https://example.com"))));
             QCOMPARE(out.text(), failureLine);
         }
-        orvanta::setPlatformServices(nullptr);
+        app_services::AppServices::instance().setPlatformServices(nullptr);
     }
 };
 

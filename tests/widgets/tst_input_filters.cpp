@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace zentrel_widgets;
+
 Q_DECLARE_METATYPE(TextEditValue)
 
 namespace {

@@ -1,5 +1,6 @@
 // The widget kit in a real window: buttons, the text field with its filters and error line, the network
 // image, the failure view, the progress bar and the back button, inspected by object name.
+#include "app_services/app_services.h"
 #include "image_server.h"
 #include "kit_window.h"
 
@@ -11,6 +12,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QtTest>
+
+using namespace app_services;
+using namespace zentrel_widgets;
 
 namespace {
 
@@ -415,12 +419,12 @@ private slots:
         ImageServer server;
         server.setHolding(true);
         server.answer(200, pngBytes(Qt::blue));
-        auto cache = std::make_unique<zentrel::NetworkImageCache>(QString());
+        auto cache = std::make_unique<NetworkImageCache>(QString());
         cache->setMaxConcurrentDownloads(1);
         QStringList errors;
         for (int i = 0; i < 2; ++i) {
-            auto* relay = new zentrel::ImageFetchRelay;
-            connect(relay, &zentrel::ImageFetchRelay::finished, this,
+            auto* relay = new ImageFetchRelay;
+            connect(relay, &ImageFetchRelay::finished, this,
                     [&errors](const QByteArray&, const QString& error) { errors.append(error); });
             cache->fetch(QUrl(QStringLiteral("http://cdn.example.com/closing/%1.png").arg(i)), relay,
                          std::make_shared<std::atomic_bool>(false));
@@ -520,9 +524,10 @@ private slots:
         QCOMPARE(kit.find("backPressIcon")->size(), QSizeF(32, 32));
         QTRY_COMPARE(kit.find("backPressIcon")->property("status").toInt(), 1);
         QList<QQuickItem*> contexts;
-        BackPressAction::setHandler([&contexts](QQuickItem* context) { contexts.append(context); });
+        app_services::AppServices::instance().setBackPressHandler(
+            [&contexts](QQuickItem* context) { contexts.append(context); });
         kit.click(back);
-        BackPressAction::setHandler({});
+        app_services::AppServices::instance().setBackPressHandler({});
         QCOMPARE(contexts, QList<QQuickItem*>{back});
     }
 };

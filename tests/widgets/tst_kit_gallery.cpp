@@ -1,5 +1,6 @@
 // Screenshots of every kit component in every state, with toasts, at the small and the large screen
 // class: build/test-artifacts/screenshots/kit_gallery_<class>.png.
+#include "app_services/app_services.h"
 #include "image_server.h"
 #include "kit_window.h"
 #include "screenshot.h"
@@ -15,6 +16,9 @@
 #include <QtTest>
 
 #include "fake_clock.h"
+
+using namespace app_services;
+using namespace zentrel_snakebar;
 
 namespace {
 
@@ -43,8 +47,8 @@ class TestKitGallery : public QObject {
     testing_support::FakeClock m_clock;
 
 private slots:
-    void initTestCase() { zentrel::Clock::setApp(&m_clock); }
-    void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
+    void initTestCase() { app_services::AppServices::instance().useClock(&m_clock); }
+    void cleanupTestCase() { app_services::AppServices::reset(); }
 
     void gallery_data() {
         QTest::addColumn<int>("width");
@@ -98,7 +102,7 @@ private slots:
         const QString path = testing_support::saveScreenshot(kit.window(), name);
         QVERIFY(!path.isEmpty());
         qInfo().noquote() << "screenshot:" << path;
-        ToastCenter::app().clear();
+        app_services::AppServices::instance().toasts().clear();
         server.setHolding(false);
         server.release();
     }

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace responsive_tools;
+
 class TestResponsive : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 // Toasts: dropped without a screen, placed per screen class, above dialogs, without focus, gone after
 // their life on the application's clock.
+#include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "kit_window.h"
 
@@ -8,6 +9,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
+
+using namespace app_services;
+using namespace zentrel_snakebar;
 
 using namespace std::chrono_literals;
 
@@ -45,27 +49,27 @@ class TestToasts : public QObject {
 
 private slots:
     void initTestCase() {
-        zentrel::Clock::setApp(&m_clock);
+        app_services::AppServices::instance().useClock(&m_clock);
         // Checks every change of the toast model, from before its first row, for the whole run.
-        new QAbstractItemModelTester(&ToastCenter::app(),
+        new QAbstractItemModelTester(&app_services::AppServices::instance().toasts(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest, this);
     }
-    void cleanupTestCase() { zentrel::Clock::setApp(nullptr); }
-    void cleanup() { ToastCenter::app().clear(); }
+    void cleanupTestCase() { app_services::AppServices::reset(); }
+    void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 
     void droppedBeforeAnyScreen() {
         Snackbar::showError(QStringLiteral("خطا"));
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         {
             KitWindow kit;
             QVERIFY(kit.load(overlayOnly, 600, 400));
             Snackbar::showError(QStringLiteral("خطا"));
-            QCOMPARE(ToastCenter::app().count(), 1);
+            QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
         }
         // The overlay went with its window: its toasts went too, and new ones are dropped again.
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         Snackbar::showSuccess(QStringLiteral("انجام شد"));
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
     }
 
     void viewsShowToastsToo() {
@@ -132,10 +136,10 @@ private slots:
         Snackbar::showSuccess(QStringLiteral("تمرین شما با موفقیت ارسال شد"));
         QTRY_COMPARE(toasts(kit).size(), 1);
         m_clock.advance(4999ms);
-        QCOMPARE(ToastCenter::app().count(), 1);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 1);
         QCOMPARE(toasts(kit).size(), 1);
         m_clock.advance(1ms);
-        QCOMPARE(ToastCenter::app().count(), 0);
+        QCOMPARE(app_services::AppServices::instance().toasts().count(), 0);
         QTRY_COMPARE(toasts(kit).size(), 0);
     }
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace zentrel_widgets;
+
 class TestUrlTest : public QObject {
     Q_OBJECT
 
@@ -49,7 +51,7 @@ private slots:
     void urlTest() {
         QFETCH(QString, text);
         QFETCH(bool, passes);
-        QCOMPARE(zentrel::passesUrlTest(text), passes);
+        QCOMPARE(zentrel_widgets::passesUrlTest(text), passes);
     }
 
     void imageSource_data() {
@@ -82,11 +84,11 @@ private slots:
         }
         QCOMPARE(source.scheme(), QStringLiteral("image"));
         QCOMPARE(source.host(), QStringLiteral("zentrelnet"));
-        QCOMPARE(zentrel::NetworkImageProvider::addressOf(source.path().mid(1)), QUrl(fetched));
+        QCOMPARE(zentrel_widgets::NetworkImageProvider::addressOf(source.path().mid(1)), QUrl(fetched));
     }
 
     void brokenProviderIdCarriesNoAddress() {
-        QVERIFY(zentrel::NetworkImageProvider::addressOf(QStringLiteral("not*base64")).isEmpty());
+        QVERIFY(zentrel_widgets::NetworkImageProvider::addressOf(QStringLiteral("not*base64")).isEmpty());
     }
 };
 

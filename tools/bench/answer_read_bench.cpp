@@ -10,6 +10,10 @@
 #include <memory>
 #include <random>
 
+namespace wire = zentrel_network::wire;
+using namespace orvanta::models;
+using namespace zentrel_network;
+
 namespace {
 
 constexpr int kSessions = 200;

@@ -1,6 +1,10 @@
-#include "get_it.h"
+#include "orvanta/configs/get_it.h"
+
+#include "app_services/app_services.h"
 
 #include <QQmlEngine>
+
+namespace orvanta::configs {
 
 namespace {
 
@@ -15,36 +19,41 @@ template <class Holder> std::function<std::shared_ptr<Holder>()> lazyHolder() {
 
 } // namespace
 
-orvanta::ServiceLocator& getIt() {
-    static orvanta::ServiceLocator* locator = new orvanta::ServiceLocator;
-    return *locator;
+ServiceLocator& getIt() {
+    return app_services::AppServices::instance().serviceLocator();
 }
 
-void initializeGetIt() {
-    orvanta::ServiceLocator& locator = getIt();
-    locator.registerLazySingleton<ProfileCubit>(lazyHolder<ProfileCubit>());
-    locator.registerLazySingleton<DashboardCubit>(lazyHolder<DashboardCubit>());
-    locator.registerLazySingleton<CompletedCoursesCubit>(lazyHolder<CompletedCoursesCubit>());
-    locator.registerLazySingleton<WalletCubit>(lazyHolder<WalletCubit>());
+void initializeGetIt(ServiceLocator& locator) {
+    locator.registerLazySingleton<orvanta::cubits::profile::ProfileCubit>(
+        lazyHolder<orvanta::cubits::profile::ProfileCubit>());
+    locator.registerLazySingleton<orvanta::cubits::dashboard::DashboardCubit>(
+        lazyHolder<orvanta::cubits::dashboard::DashboardCubit>());
+    locator.registerLazySingleton<orvanta::cubits::completed_courses::CompletedCoursesCubit>(
+        lazyHolder<orvanta::cubits::completed_courses::CompletedCoursesCubit>());
+    locator.registerLazySingleton<orvanta::cubits::wallet::WalletCubit>(
+        lazyHolder<orvanta::cubits::wallet::WalletCubit>());
 }
 
-QCoro::Task<> unRegister() {
-    co_await getIt().reset();
-    initializeGetIt();
+QCoro::Task<> unRegister(ServiceLocator& locator) {
+    co_await locator.reset();
+    initializeGetIt(locator);
 }
 
-ProfileCubit* GetItHolders::profileCubit(QObject* borrower) {
-    return getIt().borrow<ProfileCubit>(borrower);
+orvanta::cubits::profile::ProfileCubit* GetItHolders::profileCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::profile::ProfileCubit>(borrower);
 }
 
-DashboardCubit* GetItHolders::dashboardCubit(QObject* borrower) {
-    return getIt().borrow<DashboardCubit>(borrower);
+orvanta::cubits::dashboard::DashboardCubit* GetItHolders::dashboardCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::dashboard::DashboardCubit>(borrower);
 }
 
-CompletedCoursesCubit* GetItHolders::completedCoursesCubit(QObject* borrower) {
-    return getIt().borrow<CompletedCoursesCubit>(borrower);
+orvanta::cubits::completed_courses::CompletedCoursesCubit*
+GetItHolders::completedCoursesCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::completed_courses::CompletedCoursesCubit>(borrower);
 }
 
-WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
-    return getIt().borrow<WalletCubit>(borrower);
+orvanta::cubits::wallet::WalletCubit* GetItHolders::walletCubit(QObject* borrower) {
+    return getIt().borrow<orvanta::cubits::wallet::WalletCubit>(borrower);
 }
+
+} // namespace orvanta::configs

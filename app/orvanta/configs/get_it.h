@@ -11,15 +11,18 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The application's service locator: the four long-lived state holders of the learner pages.
-orvanta::ServiceLocator& getIt();
+namespace orvanta::configs {
+
+// The application's service locator (the composition root's): the four long-lived state holders of the
+// learner pages.
+ServiceLocator& getIt();
 
 // Registers ProfileCubit, DashboardCubit, CompletedCoursesCubit and WalletCubit, in that order, as lazily
 // created single instances, each new one in the loading state.
-void initializeGetIt();
+void initializeGetIt(ServiceLocator& locator = getIt());
 
 // Empties the locator (the holders are dropped, not closed), then registers fresh factories.
-QCoro::Task<> unRegister();
+QCoro::Task<> unRegister(ServiceLocator& locator = getIt());
 
 // The holders for QML pages, which borrow them: GetIt.dashboardCubit(page).
 class GetItHolders : public QObject {
@@ -29,8 +32,11 @@ class GetItHolders : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE ProfileCubit* profileCubit(QObject* borrower);
-    Q_INVOKABLE DashboardCubit* dashboardCubit(QObject* borrower);
-    Q_INVOKABLE CompletedCoursesCubit* completedCoursesCubit(QObject* borrower);
-    Q_INVOKABLE WalletCubit* walletCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::profile::ProfileCubit* profileCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::dashboard::DashboardCubit* dashboardCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::completed_courses::CompletedCoursesCubit*
+    completedCoursesCubit(QObject* borrower);
+    Q_INVOKABLE orvanta::cubits::wallet::WalletCubit* walletCubit(QObject* borrower);
 };
+
+} // namespace orvanta::configs

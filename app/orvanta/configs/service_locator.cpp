@@ -1,6 +1,8 @@
-#include "service_locator.h"
+#include "orvanta/configs/service_locator.h"
 
-namespace orvanta {
+#include "app_services/app_services.h"
+
+namespace orvanta::configs {
 
 QCoro::Task<> ServiceLocator::reset() {
     // Moved out first: a holder's deletion must not find the map half cleared.
@@ -20,4 +22,11 @@ void ServiceLocator::keepFor(QObject* borrower, std::shared_ptr<void> instance) 
     found->push_back(std::move(instance));
 }
 
-} // namespace orvanta
+} // namespace orvanta::configs
+
+orvanta::configs::ServiceLocator& app_services::AppServices::serviceLocator() {
+    if (!m_serviceLocator) {
+        m_serviceLocator = std::make_shared<orvanta::configs::ServiceLocator>();
+    }
+    return *m_serviceLocator;
+}

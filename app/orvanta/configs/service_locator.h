@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::configs {
 
 // A service locator of lazily created single instances, emptied and refilled on every sign-out.
 //
@@ -24,7 +24,7 @@ class ServiceLocator {
 public:
     template <class T> void registerLazySingleton(std::function<std::shared_ptr<T>()> factory) {
         if (m_entries.count(typeid(T))) {
-            throw zentrel::RegistryError(std::string(typeid(T).name()) + " is already registered");
+            throw zentrel_network::RegistryError(std::string(typeid(T).name()) + " is already registered");
         }
         m_entries.emplace(
             typeid(T),
@@ -35,7 +35,7 @@ public:
     template <class T> [[nodiscard]] std::shared_ptr<T> get() {
         const auto found = m_entries.find(typeid(T));
         if (found == m_entries.end()) {
-            throw zentrel::RegistryError(std::string(typeid(T).name()) + " is not registered");
+            throw zentrel_network::RegistryError(std::string(typeid(T).name()) + " is not registered");
         }
         if (!found->second.instance) {
             found->second.instance = found->second.factory();
@@ -75,4 +75,4 @@ private:
     QObject m_context;
 };
 
-} // namespace orvanta
+} // namespace orvanta::configs

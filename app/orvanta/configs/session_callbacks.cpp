@@ -1,82 +1,92 @@
-#include "session_callbacks.h"
+#include "orvanta/configs/session_callbacks.h"
 
+#include "app_services/app_services.h"
 #include "orvanta/configs/get_it.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/routes/navigator.h"
-
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/clock.h"
 #include "zentrel_network/type_registry.h"
 
 #include <chrono>
 
+namespace orvanta::configs {
+
 namespace {
 
-std::function<void()>& captchaDialogOpener() {
-    static std::function<void()> open;
-    return open;
-}
+using zentrel_authentication_token::ZentrelAuthenticationToken;
 
-void replaceTopByRoot() {
-    if (orvanta::Navigator* navigator = orvanta::Navigator::app()) {
-        navigator->replace(QStringLiteral("/"));
-    }
-}
-
-std::shared_ptr<ZentrelAuthenticationToken> readyTokenStore() {
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken>
+readyTokenStore(zentrel_network::TypeRegistry& registry) {
+    if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return nullptr;
     }
-    return registry.get<ZentrelAuthenticationToken>();
+    return registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>();
+}
+
+SessionCallbacks& callbacks() {
+    return app_services::AppServices::instance().sessionCallbacks();
 }
 
 } // namespace
 
-void onTokenChecked() {
+SessionCallbacks::SessionCallbacks(app_services::AppServices& services)
+    : m_services(services)
+    , m_clock(services.clock()) {}
+
+void SessionCallbacks::replaceTopByRoot() {
+    if (orvanta::routes::Navigator* navigator = m_services.navigator()) {
+        navigator->replace(QStringLiteral("/"));
+    }
+}
+
+void SessionCallbacks::onTokenChecked() {
     replaceTopByRoot();
-    if (!orvanta::storedTokenAvailable()) {
+    if (!orvanta::middleware::storedTokenAvailable(m_services.typeRegistry())) {
         return;
     }
-    getIt().get<ProfileCubit>()->getData();
-    getIt().get<DashboardCubit>()->getData();
-    getIt().get<WalletCubit>()->getData();
+    ServiceLocator& locator = m_services.serviceLocator();
+    locator.get<orvanta::cubits::profile::ProfileCubit>()->getData();
+    locator.get<orvanta::cubits::dashboard::DashboardCubit>()->getData();
+    locator.get<orvanta::cubits::wallet::WalletCubit>()->getData();
 }
 
-QCoro::Task<> onTokenRemoved() {
-    unRegister();
-    co_await zentrel::Clock::app().sleep(std::chrono::seconds(1));
+QCoro::Task<> SessionCallbacks::onTokenRemoved() {
+    const std::weak_ptr<const bool> alive = m_alive;
+    unRegister(m_services.serviceLocator());
+    co_await m_clock.sleep(std::chrono::seconds(1));
+    if (alive.expired()) {
+        co_return;
+    }
     replaceTopByRoot();
 }
 
-void onCaptchaRequired() {
+void SessionCallbacks::onCaptchaRequired() {
     // The captcha dialog is opened by what the start-up set; before the sign-in screens exist nothing is.
-    if (const auto& open = captchaDialogOpener()) {
+    if (const auto& open = m_services.captchaDialogOpener()) {
         open();
     }
 }
 
-void onCustomBehavior(const CustomBehaviorModel&) {}
-
-namespace orvanta {
-
-void setCaptchaDialogOpener(std::function<void()> open) {
-    captchaDialogOpener() = std::move(open);
+void SessionCallbacks::checkedTokenWhenReady() {
+    const std::weak_ptr<const bool> alive = m_alive;
+    m_services.typeRegistry().whenFinished<zentrel_authentication_token::ZentrelAuthenticationToken>(
+        [this, alive] {
+            if (alive.expired()) {
+                return;
+            }
+            if (auto store = readyTokenStore(m_services.typeRegistry())) {
+                store->checkedToken();
+                return;
+            }
+            // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in
+            // page.
+            onTokenChecked();
+        });
 }
 
-void checkedTokenWhenReady() {
-    zentrel::TypeRegistry::app().whenFinished<ZentrelAuthenticationToken>([] {
-        if (auto store = readyTokenStore()) {
-            store->checkedToken();
-            return;
-        }
-        // The storage could not be opened: no sign-in can be stored, the root view shows the sign-in page.
-        onTokenChecked();
-    });
-}
-
-std::optional<QString> storedAccessToken() {
-    if (auto store = readyTokenStore()) {
+std::optional<QString> SessionCallbacks::storedAccessToken() {
+    if (auto store = readyTokenStore(m_services.typeRegistry())) {
         if (auto model = store->getAccessTokenModel()) {
             return model->accessToken;
         }
@@ -84,16 +94,53 @@ std::optional<QString> storedAccessToken() {
     return std::nullopt;
 }
 
-void removeStoredToken() {
-    if (auto store = readyTokenStore()) {
+void SessionCallbacks::removeStoredToken() {
+    if (auto store = readyTokenStore(m_services.typeRegistry())) {
         store->removeToken();
     }
 }
 
-void removeStoredTokenIfCurrent(const QString& sentAccessToken) {
-    if (auto store = readyTokenStore()) {
+void SessionCallbacks::removeStoredTokenIfCurrent(const QString& sentAccessToken) {
+    if (auto store = readyTokenStore(m_services.typeRegistry())) {
         store->removeTokenIfCurrent(sentAccessToken);
     }
 }
 
-} // namespace orvanta
+void onTokenChecked() {
+    callbacks().onTokenChecked();
+}
+
+QCoro::Task<> onTokenRemoved() {
+    return callbacks().onTokenRemoved();
+}
+
+void onCaptchaRequired() {
+    callbacks().onCaptchaRequired();
+}
+
+void onCustomBehavior(const zentrel_network::CustomBehaviorModel&) {}
+
+void checkedTokenWhenReady() {
+    callbacks().checkedTokenWhenReady();
+}
+
+std::optional<QString> storedAccessToken() {
+    return callbacks().storedAccessToken();
+}
+
+void removeStoredToken() {
+    callbacks().removeStoredToken();
+}
+
+void removeStoredTokenIfCurrent(const QString& sentAccessToken) {
+    callbacks().removeStoredTokenIfCurrent(sentAccessToken);
+}
+
+} // namespace orvanta::configs
+
+orvanta::configs::SessionCallbacks& app_services::AppServices::sessionCallbacks() {
+    if (!m_sessionCallbacks) {
+        m_sessionCallbacks = std::make_shared<orvanta::configs::SessionCallbacks>(*this);
+    }
+    return *m_sessionCallbacks;
+}

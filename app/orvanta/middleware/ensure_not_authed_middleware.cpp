@@ -1,10 +1,12 @@
-#include "ensure_not_authed_middleware.h"
+#include "orvanta/middleware/ensure_not_authed_middleware.h"
 
-#include "token_available.h"
+#include "orvanta/middleware/token_available.h"
+
+namespace orvanta::middleware {
 
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
     : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
-                                      : TokenAvailable(orvanta::storedTokenAvailable)) {}
+                                      : TokenAvailable([] { return storedTokenAvailable(); })) {}
 
 std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
     if (m_tokenAvailable()) {
@@ -13,8 +15,10 @@ std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route)
     return route;
 }
 
-orvanta::RouteGuard EnsureNotAuthedMiddleware::guard() const {
+EnsureNotAuthedMiddleware::Guard EnsureNotAuthedMiddleware::guard() const {
     return [self = *this](const QString& route) {
         return self.redirect(route);
     };
 }
+
+} // namespace orvanta::middleware

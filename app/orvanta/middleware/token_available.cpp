@@ -1,16 +1,15 @@
-#include "token_available.h"
+#include "orvanta/middleware/token_available.h"
 
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
-namespace orvanta {
+namespace orvanta::middleware {
 
-bool storedTokenAvailable() {
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    if (!registry.isReady<ZentrelAuthenticationToken>()) {
+bool storedTokenAvailable(zentrel_network::TypeRegistry& registry) {
+    if (!registry.isReady<zentrel_authentication_token::ZentrelAuthenticationToken>()) {
         return false;
     }
-    return registry.get<ZentrelAuthenticationToken>()->isTokenAvailable();
+    return registry.get<zentrel_authentication_token::ZentrelAuthenticationToken>()->isTokenAvailable();
 }
 
-} // namespace orvanta
+} // namespace orvanta::middleware

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace orvanta::models {
+
 // The answer of the version request: a bare object (no answer envelope).
 struct AppVersionModel {
     std::optional<QString> tenantId;
@@ -17,8 +19,10 @@ struct AppVersionModel {
     std::optional<QString> description;
     std::optional<bool> isForceUpdate;
 
-    static AppVersionModel fromMap(const wire::Json& map);
+    static AppVersionModel fromMap(const zentrel_network::wire::Json& map);
     static AppVersionModel fromJson(const QString& text);
-    [[nodiscard]] wire::Json toMap() const;
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
     [[nodiscard]] QString toJson() const;
 };
+
+} // namespace orvanta::models

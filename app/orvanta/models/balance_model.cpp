@@ -1,71 +1,75 @@
-#include "balance_model.h"
+#include "orvanta/models/balance_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 Balance Balance::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Balance m;
-    m.id = wire::optInt(map, "id");
-    m.coin = wire::optText(map, "coin");
-    m.name = wire::optText(map, "name");
-    m.faName = wire::optText(map, "faName");
-    m.availableBalance = wire::optNumber(map, "availableBalance");
-    m.freazeBalance = wire::optNumber(map, "freazeBalance");
-    m.totalBalance = wire::optNumber(map, "totalBalance");
-    m.price = wire::optNumber(map, "price");
-    m.priceChange = wire::optNumber(map, "priceChange");
-    m.priceChangePercent = wire::optNumber(map, "priceChangePercent");
-    m.quoteVolume = wire::optNumber(map, "quoteVolume");
-    m.color = wire::optText(map, "color");
-    m.iconUrl = wire::optText(map, "iconUrl");
-    m.isLocked = wire::optBool(map, "isLocked");
-    m.isHiddenAble = wire::optBool(map, "isHiddenAble");
-    m.isWithdrawAccess = wire::optBool(map, "isWithdrawAccess");
+    m.id = zentrel_network::wire::optInt(map, "id");
+    m.coin = zentrel_network::wire::optText(map, "coin");
+    m.name = zentrel_network::wire::optText(map, "name");
+    m.faName = zentrel_network::wire::optText(map, "faName");
+    m.availableBalance = zentrel_network::wire::optNumber(map, "availableBalance");
+    m.freazeBalance = zentrel_network::wire::optNumber(map, "freazeBalance");
+    m.totalBalance = zentrel_network::wire::optNumber(map, "totalBalance");
+    m.price = zentrel_network::wire::optNumber(map, "price");
+    m.priceChange = zentrel_network::wire::optNumber(map, "priceChange");
+    m.priceChangePercent = zentrel_network::wire::optNumber(map, "priceChangePercent");
+    m.quoteVolume = zentrel_network::wire::optNumber(map, "quoteVolume");
+    m.color = zentrel_network::wire::optText(map, "color");
+    m.iconUrl = zentrel_network::wire::optText(map, "iconUrl");
+    m.isLocked = zentrel_network::wire::optBool(map, "isLocked");
+    m.isHiddenAble = zentrel_network::wire::optBool(map, "isHiddenAble");
+    m.isWithdrawAccess = zentrel_network::wire::optBool(map, "isWithdrawAccess");
     return m;
 }
 
 Json Balance::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["coin"] = wire::write(coin);
-    map["name"] = wire::write(name);
-    map["faName"] = wire::write(faName);
-    map["availableBalance"] = wire::write(availableBalance);
-    map["freazeBalance"] = wire::write(freazeBalance);
-    map["totalBalance"] = wire::write(totalBalance);
-    map["price"] = wire::write(price);
-    map["priceChange"] = wire::write(priceChange);
-    map["priceChangePercent"] = wire::write(priceChangePercent);
-    map["quoteVolume"] = wire::write(quoteVolume);
-    map["color"] = wire::write(color);
-    map["iconUrl"] = wire::write(iconUrl);
-    map["isLocked"] = wire::write(isLocked);
-    map["isHiddenAble"] = wire::write(isHiddenAble);
-    map["isWithdrawAccess"] = wire::write(isWithdrawAccess);
+    map["id"] = zentrel_network::wire::write(id);
+    map["coin"] = zentrel_network::wire::write(coin);
+    map["name"] = zentrel_network::wire::write(name);
+    map["faName"] = zentrel_network::wire::write(faName);
+    map["availableBalance"] = zentrel_network::wire::write(availableBalance);
+    map["freazeBalance"] = zentrel_network::wire::write(freazeBalance);
+    map["totalBalance"] = zentrel_network::wire::write(totalBalance);
+    map["price"] = zentrel_network::wire::write(price);
+    map["priceChange"] = zentrel_network::wire::write(priceChange);
+    map["priceChangePercent"] = zentrel_network::wire::write(priceChangePercent);
+    map["quoteVolume"] = zentrel_network::wire::write(quoteVolume);
+    map["color"] = zentrel_network::wire::write(color);
+    map["iconUrl"] = zentrel_network::wire::write(iconUrl);
+    map["isLocked"] = zentrel_network::wire::write(isLocked);
+    map["isHiddenAble"] = zentrel_network::wire::write(isHiddenAble);
+    map["isWithdrawAccess"] = zentrel_network::wire::write(isWithdrawAccess);
     return map;
 }
 
 namespace balance_model {
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.totalFreazeBalance = wire::optNumber(map, "totalFreazeBalance");
-    m.totalAvailableBalance = wire::optNumber(map, "totalAvailableBalance");
-    m.totalBalance = wire::optNumber(map, "totalBalance");
-    m.balances = wire::objectList(map, "balances", &Balance::fromMap);
+    m.totalFreazeBalance = zentrel_network::wire::optNumber(map, "totalFreazeBalance");
+    m.totalAvailableBalance = zentrel_network::wire::optNumber(map, "totalAvailableBalance");
+    m.totalBalance = zentrel_network::wire::optNumber(map, "totalBalance");
+    m.balances = zentrel_network::wire::objectList(map, "balances", &Balance::fromMap);
     return m;
 }
 
 Json Data::toMap() const {
     Json map = Json::object();
-    map["totalFreazeBalance"] = wire::write(totalFreazeBalance);
-    map["totalAvailableBalance"] = wire::write(totalAvailableBalance);
-    map["totalBalance"] = wire::write(totalBalance);
+    map["totalFreazeBalance"] = zentrel_network::wire::write(totalFreazeBalance);
+    map["totalAvailableBalance"] = zentrel_network::wire::write(totalAvailableBalance);
+    map["totalBalance"] = zentrel_network::wire::write(totalBalance);
     map["balances"] = model_io::writeList(balances);
     return map;
 }
 
 } // namespace balance_model
+
+} // namespace orvanta::models

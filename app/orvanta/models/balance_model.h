@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 // The answer of Credit/BalanceV2: the learner's credit balances.
+
+namespace orvanta::models {
 
 // One credit balance.
 struct Balance : JsonText<Balance> {
@@ -31,8 +33,8 @@ struct Balance : JsonText<Balance> {
     std::optional<bool> isHiddenAble;
     std::optional<bool> isWithdrawAccess;
 
-    static Balance fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Balance fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace balance_model {
@@ -43,10 +45,12 @@ struct Data : JsonText<Data> {
     std::optional<double> totalBalance;
     std::vector<Balance> balances; // the answer's order
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace balance_model
 
 struct BalanceModel : AnswerEnvelope<BalanceModel, balance_model::Data> {};
+
+} // namespace orvanta::models

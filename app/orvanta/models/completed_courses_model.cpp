@@ -1,15 +1,17 @@
-#include "completed_courses_model.h"
+#include "orvanta/models/completed_courses_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 namespace completed_courses_model {
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.output = wire::objectList(map, "output", &course_model::Course::fromMap);
+    m.output = zentrel_network::wire::objectList(map, "output", &course_model::Course::fromMap);
     return m;
 }
 
@@ -20,3 +22,5 @@ Json Data::toMap() const {
 }
 
 } // namespace completed_courses_model
+
+} // namespace orvanta::models

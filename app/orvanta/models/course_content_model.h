@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -13,6 +13,8 @@
 
 // The answer of SessionDetails: a course with its teachers, online classes, sessions and the items of
 // each session. Sessions and their items are sorted by "order" while reading.
+
+namespace orvanta::models {
 
 // The codes a SessionFile carries.
 namespace session_file_codes {
@@ -37,8 +39,8 @@ struct Teacher : JsonText<Teacher> {
     std::optional<QString> fullName;
     std::optional<QString> image;
 
-    static Teacher fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Teacher fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct OnlineCourse : JsonText<OnlineCourse> {
@@ -49,8 +51,8 @@ struct OnlineCourse : JsonText<OnlineCourse> {
     std::optional<QDateTime> date;
     std::optional<qint64> hour;
 
-    static OnlineCourse fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static OnlineCourse fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct FileClass : JsonText<FileClass> {
@@ -58,8 +60,8 @@ struct FileClass : JsonText<FileClass> {
     std::optional<QString> name;
     std::optional<QString> type;
 
-    static FileClass fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static FileClass fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 // Stream addresses from the highest to the lowest quality.
@@ -70,8 +72,8 @@ struct OnlineVideo : JsonText<OnlineVideo> {
     std::optional<QString> miniSmall;
     std::optional<QString> veryMiniSmall;
 
-    static OnlineVideo fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static OnlineVideo fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 // One item of a session (video, document, link, online class, homework, ...).
@@ -80,7 +82,7 @@ struct SessionFile : JsonText<SessionFile> {
     std::optional<QString> title;
     std::optional<QString> description;
     std::optional<FileClass> file;
-    std::vector<wire::Json> pdfImages;
+    std::vector<zentrel_network::wire::Json> pdfImages;
     std::optional<OnlineVideo> onlineVideo;
     std::optional<qint64> fileType; // session_file_codes; absent is a video
     std::optional<qint64> displayType;
@@ -103,8 +105,8 @@ struct SessionFile : JsonText<SessionFile> {
     std::optional<QString> practiceTeacherDescription;
     std::optional<qint64> practiceDelivery;
 
-    static SessionFile fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static SessionFile fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Session : JsonText<Session> {
@@ -115,8 +117,8 @@ struct Session : JsonText<Session> {
     std::optional<qint64> order;
     std::vector<SessionFile> sessionFiles; // ascending "order"
 
-    static Session fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Session fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace course_content_model {
@@ -130,8 +132,8 @@ struct Course : JsonText<Course> {
     std::vector<OnlineCourse> onlineCourses;
     std::optional<bool> hasApprovedBefore;
 
-    static Course fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Course fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Output : JsonText<Output> {
@@ -139,17 +141,19 @@ struct Output : JsonText<Output> {
     std::optional<Course> course;
     std::vector<Session> sessions; // ascending "order"
 
-    static Output fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Output fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Output> output;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace course_content_model
 
 struct CourseContentModel : AnswerEnvelope<CourseContentModel, course_content_model::Data> {};
+
+} // namespace orvanta::models

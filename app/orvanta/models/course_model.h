@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json_text.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+
+namespace orvanta::models {
 
 namespace course_model {
 
@@ -18,11 +20,11 @@ struct Course : JsonText<Course> {
     std::optional<QString> packageTitle;
     std::optional<QString> teacherNames;
     std::optional<QString> image;
-    wire::Json nationalCode; // any value, taken unchanged
-    wire::Json code;         // any value, taken unchanged
+    zentrel_network::wire::Json nationalCode; // any value, taken unchanged
+    zentrel_network::wire::Json code;         // any value, taken unchanged
     std::optional<bool> hasCode;
-    std::optional<QString> hour; // a text here, unlike the course content's integer hour
-    wire::Json completedHour;    // any value, taken unchanged
+    std::optional<QString> hour;               // a text here, unlike the course content's integer hour
+    zentrel_network::wire::Json completedHour; // any value, taken unchanged
     std::optional<qint64> courseType;
     std::optional<qint64> courseStatus;
     std::optional<QDateTime> startDate;
@@ -35,8 +37,10 @@ struct Course : JsonText<Course> {
     std::optional<qint64> typeOfDisableCoursePeople; // 1: the learner's access is disabled
     std::optional<QDateTime> createDate;
 
-    static Course fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Course fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace course_model
+
+} // namespace orvanta::models

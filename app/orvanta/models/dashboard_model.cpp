@@ -1,38 +1,40 @@
-#include "dashboard_model.h"
+#include "orvanta/models/dashboard_model.h"
 
-#include "course_counters_io.h"
-#include "model_io.h"
+#include "orvanta/models/course_counters_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 Package Package::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Package m;
-    m.id = wire::optInt(map, "id");
-    m.userId = wire::optText(map, "userId");
-    m.image = wire::optText(map, "image");
-    m.title = wire::optText(map, "title");
-    m.teacherNames = wire::optText(map, "teacherNames");
-    m.updateDate = wire::optDate(map, "updateDate");
-    m.startDate = wire::optDate(map, "startDate");
-    m.facultyName = wire::optText(map, "facultyName");
-    m.facultyIcon = wire::optText(map, "facultyIcon");
-    m.description = wire::optText(map, "description");
+    m.id = zentrel_network::wire::optInt(map, "id");
+    m.userId = zentrel_network::wire::optText(map, "userId");
+    m.image = zentrel_network::wire::optText(map, "image");
+    m.title = zentrel_network::wire::optText(map, "title");
+    m.teacherNames = zentrel_network::wire::optText(map, "teacherNames");
+    m.updateDate = zentrel_network::wire::optDate(map, "updateDate");
+    m.startDate = zentrel_network::wire::optDate(map, "startDate");
+    m.facultyName = zentrel_network::wire::optText(map, "facultyName");
+    m.facultyIcon = zentrel_network::wire::optText(map, "facultyIcon");
+    m.description = zentrel_network::wire::optText(map, "description");
     return m;
 }
 
 Json Package::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["userId"] = wire::write(userId);
-    map["image"] = wire::write(image);
-    map["title"] = wire::write(title);
-    map["teacherNames"] = wire::write(teacherNames);
-    map["updateDate"] = wire::write(updateDate);
-    map["startDate"] = wire::write(startDate);
-    map["facultyName"] = wire::write(facultyName);
-    map["facultyIcon"] = wire::write(facultyIcon);
-    map["description"] = wire::write(description);
+    map["id"] = zentrel_network::wire::write(id);
+    map["userId"] = zentrel_network::wire::write(userId);
+    map["image"] = zentrel_network::wire::write(image);
+    map["title"] = zentrel_network::wire::write(title);
+    map["teacherNames"] = zentrel_network::wire::write(teacherNames);
+    map["updateDate"] = zentrel_network::wire::write(updateDate);
+    map["startDate"] = zentrel_network::wire::write(startDate);
+    map["facultyName"] = zentrel_network::wire::write(facultyName);
+    map["facultyIcon"] = zentrel_network::wire::write(facultyIcon);
+    map["description"] = zentrel_network::wire::write(description);
     return map;
 }
 
@@ -47,10 +49,10 @@ Json Courses::toMap() const {
 }
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.courses = wire::optObject(map, "courses", &Courses::fromMap);
-    m.packages = wire::objectList(map, "packages", &Package::fromMap);
+    m.courses = zentrel_network::wire::optObject(map, "courses", &Courses::fromMap);
+    m.packages = zentrel_network::wire::objectList(map, "packages", &Package::fromMap);
     return m;
 }
 
@@ -62,3 +64,5 @@ Json Data::toMap() const {
 }
 
 } // namespace dashboard_model
+
+} // namespace orvanta::models

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "course_model.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/course_model.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 // The answer of UserAllCourseAndPackage: the learner's course counters, bought courses and packages.
+
+namespace orvanta::models {
 
 // A package card.
 struct Package : JsonText<Package> {
@@ -27,8 +29,8 @@ struct Package : JsonText<Package> {
     std::optional<QString> facultyIcon;
     std::optional<QString> description;
 
-    static Package fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Package fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace dashboard_model {
@@ -43,18 +45,20 @@ struct Courses : JsonText<Courses> {
     std::optional<qint64> numerOfRejections;
     std::vector<course_model::Course> courses; // the answer's order
 
-    static Courses fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Courses fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Courses> courses;
     std::vector<Package> packages; // the answer's order
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace dashboard_model
 
 struct DashboardModel : AnswerEnvelope<DashboardModel, dashboard_model::Data> {};
+
+} // namespace orvanta::models

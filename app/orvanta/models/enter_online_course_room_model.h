@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -11,16 +11,20 @@
 
 // The answer of Home/LoginUrl: the address through which the learner enters an online class.
 
+namespace orvanta::models {
+
 namespace enter_online_course_room_model {
 
 struct Data : JsonText<Data> {
     std::optional<QString> loginUrl;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace enter_online_course_room_model
 
 struct EnterOnlineCourseRoomModel
     : AnswerEnvelope<EnterOnlineCourseRoomModel, enter_online_course_room_model::Data> {};
+
+} // namespace orvanta::models

@@ -10,19 +10,21 @@
 #include <string_view>
 #include <vector>
 
+namespace orvanta::models {
+
 namespace model_io {
 
-template <class T> wire::Json writeObject(const std::optional<T>& value) {
-    return wire::writeOptObject(value, [](const T& record) { return record.toMap(); });
+template <class T> zentrel_network::wire::Json writeObject(const std::optional<T>& value) {
+    return zentrel_network::wire::writeOptObject(value, [](const T& record) { return record.toMap(); });
 }
 
-template <class T> wire::Json writeList(const std::vector<T>& values) {
-    return wire::writeList(values, [](const T& record) { return record.toMap(); });
+template <class T> zentrel_network::wire::Json writeList(const std::vector<T>& values) {
+    return zentrel_network::wire::writeList(values, [](const T& record) { return record.toMap(); });
 }
 
-inline wire::Json writeAnyList(const std::vector<wire::Json>& values) {
-    wire::Json out = wire::Json::array();
-    for (const wire::Json& value : values) {
+inline zentrel_network::wire::Json writeAnyList(const std::vector<zentrel_network::wire::Json>& values) {
+    zentrel_network::wire::Json out = zentrel_network::wire::Json::array();
+    for (const zentrel_network::wire::Json& value : values) {
         out.push_back(value);
     }
     return out;
@@ -36,7 +38,8 @@ template <class T> void sortByOrder(std::vector<T>& records, std::string_view wh
     }
     for (const T& record : records) {
         if (!record.order) {
-            throw wire::DecodeError("an element of \"" + std::string(what) + "\" has no \"order\"");
+            throw zentrel_network::wire::DecodeError("an element of \"" + std::string(what) +
+                                                     "\" has no \"order\"");
         }
     }
     std::stable_sort(records.begin(), records.end(),
@@ -44,3 +47,5 @@ template <class T> void sortByOrder(std::vector<T>& records, std::string_view wh
 }
 
 } // namespace model_io
+
+} // namespace orvanta::models

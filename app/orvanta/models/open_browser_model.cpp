@@ -1,20 +1,24 @@
-#include "open_browser_model.h"
+#include "orvanta/models/open_browser_model.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 OpenBrowserModel OpenBrowserModel::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     OpenBrowserModel m;
-    m.url = wire::optText(map, "url");
+    m.url = zentrel_network::wire::optText(map, "url");
     return m;
 }
 
 OpenBrowserModel OpenBrowserModel::fromJson(const QString& text) {
-    return fromMap(wire::decodeObject(text));
+    return fromMap(zentrel_network::wire::decodeObject(text));
 }
 
 Json OpenBrowserModel::toMap() const {
     Json map = Json::object();
-    map["url"] = wire::write(url);
+    map["url"] = zentrel_network::wire::write(url);
     return map;
 }
+
+} // namespace orvanta::models

@@ -1,9 +1,11 @@
-#include "package_details_model.h"
+#include "orvanta/models/package_details_model.h"
 
-#include "course_counters_io.h"
-#include "model_io.h"
+#include "orvanta/models/course_counters_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 namespace package_details_model {
 
@@ -16,18 +18,20 @@ Json Courses::toMap() const {
 }
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.courses = wire::optObject(map, "courses", &Courses::fromMap);
-    m.packageName = wire::optText(map, "packageName");
+    m.courses = zentrel_network::wire::optObject(map, "courses", &Courses::fromMap);
+    m.packageName = zentrel_network::wire::optText(map, "packageName");
     return m;
 }
 
 Json Data::toMap() const {
     Json map = Json::object();
     map["courses"] = model_io::writeObject(courses);
-    map["packageName"] = wire::write(packageName);
+    map["packageName"] = zentrel_network::wire::write(packageName);
     return map;
 }
 
 } // namespace package_details_model
+
+} // namespace orvanta::models

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "course_model.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/course_model.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -12,6 +12,8 @@
 #include <vector>
 
 // The answer of UserPackageCoursesV2: the courses of one package, in the answer's order.
+
+namespace orvanta::models {
 
 namespace package_details_model {
 
@@ -26,18 +28,20 @@ struct Courses : JsonText<Courses> {
     std::optional<qint64> numerOfRejections;
     std::vector<course_model::Course> courses;
 
-    static Courses fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Courses fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Courses> courses;
     std::optional<QString> packageName;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace package_details_model
 
 struct PackageDetailsModel : AnswerEnvelope<PackageDetailsModel, package_details_model::Data> {};
+
+} // namespace orvanta::models

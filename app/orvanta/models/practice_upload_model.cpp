@@ -1,51 +1,55 @@
-#include "practice_upload_model.h"
+#include "orvanta/models/practice_upload_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 namespace practice_upload_model {
 
 Datum Datum::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Datum m;
-    m.id = wire::optText(map, "id");
-    m.url = wire::optText(map, "url");
-    m.downloadUrl = wire::optText(map, "downloadUrl");
+    m.id = zentrel_network::wire::optText(map, "id");
+    m.url = zentrel_network::wire::optText(map, "url");
+    m.downloadUrl = zentrel_network::wire::optText(map, "downloadUrl");
     return m;
 }
 
 Json Datum::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["url"] = wire::write(url);
-    map["downloadUrl"] = wire::write(downloadUrl);
+    map["id"] = zentrel_network::wire::write(id);
+    map["url"] = zentrel_network::wire::write(url);
+    map["downloadUrl"] = zentrel_network::wire::write(downloadUrl);
     return map;
 }
 
 } // namespace practice_upload_model
 
 PracticeUploadModel PracticeUploadModel::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     PracticeUploadModel m;
-    m.data = wire::objectList(map, "data", &practice_upload_model::Datum::fromMap);
-    m.httpStatusCode = wire::optInt(map, "httpStatusCode");
-    m.zntStatusCode = wire::optInt(map, "zntStatusCode");
-    m.requestId = wire::optText(map, "requestId");
-    m.message = wire::optText(map, "message");
+    m.data = zentrel_network::wire::objectList(map, "data", &practice_upload_model::Datum::fromMap);
+    m.httpStatusCode = zentrel_network::wire::optInt(map, "httpStatusCode");
+    m.zntStatusCode = zentrel_network::wire::optInt(map, "zntStatusCode");
+    m.requestId = zentrel_network::wire::optText(map, "requestId");
+    m.message = zentrel_network::wire::optText(map, "message");
     return m;
 }
 
 PracticeUploadModel PracticeUploadModel::fromJson(const QString& text) {
-    return fromMap(wire::decodeObject(text));
+    return fromMap(zentrel_network::wire::decodeObject(text));
 }
 
 Json PracticeUploadModel::toMap() const {
     Json map = Json::object();
     map["data"] = model_io::writeList(data);
-    map["httpStatusCode"] = wire::write(httpStatusCode);
-    map["zntStatusCode"] = wire::write(zntStatusCode);
-    map["requestId"] = wire::write(requestId);
-    map["message"] = wire::write(message);
+    map["httpStatusCode"] = zentrel_network::wire::write(httpStatusCode);
+    map["zntStatusCode"] = zentrel_network::wire::write(zntStatusCode);
+    map["requestId"] = zentrel_network::wire::write(requestId);
+    map["message"] = zentrel_network::wire::write(message);
     return map;
 }
+
+} // namespace orvanta::models

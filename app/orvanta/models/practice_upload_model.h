@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json_text.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -11,6 +11,8 @@
 
 // The answer of the multipart upload AddFiles: the stored files, "data" being a list here.
 
+namespace orvanta::models {
+
 namespace practice_upload_model {
 
 // One stored file.
@@ -19,8 +21,8 @@ struct Datum : JsonText<Datum> {
     std::optional<QString> url;
     std::optional<QString> downloadUrl; // the address the callers pass on
 
-    static Datum fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Datum fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace practice_upload_model
@@ -32,7 +34,9 @@ struct PracticeUploadModel : JsonText<PracticeUploadModel> {
     std::optional<QString> requestId;
     std::optional<QString> message;
 
-    static PracticeUploadModel fromMap(const wire::Json& map);
+    static PracticeUploadModel fromMap(const zentrel_network::wire::Json& map);
     static PracticeUploadModel fromJson(const QString& text);
-    [[nodiscard]] wire::Json toMap() const;
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
+
+} // namespace orvanta::models

@@ -1,105 +1,107 @@
-#include "profile_model.h"
+#include "orvanta/models/profile_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 Address Address::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Address m;
-    m.cityId = wire::optInt(map, "cityId");
-    m.cityName = wire::optText(map, "cityName");
-    m.provinceId = wire::optInt(map, "provinceId");
-    m.provinceName = wire::optText(map, "provinceName");
-    m.addressText = wire::optText(map, "addressText");
-    m.postalCode = wire::optText(map, "postalCode");
+    m.cityId = zentrel_network::wire::optInt(map, "cityId");
+    m.cityName = zentrel_network::wire::optText(map, "cityName");
+    m.provinceId = zentrel_network::wire::optInt(map, "provinceId");
+    m.provinceName = zentrel_network::wire::optText(map, "provinceName");
+    m.addressText = zentrel_network::wire::optText(map, "addressText");
+    m.postalCode = zentrel_network::wire::optText(map, "postalCode");
     return m;
 }
 
 Json Address::toMap() const {
     Json map = Json::object();
-    map["cityId"] = wire::write(cityId);
-    map["cityName"] = wire::write(cityName);
-    map["provinceId"] = wire::write(provinceId);
-    map["provinceName"] = wire::write(provinceName);
-    map["addressText"] = wire::write(addressText);
-    map["postalCode"] = wire::write(postalCode);
+    map["cityId"] = zentrel_network::wire::write(cityId);
+    map["cityName"] = zentrel_network::wire::write(cityName);
+    map["provinceId"] = zentrel_network::wire::write(provinceId);
+    map["provinceName"] = zentrel_network::wire::write(provinceName);
+    map["addressText"] = zentrel_network::wire::write(addressText);
+    map["postalCode"] = zentrel_network::wire::write(postalCode);
     return map;
 }
 
 PeopleInfo PeopleInfo::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     PeopleInfo m;
-    m.firstName = wire::optText(map, "firstName");
-    m.correlationId = wire::optText(map, "correlationId");
-    m.lastName = wire::optText(map, "lastName");
-    m.fullName = wire::optText(map, "fullName");
-    m.email = wire::optText(map, "email");
-    m.mobile = wire::optText(map, "mobile");
-    m.telephone = wire::optText(map, "telephone");
-    m.adminNote = wire::optText(map, "adminNote");
-    m.nationalCode = wire::optText(map, "nationalCode");
-    m.fatherName = wire::optText(map, "fatherName");
-    m.avataImageUrl = wire::optText(map, "avataImageUrl");
-    m.isDeactivate = wire::optBool(map, "isDeactivate");
-    m.enFirstName = wire::optText(map, "enFirstName");
-    m.enLastName = wire::optText(map, "enLastName");
-    m.nationalCodeImage = wire::optText(map, "nationalCodeImage");
-    m.job = wire::optText(map, "job");
-    m.fieldOfStudy = wire::optText(map, "fieldOfStudy");
-    m.educationRate = wire::any(map, "educationRate");
-    m.province = wire::optText(map, "province");
-    m.city = wire::optText(map, "city");
-    m.language = wire::optText(map, "language");
-    m.countryCode = wire::optText(map, "countryCode");
-    m.country = wire::optText(map, "country");
-    m.telegramUsername = wire::optText(map, "telegramUsername");
-    m.birthDate = wire::optDate(map, "birthDate");
-    m.address = wire::optObject(map, "address", &Address::fromMap);
-    m.tag = wire::anyList(map, "tag");
-    m.customerSatisfactionRate = wire::optInt(map, "customerSatisfactionRate");
+    m.firstName = zentrel_network::wire::optText(map, "firstName");
+    m.correlationId = zentrel_network::wire::optText(map, "correlationId");
+    m.lastName = zentrel_network::wire::optText(map, "lastName");
+    m.fullName = zentrel_network::wire::optText(map, "fullName");
+    m.email = zentrel_network::wire::optText(map, "email");
+    m.mobile = zentrel_network::wire::optText(map, "mobile");
+    m.telephone = zentrel_network::wire::optText(map, "telephone");
+    m.adminNote = zentrel_network::wire::optText(map, "adminNote");
+    m.nationalCode = zentrel_network::wire::optText(map, "nationalCode");
+    m.fatherName = zentrel_network::wire::optText(map, "fatherName");
+    m.avataImageUrl = zentrel_network::wire::optText(map, "avataImageUrl");
+    m.isDeactivate = zentrel_network::wire::optBool(map, "isDeactivate");
+    m.enFirstName = zentrel_network::wire::optText(map, "enFirstName");
+    m.enLastName = zentrel_network::wire::optText(map, "enLastName");
+    m.nationalCodeImage = zentrel_network::wire::optText(map, "nationalCodeImage");
+    m.job = zentrel_network::wire::optText(map, "job");
+    m.fieldOfStudy = zentrel_network::wire::optText(map, "fieldOfStudy");
+    m.educationRate = zentrel_network::wire::any(map, "educationRate");
+    m.province = zentrel_network::wire::optText(map, "province");
+    m.city = zentrel_network::wire::optText(map, "city");
+    m.language = zentrel_network::wire::optText(map, "language");
+    m.countryCode = zentrel_network::wire::optText(map, "countryCode");
+    m.country = zentrel_network::wire::optText(map, "country");
+    m.telegramUsername = zentrel_network::wire::optText(map, "telegramUsername");
+    m.birthDate = zentrel_network::wire::optDate(map, "birthDate");
+    m.address = zentrel_network::wire::optObject(map, "address", &Address::fromMap);
+    m.tag = zentrel_network::wire::anyList(map, "tag");
+    m.customerSatisfactionRate = zentrel_network::wire::optInt(map, "customerSatisfactionRate");
     return m;
 }
 
 Json PeopleInfo::toMap() const {
     Json map = Json::object();
-    map["firstName"] = wire::write(firstName);
-    map["correlationId"] = wire::write(correlationId);
-    map["lastName"] = wire::write(lastName);
-    map["fullName"] = wire::write(fullName);
-    map["email"] = wire::write(email);
-    map["mobile"] = wire::write(mobile);
-    map["telephone"] = wire::write(telephone);
-    map["adminNote"] = wire::write(adminNote);
-    map["nationalCode"] = wire::write(nationalCode);
-    map["fatherName"] = wire::write(fatherName);
-    map["avataImageUrl"] = wire::write(avataImageUrl);
-    map["isDeactivate"] = wire::write(isDeactivate);
-    map["enFirstName"] = wire::write(enFirstName);
-    map["enLastName"] = wire::write(enLastName);
-    map["nationalCodeImage"] = wire::write(nationalCodeImage);
-    map["job"] = wire::write(job);
-    map["fieldOfStudy"] = wire::write(fieldOfStudy);
+    map["firstName"] = zentrel_network::wire::write(firstName);
+    map["correlationId"] = zentrel_network::wire::write(correlationId);
+    map["lastName"] = zentrel_network::wire::write(lastName);
+    map["fullName"] = zentrel_network::wire::write(fullName);
+    map["email"] = zentrel_network::wire::write(email);
+    map["mobile"] = zentrel_network::wire::write(mobile);
+    map["telephone"] = zentrel_network::wire::write(telephone);
+    map["adminNote"] = zentrel_network::wire::write(adminNote);
+    map["nationalCode"] = zentrel_network::wire::write(nationalCode);
+    map["fatherName"] = zentrel_network::wire::write(fatherName);
+    map["avataImageUrl"] = zentrel_network::wire::write(avataImageUrl);
+    map["isDeactivate"] = zentrel_network::wire::write(isDeactivate);
+    map["enFirstName"] = zentrel_network::wire::write(enFirstName);
+    map["enLastName"] = zentrel_network::wire::write(enLastName);
+    map["nationalCodeImage"] = zentrel_network::wire::write(nationalCodeImage);
+    map["job"] = zentrel_network::wire::write(job);
+    map["fieldOfStudy"] = zentrel_network::wire::write(fieldOfStudy);
     map["educationRate"] = educationRate;
-    map["province"] = wire::write(province);
-    map["city"] = wire::write(city);
-    map["language"] = wire::write(language);
-    map["countryCode"] = wire::write(countryCode);
-    map["country"] = wire::write(country);
-    map["telegramUsername"] = wire::write(telegramUsername);
-    map["birthDate"] = wire::write(birthDate);
+    map["province"] = zentrel_network::wire::write(province);
+    map["city"] = zentrel_network::wire::write(city);
+    map["language"] = zentrel_network::wire::write(language);
+    map["countryCode"] = zentrel_network::wire::write(countryCode);
+    map["country"] = zentrel_network::wire::write(country);
+    map["telegramUsername"] = zentrel_network::wire::write(telegramUsername);
+    map["birthDate"] = zentrel_network::wire::write(birthDate);
     map["address"] = model_io::writeObject(address);
     map["tag"] = model_io::writeAnyList(tag);
-    map["customerSatisfactionRate"] = wire::write(customerSatisfactionRate);
+    map["customerSatisfactionRate"] = zentrel_network::wire::write(customerSatisfactionRate);
     return map;
 }
 
 namespace profile_model {
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.peopleInfo = wire::optObject(map, "peopleInfo", &PeopleInfo::fromMap);
+    m.peopleInfo = zentrel_network::wire::optObject(map, "peopleInfo", &PeopleInfo::fromMap);
     return m;
 }
 
@@ -110,3 +112,5 @@ Json Data::toMap() const {
 }
 
 } // namespace profile_model
+
+} // namespace orvanta::models

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -14,6 +14,8 @@
 // The answer of the people service's GetById and BaseUpdatePeople: the learner's record with the postal
 // address.
 
+namespace orvanta::models {
+
 struct Address : JsonText<Address> {
     std::optional<qint64> cityId;
     std::optional<QString> cityName;
@@ -22,8 +24,8 @@ struct Address : JsonText<Address> {
     std::optional<QString> addressText;
     std::optional<QString> postalCode;
 
-    static Address fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Address fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct PeopleInfo : JsonText<PeopleInfo> {
@@ -44,7 +46,7 @@ struct PeopleInfo : JsonText<PeopleInfo> {
     std::optional<QString> nationalCodeImage;
     std::optional<QString> job;
     std::optional<QString> fieldOfStudy;
-    wire::Json educationRate; // any value, taken unchanged
+    zentrel_network::wire::Json educationRate; // any value, taken unchanged
     std::optional<QString> province;
     std::optional<QString> city;
     std::optional<QString> language;
@@ -53,11 +55,11 @@ struct PeopleInfo : JsonText<PeopleInfo> {
     std::optional<QString> telegramUsername;
     std::optional<QDateTime> birthDate;
     std::optional<Address> address;
-    std::vector<wire::Json> tag;
+    std::vector<zentrel_network::wire::Json> tag;
     std::optional<qint64> customerSatisfactionRate;
 
-    static PeopleInfo fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static PeopleInfo fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace profile_model {
@@ -65,10 +67,12 @@ namespace profile_model {
 struct Data : JsonText<Data> {
     std::optional<PeopleInfo> peopleInfo;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace profile_model
 
 struct ProfileModel : AnswerEnvelope<ProfileModel, profile_model::Data> {};
+
+} // namespace orvanta::models

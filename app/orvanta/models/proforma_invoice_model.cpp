@@ -1,65 +1,67 @@
-#include "proforma_invoice_model.h"
+#include "orvanta/models/proforma_invoice_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 OrderItem OrderItem::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     OrderItem m;
-    m.id = wire::optInt(map, "id");
-    m.order = wire::optInt(map, "order");
-    m.productId = wire::optInt(map, "productId");
-    m.title = wire::optText(map, "title");
-    m.image = wire::optText(map, "image");
-    m.status = wire::optInt(map, "status");
-    m.orderDateTime = wire::optDate(map, "orderDateTime");
+    m.id = zentrel_network::wire::optInt(map, "id");
+    m.order = zentrel_network::wire::optInt(map, "order");
+    m.productId = zentrel_network::wire::optInt(map, "productId");
+    m.title = zentrel_network::wire::optText(map, "title");
+    m.image = zentrel_network::wire::optText(map, "image");
+    m.status = zentrel_network::wire::optInt(map, "status");
+    m.orderDateTime = zentrel_network::wire::optDate(map, "orderDateTime");
     return m;
 }
 
 Json OrderItem::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["order"] = wire::write(order);
-    map["productId"] = wire::write(productId);
-    map["title"] = wire::write(title);
-    map["image"] = wire::write(image);
-    map["status"] = wire::write(status);
-    map["orderDateTime"] = wire::write(orderDateTime);
+    map["id"] = zentrel_network::wire::write(id);
+    map["order"] = zentrel_network::wire::write(order);
+    map["productId"] = zentrel_network::wire::write(productId);
+    map["title"] = zentrel_network::wire::write(title);
+    map["image"] = zentrel_network::wire::write(image);
+    map["status"] = zentrel_network::wire::write(status);
+    map["orderDateTime"] = zentrel_network::wire::write(orderDateTime);
     return map;
 }
 
 namespace proforma_invoice_model {
 
 Output Output::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Output m;
-    m.price = wire::optNumber(map, "price");
-    m.discount = wire::optNumber(map, "discount");
-    m.gift = wire::optNumber(map, "gift");
-    m.giftTitle = wire::any(map, "giftTitle");
-    m.payedPrice = wire::optNumber(map, "payedPrice");
-    m.status = wire::optNumber(map, "status");
-    m.orderItems = wire::objectList(map, "orderItems", &OrderItem::fromMap);
+    m.price = zentrel_network::wire::optNumber(map, "price");
+    m.discount = zentrel_network::wire::optNumber(map, "discount");
+    m.gift = zentrel_network::wire::optNumber(map, "gift");
+    m.giftTitle = zentrel_network::wire::any(map, "giftTitle");
+    m.payedPrice = zentrel_network::wire::optNumber(map, "payedPrice");
+    m.status = zentrel_network::wire::optNumber(map, "status");
+    m.orderItems = zentrel_network::wire::objectList(map, "orderItems", &OrderItem::fromMap);
     return m;
 }
 
 Json Output::toMap() const {
     Json map = Json::object();
-    map["price"] = wire::write(price);
-    map["discount"] = wire::write(discount);
-    map["gift"] = wire::write(gift);
+    map["price"] = zentrel_network::wire::write(price);
+    map["discount"] = zentrel_network::wire::write(discount);
+    map["gift"] = zentrel_network::wire::write(gift);
     map["giftTitle"] = giftTitle;
-    map["payedPrice"] = wire::write(payedPrice);
-    map["status"] = wire::write(status);
+    map["payedPrice"] = zentrel_network::wire::write(payedPrice);
+    map["status"] = zentrel_network::wire::write(status);
     map["orderItems"] = model_io::writeList(orderItems);
     return map;
 }
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.output = wire::optObject(map, "output", &Output::fromMap);
+    m.output = zentrel_network::wire::optObject(map, "output", &Output::fromMap);
     return m;
 }
 
@@ -70,3 +72,5 @@ Json Data::toMap() const {
 }
 
 } // namespace proforma_invoice_model
+
+} // namespace orvanta::models

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -13,6 +13,8 @@
 
 // The answer of Basket/Bill: one pro-forma invoice with its lines. Its status fields are any JSON number.
 
+namespace orvanta::models {
+
 // One line of a pro-forma invoice.
 struct OrderItem : JsonText<OrderItem> {
     std::optional<qint64> id;
@@ -23,8 +25,8 @@ struct OrderItem : JsonText<OrderItem> {
     std::optional<qint64> status; // 0 awaiting payment, 1 being processed, 2 successful, 3 unsuccessful
     std::optional<QDateTime> orderDateTime;
 
-    static OrderItem fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static OrderItem fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace proforma_invoice_model {
@@ -33,22 +35,24 @@ struct Output : JsonText<Output> {
     std::optional<double> price; // toman
     std::optional<double> discount;
     std::optional<double> gift;
-    wire::Json giftTitle; // any value, taken unchanged
+    zentrel_network::wire::Json giftTitle; // any value, taken unchanged
     std::optional<double> payedPrice;
     std::optional<double> status;
     std::vector<OrderItem> orderItems; // the answer's order
 
-    static Output fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Output fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Output> output;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace proforma_invoice_model
 
 struct ProformaInvoiceModel : AnswerEnvelope<ProformaInvoiceModel, proforma_invoice_model::Data, double> {};
+
+} // namespace orvanta::models

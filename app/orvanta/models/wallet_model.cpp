@@ -1,60 +1,62 @@
-#include "wallet_model.h"
+#include "orvanta/models/wallet_model.h"
 
-#include "model_io.h"
+#include "orvanta/models/model_io.h"
 
-using wire::Json;
+namespace orvanta::models {
+
+using zentrel_network::wire::Json;
 
 InstallPayment InstallPayment::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     InstallPayment m;
-    m.id = wire::optExactNumber(map, "id");
-    m.price = wire::optNumber(map, "price");
-    m.description = wire::optText(map, "description");
-    m.isInstallment = wire::optBool(map, "isInstallment");
-    m.validDate = wire::optDate(map, "validDate");
+    m.id = zentrel_network::wire::optExactNumber(map, "id");
+    m.price = zentrel_network::wire::optNumber(map, "price");
+    m.description = zentrel_network::wire::optText(map, "description");
+    m.isInstallment = zentrel_network::wire::optBool(map, "isInstallment");
+    m.validDate = zentrel_network::wire::optDate(map, "validDate");
     return m;
 }
 
 Json InstallPayment::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["price"] = wire::write(price);
-    map["description"] = wire::write(description);
-    map["isInstallment"] = wire::write(isInstallment);
-    map["validDate"] = wire::write(validDate);
+    map["id"] = zentrel_network::wire::write(id);
+    map["price"] = zentrel_network::wire::write(price);
+    map["description"] = zentrel_network::wire::write(description);
+    map["isInstallment"] = zentrel_network::wire::write(isInstallment);
+    map["validDate"] = zentrel_network::wire::write(validDate);
     return map;
 }
 
 Order Order::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Order m;
-    m.id = wire::optExactNumber(map, "id");
-    m.price = wire::optNumber(map, "price");
-    m.createdDate = wire::optDate(map, "createdDate");
-    m.description = wire::optText(map, "description");
-    m.status = wire::optInt(map, "status");
-    m.isInstallment = wire::optBool(map, "isInstallment");
+    m.id = zentrel_network::wire::optExactNumber(map, "id");
+    m.price = zentrel_network::wire::optNumber(map, "price");
+    m.createdDate = zentrel_network::wire::optDate(map, "createdDate");
+    m.description = zentrel_network::wire::optText(map, "description");
+    m.status = zentrel_network::wire::optInt(map, "status");
+    m.isInstallment = zentrel_network::wire::optBool(map, "isInstallment");
     return m;
 }
 
 Json Order::toMap() const {
     Json map = Json::object();
-    map["id"] = wire::write(id);
-    map["price"] = wire::write(price);
-    map["createdDate"] = wire::write(createdDate);
-    map["description"] = wire::write(description);
-    map["status"] = wire::write(status);
-    map["isInstallment"] = wire::write(isInstallment);
+    map["id"] = zentrel_network::wire::write(id);
+    map["price"] = zentrel_network::wire::write(price);
+    map["createdDate"] = zentrel_network::wire::write(createdDate);
+    map["description"] = zentrel_network::wire::write(description);
+    map["status"] = zentrel_network::wire::write(status);
+    map["isInstallment"] = zentrel_network::wire::write(isInstallment);
     return map;
 }
 
 namespace wallet_model {
 
 Output Output::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Output m;
-    m.installPayment = wire::optObject(map, "installPayment", &InstallPayment::fromMap);
-    m.orders = wire::objectList(map, "orders", &Order::fromMap);
+    m.installPayment = zentrel_network::wire::optObject(map, "installPayment", &InstallPayment::fromMap);
+    m.orders = zentrel_network::wire::objectList(map, "orders", &Order::fromMap);
     return m;
 }
 
@@ -66,9 +68,9 @@ Json Output::toMap() const {
 }
 
 Data Data::fromMap(const Json& map) {
-    wire::requireObject(map);
+    zentrel_network::wire::requireObject(map);
     Data m;
-    m.output = wire::optObject(map, "output", &Output::fromMap);
+    m.output = zentrel_network::wire::optObject(map, "output", &Output::fromMap);
     return m;
 }
 
@@ -79,3 +81,5 @@ Json Data::toMap() const {
 }
 
 } // namespace wallet_model
+
+} // namespace orvanta::models

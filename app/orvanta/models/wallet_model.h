@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_envelope.h"
-#include "json_text.h"
+#include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/json_text.h"
 
 #include "zentrel_network/wire/json.h"
 
@@ -15,22 +15,24 @@
 // Its status fields, ids and amounts are any JSON number; the ids are held exactly (an integer id stays
 // the integer it was, however large).
 
+namespace orvanta::models {
+
 // The last pro-forma invoice awaiting payment.
 struct InstallPayment : JsonText<InstallPayment> {
-    std::optional<wire::ExactNumber> id;
+    std::optional<zentrel_network::wire::ExactNumber> id;
     std::optional<double> price; // toman
     std::optional<QString> description;
     std::optional<bool> isInstallment;
     std::optional<QDateTime> validDate;
 
-    static InstallPayment fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static InstallPayment fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 // One order of the wallet's list.
 struct Order : JsonText<Order> {
     // The pro-forma invoice page of the order is opened with the id's integer value.
-    std::optional<wire::ExactNumber> id;
+    std::optional<zentrel_network::wire::ExactNumber> id;
     std::optional<double> price; // toman
     std::optional<QDateTime> createdDate;
     std::optional<QString> description;
@@ -38,8 +40,8 @@ struct Order : JsonText<Order> {
     std::optional<qint64> status;
     std::optional<bool> isInstallment;
 
-    static Order fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Order fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 namespace wallet_model {
@@ -48,17 +50,19 @@ struct Output : JsonText<Output> {
     std::optional<InstallPayment> installPayment;
     std::vector<Order> orders; // the answer's order
 
-    static Output fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Output fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 struct Data : JsonText<Data> {
     std::optional<Output> output;
 
-    static Data fromMap(const wire::Json& map);
-    [[nodiscard]] wire::Json toMap() const;
+    static Data fromMap(const zentrel_network::wire::Json& map);
+    [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
 } // namespace wallet_model
 
 struct WalletModel : AnswerEnvelope<WalletModel, wallet_model::Data, double> {};
+
+} // namespace orvanta::models

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import Orvanta.Routes
+import Zentrel.Widgets
 
 // Stands in for a screen that is not built yet: it shows the route's title, or its page's name.
 Page {

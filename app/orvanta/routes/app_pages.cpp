@@ -1,9 +1,11 @@
-#include "app_pages.h"
+#include "orvanta/routes/app_pages.h"
 
 #include "orvanta/middleware/ensure_auth_middleware.h"
 #include "orvanta/middleware/ensure_not_authed_middleware.h"
 #include "orvanta/routes/responsive_extension_paths.h"
 #include "orvanta/routes/routes.h"
+
+namespace orvanta::routes {
 
 namespace {
 
@@ -11,22 +13,23 @@ QUrl page(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/") + QLatin1String(file));
 }
 
+const QUrl rootView(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/RootView.qml"));
+
 // Pages whose screens have not been built yet show their route's title or name.
 const QUrl placeholder = page("PlaceholderPage.qml");
 
 } // namespace
 
-std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailable) {
-    using orvanta::ResponsiveExtension;
-    const orvanta::RouteGuard auth = EnsureAuthMiddleware(tokenAvailable).guard();
-    const orvanta::RouteGuard notAuthed = EnsureNotAuthedMiddleware(tokenAvailable).guard();
+std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailable) {
+    const RouteGuard auth = orvanta::middleware::EnsureAuthMiddleware(tokenAvailable).guard();
+    const RouteGuard notAuthed = orvanta::middleware::EnsureNotAuthedMiddleware(tokenAvailable).guard();
 
-    orvanta::RouteDefinition main{ResponsiveExtension::paths(Routes::main),
-                                  QStringLiteral("MainScreen"),
-                                  page("MainScreenPlaceholder.qml"),
-                                  QString(),
-                                  {auth},
-                                  {}};
+    RouteDefinition main{ResponsiveExtension::paths(Routes::main),
+                         QStringLiteral("MainScreen"),
+                         page("MainScreenPlaceholder.qml"),
+                         QString(),
+                         {auth},
+                         {}};
     main.children = {
         {ResponsiveExtension::paths(Routes::dashboard),
          QStringLiteral("DashboardPage"),
@@ -72,8 +75,7 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
          {}},
     };
 
-    orvanta::RouteDefinition root{
-        Routes::root, QStringLiteral("RootView"), page("RootView.qml"), QString(), {}, {}};
+    RouteDefinition root{Routes::root, QStringLiteral("RootView"), rootView, QString(), {}, {}};
     root.children = {
         {ResponsiveExtension::paths(Routes::splash),
          QStringLiteral("SplashScreen"),
@@ -103,3 +105,5 @@ std::vector<orvanta::RouteDefinition> AppPages::routes(const TokenAvailable& tok
     };
     return {root};
 }
+
+} // namespace orvanta::routes

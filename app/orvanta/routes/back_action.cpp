@@ -1,45 +1,23 @@
-#include "back_action.h"
+#include "orvanta/routes/back_action.h"
 
-#include "orvanta/routes/app_theme.h"
+#include "app_services/app_services.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/scaffold_key.h"
-
-#include "zentrel_snakebar/toast_center.h"
-
+#include "orvanta/utils/diagnostics.h"
 #include "zentrel_network/clock.h"
+#include "zentrel_snakebar/toast_center.h"
+#include "zentrel_widgets/app_theme.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
-
-// When the previous press on a home page was, on the clock's steady time.
-std::optional<std::chrono::milliseconds>& firstPress() {
-    static std::optional<std::chrono::milliseconds> time;
-    return time;
-}
 
 bool isHomeLocation(const QString& location) {
     return location == QLatin1String("/") || location == QLatin1String("/main/dashboard") ||
            location == QLatin1String("/main/wallet");
-}
-
-void showExitToast() {
-    ToastRequest request;
-    request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
-    request.kind = ToastRequest::Kind::info;
-    request.look = ToastRequest::Look::flat;
-    request.accent = AppTheme::primary();
-    request.life = std::chrono::milliseconds(1500);
-    request.progressBar = false;
-    request.textPixelSize = 14;
-    request.smallMargins = {16, 0, 16, 16};
-    request.wideMargins = {0, 0, 64, 24};
-    ToastCenter::app().show(request);
 }
 
 void exitNow() {
@@ -50,26 +28,34 @@ void exitNow() {
 
 } // namespace
 
-BackActionSeams& backActionSeams() {
-    static BackActionSeams seams{showExitToast, nullptr, exitNow};
-    return seams;
+BackNavigation::BackNavigation(app_services::AppServices& services)
+    : m_services(services)
+    , m_clock(services.clock())
+    , m_seams{[this] { showExitToast(); }, nullptr, exitNow} {}
+
+void BackNavigation::showExitToast() {
+    zentrel_snakebar::ToastRequest request;
+    request.message = QStringLiteral("جهت خروج از برنامه دوباره بازگشت را بزنید");
+    request.kind = zentrel_snakebar::ToastRequest::Kind::info;
+    request.look = zentrel_snakebar::ToastRequest::Look::flat;
+    request.accent = zentrel_widgets::AppTheme::primary();
+    request.life = std::chrono::milliseconds(1500);
+    request.progressBar = false;
+    request.textPixelSize = 14;
+    request.smallMargins = {16, 0, 16, 16};
+    request.wideMargins = {0, 0, 64, 24};
+    m_services.toasts().show(request);
 }
 
-void resetBackPressForTesting() {
-    firstPress().reset();
-}
-
-} // namespace orvanta
-
-void aa() {
-    if (const auto& toast = orvanta::backActionSeams().showExitToast) {
+void BackNavigation::aa() {
+    if (const auto& toast = m_seams.showExitToast) {
         toast();
     }
 }
 
-bool backAction() {
-    using namespace orvanta;
-    Navigator* navigator = Navigator::app();
+bool BackNavigation::backAction() {
+    // The router comes with the root element, after this: it is looked up at each request.
+    Navigator* navigator = m_services.navigator();
     if (!navigator) {
         return true;
     }
@@ -79,34 +65,50 @@ bool backAction() {
         return true;
     }
     if (isHomeLocation(location)) {
-        ScaffoldKey& frame = mainScaffoldKey();
+        ScaffoldKey& frame = m_services.mainScaffoldKey();
         if (frame.isDrawerOpen()) {
             frame.closeDrawer();
             return true;
         }
-        const auto now = zentrel::Clock::app().elapsed();
-        std::optional<std::chrono::milliseconds>& first = firstPress();
-        if (!first || now - *first > std::chrono::milliseconds(1500)) {
-            first = now;
+        const auto now = m_clock.elapsed();
+        if (!m_firstPress || now - *m_firstPress > std::chrono::milliseconds(1500)) {
+            m_firstPress = now;
             aa();
             return true;
         }
-        std::fputs(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit\n",
-                   stdout);
-        if (const auto& exit = backActionSeams().exitApplication) {
+        orvanta::utils::printDiagnostic(
+            QStringLiteral(" 🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶🥶 Exit"));
+        if (const auto& exit = m_seams.exitApplication) {
             exit();
         }
         return true;
     }
     if (location.contains(QLatin1String("course_content"))) {
-        ScaffoldKey& frame = courseContentScaffoldKey();
+        ScaffoldKey& frame = m_services.courseContentScaffoldKey();
         if (frame.isDrawerOpen()) {
             frame.closeDrawer();
-        } else if (const auto& dialog = backActionSeams().exitCourseContentDialog) {
+        } else if (const auto& dialog = m_seams.exitCourseContentDialog) {
             dialog();
         }
         return true;
     }
     navigator->back();
     return true;
+}
+
+bool backAction() {
+    return app_services::AppServices::instance().backNavigation().backAction();
+}
+
+void aa() {
+    app_services::AppServices::instance().backNavigation().aa();
+}
+
+} // namespace orvanta::routes
+
+orvanta::routes::BackNavigation& app_services::AppServices::backNavigation() {
+    if (!m_backNavigation) {
+        m_backNavigation = std::make_shared<orvanta::routes::BackNavigation>(*this);
+    }
+    return *m_backNavigation;
 }

@@ -1,4 +1,6 @@
-#include "dialog_host.h"
+#include "orvanta/routes/dialog_host.h"
+
+#include "orvanta/routes/logging.h"
 
 #include <QCoroSignal>
 #include <QQmlComponent>
@@ -6,7 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
 
@@ -38,13 +40,13 @@ void DialogHost::setParentItem(QQuickItem* item) {
 QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool dismissible) {
     QQmlEngine* engine = m_parent ? qmlEngine(m_parent) : nullptr;
     if (!engine) {
-        qWarning("dialogs: no window to open a dialog over");
+        qCWarning(lcRoutes, "dialogs: no window to open a dialog over");
         return nullptr;
     }
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
     // A component that failed to load cannot create anything; creating from it would crash.
     if (!component.isReady()) {
-        qWarning().noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
+        qCWarning(lcRoutes).noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
         return nullptr;
     }
     QVariantMap initial = properties;
@@ -54,7 +56,8 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
     initial.insert(QStringLiteral("closePolicy"), dismissible ? kCloseOnEscape | kCloseOnPressOutside : 0);
     QObject* dialog = component.createWithInitialProperties(initial, qmlContext(m_parent));
     if (!dialog) {
-        qWarning().noquote() << "dialogs: cannot create" << url.toString() << component.errorString();
+        qCWarning(lcRoutes).noquote()
+            << "dialogs: cannot create" << url.toString() << component.errorString();
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
@@ -126,6 +129,6 @@ int DialogHost::openCount() const {
     return count;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes
 
 #include "dialog_host.moc"

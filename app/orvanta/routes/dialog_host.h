@@ -10,7 +10,7 @@
 
 #include <QQuickItem>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // Opens dialogs (Popup components) over the application and keeps track of them, for "close all dialogs"
 // and "is a dialog open". Dialogs are modal and sit low in the window's overlay (z 10), so toasts can
@@ -48,4 +48,4 @@ private:
     QList<QPointer<QObject>> m_open;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

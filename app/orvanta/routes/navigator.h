@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace orvanta {
+namespace orvanta::routes {
 
-// The navigation the application's logic needs: the router's stack of pages and the open dialogs.
+// The navigation the application's logic needs: the router's stack of pages and the open dialogs. The
+// application's is the composition root's (AppServices::navigator()).
 class Navigator {
 public:
     virtual ~Navigator() = default;
@@ -19,10 +20,6 @@ public:
     virtual void back() = 0;
     [[nodiscard]] virtual bool isDialogOpen() const = 0;
     virtual void closeAllDialogs() = 0;
-
-    // The application's navigator; nothing before the root element runs.
-    static Navigator* app();
-    static void setApp(Navigator* navigator);
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -1,10 +1,10 @@
-#include "overscroll_guard.h"
+#include "orvanta/routes/overscroll_guard.h"
 
-#include "app_theme.h"
+#include "zentrel_widgets/app_theme.h"
 
 #include <QQuickItem>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 void OverscrollGuard::attach(QQuickItem* root) {
     if (root && !root->findChild<OverscrollGuard*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -24,7 +24,7 @@ void OverscrollGuard::watch(QQuickItem* item) {
         return;
     }
     if (item->inherits("QQuickFlickable")) {
-        item->setProperty("boundsBehavior", AppTheme::boundsBehavior());
+        item->setProperty("boundsBehavior", zentrel_widgets::AppTheme::boundsBehavior());
     }
     // Popups are no child items: their content lives in the window's overlay.
     for (QObject* child : item->children()) {
@@ -58,4 +58,4 @@ void OverscrollGuard::popupContentChanged() {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -4,7 +4,7 @@
 
 class QQuickItem;
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // Keeps every scroll area in an item's tree stopping hard at its ends (no overshoot), also those that
 // appear later: a list that loads after its page, the delegates of a list, what a loader brings, the
@@ -27,4 +27,4 @@ private slots:
     void popupContentChanged();
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

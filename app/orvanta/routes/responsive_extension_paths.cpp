@@ -1,8 +1,8 @@
-#include "responsive_extension_paths.h"
+#include "orvanta/routes/responsive_extension_paths.h"
 
 #include <QStringList>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 QString ResponsiveExtension::paths(const QString& fullPath) {
     const QStringList segments = fullPath.split(QLatin1Char('/'));
@@ -20,4 +20,4 @@ QString ResponsiveExtension::paths(const QString& fullPath) {
     return result;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

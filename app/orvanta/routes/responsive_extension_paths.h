@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // How the route table writes a child's path relative to its parent.
 struct ResponsiveExtension {
@@ -12,4 +12,4 @@ struct ResponsiveExtension {
     static QString paths(const QString& fullPath);
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

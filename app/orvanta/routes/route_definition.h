@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // A route guard's redirect step: takes the path being opened and gives the path to open (the same one to
 // go on, another to open that instead) or nothing to cancel the navigation.
@@ -23,4 +23,4 @@ struct RouteDefinition {
     std::vector<RouteDefinition> children;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

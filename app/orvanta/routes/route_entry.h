@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 struct RouteNode;
 
@@ -31,4 +31,4 @@ public:
     friend bool operator==(const RouteEntry& a, const RouteEntry& b) { return a.id == b.id; }
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -1,13 +1,15 @@
-#include "router.h"
+#include "orvanta/routes/router.h"
+
+#include "orvanta/routes/logging.h"
+
+#include "app_services/app_services.h"
 
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 namespace {
-
-Router* g_router = nullptr;
 
 // Guards that keep redirecting to one another end the navigation here.
 constexpr int kMaxRedirects = 16;
@@ -90,28 +92,14 @@ Router::Router(const std::vector<RouteDefinition>& routes, QObject* parent)
     connect(&m_dialogs, &DialogHost::openChanged, this, &Router::dialogsChanged);
 }
 
-Router::~Router() {
-    if (g_router == this) {
-        g_router = nullptr;
-    }
-    if (Navigator::app() == this) {
-        Navigator::setApp(nullptr);
-    }
-}
+Router::~Router() = default;
 
 Router* Router::create(QQmlEngine*, QJSEngine*) {
-    if (g_router) {
-        QQmlEngine::setObjectOwnership(g_router, QQmlEngine::CppOwnership);
+    Router* router = app_services::AppServices::instance().router();
+    if (router) {
+        QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
     }
-    return g_router;
-}
-
-Router* Router::appRouter() {
-    return g_router;
-}
-
-void Router::setAppRouter(Router* router) {
-    g_router = router;
+    return router;
 }
 
 QString Router::location() const {
@@ -160,7 +148,7 @@ std::optional<RouteEntry> Router::resolve(QString path) const {
             return entry;
         }
     }
-    qWarning("router: route guards keep redirecting; the navigation is cancelled");
+    qCWarning(lcRoutes, "router: route guards keep redirecting; the navigation is cancelled");
     return std::nullopt;
 }
 
@@ -245,4 +233,19 @@ std::optional<OutletPage> Router::pageBelow(const RouteEntry& entry, const QStri
     return std::nullopt;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes
+
+orvanta::routes::Router* app_services::AppServices::router() const {
+    return qobject_cast<orvanta::routes::Router*>(m_router.data());
+}
+
+void app_services::AppServices::setRouter(orvanta::routes::Router* router) {
+    m_router = router;
+}
+
+orvanta::routes::Navigator* app_services::AppServices::navigator() const {
+    if (m_navigator) {
+        return m_navigator;
+    }
+    return router();
+}

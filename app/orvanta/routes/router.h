@@ -17,7 +17,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // One page of the joined route tree.
 struct RouteNode {
@@ -58,10 +58,8 @@ public:
     explicit Router(const std::vector<RouteDefinition>& routes, QObject* parent = nullptr);
     ~Router() override;
 
-    // The application's router, for QML.
+    // The application's router (the composition root's), for QML.
     static Router* create(QQmlEngine*, QJSEngine*);
-    static Router* appRouter();
-    static void setAppRouter(Router* router);
 
     [[nodiscard]] QString location() const override;
     Q_INVOKABLE bool toNamed(const QString& path) override;
@@ -98,4 +96,4 @@ private:
     mutable quint64 m_nextId = 1;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -1,7 +1,11 @@
-#include "router_outlet.h"
+#include "orvanta/routes/router_outlet.h"
 
-#include "overscroll_guard.h"
-#include "router.h"
+#include "orvanta/routes/logging.h"
+
+#include "app_services/app_services.h"
+
+#include "orvanta/routes/overscroll_guard.h"
+#include "orvanta/routes/router.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -9,7 +13,7 @@
 
 #include <set>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 RouterOutlet::RouterOutlet(QQuickItem* parent)
     : QQuickItem(parent) {
@@ -23,7 +27,7 @@ RouterOutlet::~RouterOutlet() {
 }
 
 Router* RouterOutlet::router() const {
-    return m_router ? m_router.data() : Router::appRouter();
+    return m_router ? m_router.data() : app_services::AppServices::instance().router();
 }
 
 void RouterOutlet::setRouter(Router* router) {
@@ -169,15 +173,15 @@ QQmlComponent* RouterOutlet::component(const QUrl& url) {
 QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     QQmlComponent* pageComponent = component(page.node->page);
     if (!pageComponent || !pageComponent->isReady()) {
-        qWarning().noquote() << "router: cannot create the page of" << page.node->fullPath
-                             << (pageComponent ? pageComponent->errorString() : QString());
+        qCWarning(lcRoutes).noquote() << "router: cannot create the page of" << page.node->fullPath
+                                      << (pageComponent ? pageComponent->errorString() : QString());
         return nullptr;
     }
     QObject* object = pageComponent->beginCreate(qmlContext(this));
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;
-        qWarning().noquote() << "router: the page of" << page.node->fullPath << "is not an item";
+        qCWarning(lcRoutes).noquote() << "router: the page of" << page.node->fullPath << "is not an item";
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
@@ -204,4 +208,4 @@ QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
     return item;
 }
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -10,7 +10,7 @@
 
 class QQmlComponent;
 
-namespace orvanta {
+namespace orvanta::routes {
 
 class Router;
 struct OutletPage;
@@ -24,7 +24,7 @@ class RouterOutlet : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // The router to follow; the application's when none is set.
-    Q_PROPERTY(orvanta::Router* router READ router WRITE setRouter NOTIFY routerChanged)
+    Q_PROPERTY(orvanta::routes::Router* router READ router WRITE setRouter NOTIFY routerChanged)
     Q_PROPERTY(QString anchor READ anchor WRITE setAnchor NOTIFY anchorChanged)
     // The route shown while the top route ends at the anchor; when empty, the one the router knows for it.
     Q_PROPERTY(QString initialRoute READ initialRoute WRITE setInitialRoute NOTIFY initialRouteChanged)
@@ -78,4 +78,4 @@ private:
     bool m_complete = false;
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

@@ -1,6 +1,8 @@
-#include "routes.h"
+#include "orvanta/routes/routes.h"
 
 #include <QUrl>
+
+namespace orvanta::routes {
 
 QString Routes::courseContentById(const QVariant& id) {
     // Percent-encoding keeps a "/" in the value from changing which route opens; the router decodes it.
@@ -16,3 +18,5 @@ QString Routes::proformaInvoiceById(qint64 id, bool isInstallment) {
         .arg(id)
         .arg(isInstallment ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+} // namespace orvanta::routes

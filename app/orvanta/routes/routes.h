@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::routes {
+
 // The paths of the routes that take values, shared by every page that navigates.
 class Routes : public QObject {
     Q_OBJECT
@@ -35,3 +37,5 @@ public:
     // "/main/proforma_invoice/", `id` in decimal, "/" and "true" or "false".
     Q_INVOKABLE static QString proformaInvoiceById(qint64 id, bool isInstallment);
 };
+
+} // namespace orvanta::routes

@@ -1,8 +1,10 @@
-#include "scaffold_key.h"
+#include "orvanta/routes/scaffold_key.h"
+
+#include "app_services/app_services.h"
 
 #include <QQmlEngine>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 void ScaffoldKey::attachDrawer(QObject* drawer) {
     if (!drawer) {
@@ -56,24 +58,37 @@ void ScaffoldKey::closeDrawer() {
     }
 }
 
+ScaffoldKey& mainScaffoldKey() {
+    return app_services::AppServices::instance().mainScaffoldKey();
+}
+
+ScaffoldKey& courseContentScaffoldKey() {
+    return app_services::AppServices::instance().courseContentScaffoldKey();
+}
+
+} // namespace orvanta::routes
+
 namespace {
 
-ScaffoldKey* makeKey() {
-    auto* key = new ScaffoldKey;
-    QQmlEngine::setObjectOwnership(key, QQmlEngine::CppOwnership);
+// Views reach the keys through QML; they are never the engine's to delete.
+std::shared_ptr<orvanta::routes::ScaffoldKey> makeKey() {
+    auto key = std::make_shared<orvanta::routes::ScaffoldKey>();
+    QQmlEngine::setObjectOwnership(key.get(), QQmlEngine::CppOwnership);
     return key;
 }
 
 } // namespace
 
-ScaffoldKey& mainScaffoldKey() {
-    static ScaffoldKey* key = makeKey();
-    return *key;
+orvanta::routes::ScaffoldKey& app_services::AppServices::mainScaffoldKey() {
+    if (!m_mainScaffoldKey) {
+        m_mainScaffoldKey = makeKey();
+    }
+    return *m_mainScaffoldKey;
 }
 
-ScaffoldKey& courseContentScaffoldKey() {
-    static ScaffoldKey* key = makeKey();
-    return *key;
+orvanta::routes::ScaffoldKey& app_services::AppServices::courseContentScaffoldKey() {
+    if (!m_courseContentScaffoldKey) {
+        m_courseContentScaffoldKey = makeKey();
+    }
+    return *m_courseContentScaffoldKey;
 }
-
-} // namespace orvanta

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace orvanta {
+namespace orvanta::routes {
 
 // Reaches the drawer of one page frame (the main screen's, the course content screen's) while that frame
 // exists: the frame attaches its drawer, and the back navigation asks whether it is open and closes it.
@@ -40,7 +40,7 @@ private:
     std::function<void()> m_close;
 };
 
-// The key of the main screen's page frame.
+// The key of the main screen's page frame (the composition root's).
 ScaffoldKey& mainScaffoldKey();
 // The key of the course content screen's page frame.
 ScaffoldKey& courseContentScaffoldKey();
@@ -50,8 +50,8 @@ class ScaffoldKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvanta::ScaffoldKey* mainScaffoldKey READ mainKey CONSTANT)
-    Q_PROPERTY(orvanta::ScaffoldKey* courseContentScaffoldKey READ courseContentKey CONSTANT)
+    Q_PROPERTY(orvanta::routes::ScaffoldKey* mainScaffoldKey READ mainKey CONSTANT)
+    Q_PROPERTY(orvanta::routes::ScaffoldKey* courseContentScaffoldKey READ courseContentKey CONSTANT)
 
 public:
     using QObject::QObject;
@@ -59,4 +59,4 @@ public:
     [[nodiscard]] ScaffoldKey* courseContentKey() const { return &courseContentScaffoldKey(); }
 };
 
-} // namespace orvanta
+} // namespace orvanta::routes

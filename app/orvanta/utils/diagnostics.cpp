@@ -1,8 +1,8 @@
-#include "diagnostics.h"
+#include "orvanta/utils/diagnostics.h"
 
 #include <cstdio>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 void printDiagnostic(const QString& line) {
     const QByteArray text = line.toUtf8() + '\n';
@@ -10,4 +10,4 @@ void printDiagnostic(const QString& line) {
     std::fflush(stdout);
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -1,12 +1,12 @@
-#include "formatting.h"
+#include "orvanta/utils/formatting.h"
 
-#include "jalali_calendar.h"
+#include "orvanta/utils/jalali_calendar.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -101,4 +101,4 @@ QString toDecimalSeparate(double value) {
     return separate(std::signbit(value), QString::fromLatin1(buffer, end - buffer));
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

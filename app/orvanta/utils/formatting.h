@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // The date as Jalali year/month/day ("1403/01/02", ASCII digits); empty when absent or when its
 // Gregorian year is before 1950.
@@ -28,4 +28,4 @@ template <class T> QString toDecimalSeparate(const std::optional<T>& value) {
     return value ? toDecimalSeparate(*value) : QString();
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -1,9 +1,11 @@
-#include "formatting_singleton.h"
+#include "orvanta/utils/formatting_singleton.h"
 
-#include "formatting.h"
-#include "open_default_browser.h"
+#include "orvanta/utils/formatting.h"
+#include "orvanta/utils/open_default_browser.h"
 
 #include <QDateTime>
+
+namespace orvanta::utils {
 
 namespace {
 
@@ -35,18 +37,18 @@ bool isIntegral(const QVariant& value) {
 } // namespace
 
 QString FormattingSingleton::toShamsi(const QVariant& date) {
-    return orvanta::toShamsi(dateOf(date));
+    return orvanta::utils::toShamsi(dateOf(date));
 }
 
 QString FormattingSingleton::toShamsiAndClock(const QVariant& date) {
     const auto value = dateOf(date);
-    return value ? orvanta::toShamsiAndClock(*value) : QString();
+    return value ? orvanta::utils::toShamsiAndClock(*value) : QString();
 }
 
 QString FormattingSingleton::toClockTime(const QVariant& minutes) {
     bool ok = false;
     const qint64 value = minutes.toLongLong(&ok);
-    return absent(minutes) || !ok ? QString() : orvanta::toClockTime(value);
+    return absent(minutes) || !ok ? QString() : orvanta::utils::toClockTime(value);
 }
 
 QString FormattingSingleton::toDecimalSeparate(const QVariant& number) {
@@ -54,13 +56,16 @@ QString FormattingSingleton::toDecimalSeparate(const QVariant& number) {
         return {};
     }
     if (isIntegral(number)) {
-        return orvanta::toDecimalSeparate(number.toLongLong());
+        return orvanta::utils::toDecimalSeparate(number.toLongLong());
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? orvanta::toDecimalSeparate(value) : QString();
+    return ok ? orvanta::utils::toDecimalSeparate(value) : QString();
 }
 
 void FormattingSingleton::openDefaultBrowser(const QVariant& address) {
-    orvanta::openDefaultBrowser(absent(address) ? std::nullopt : std::optional<QString>(address.toString()));
+    orvanta::utils::openDefaultBrowser(absent(address) ? std::nullopt
+                                                       : std::optional<QString>(address.toString()));
 }
+
+} // namespace orvanta::utils

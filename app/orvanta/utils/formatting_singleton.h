@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::utils {
+
 // The formatting extensions and the browser hand-off for the views. Absent values (undefined, null)
 // give the empty text.
 class FormattingSingleton : public QObject {
@@ -21,3 +23,5 @@ public:
     // Starts the hand-off without waiting for it.
     Q_INVOKABLE static void openDefaultBrowser(const QVariant& address);
 };
+
+} // namespace orvanta::utils

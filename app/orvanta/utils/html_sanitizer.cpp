@@ -1,6 +1,6 @@
-#include "html_sanitizer.h"
+#include "orvanta/utils/html_sanitizer.h"
 
-#include "web_address.h"
+#include "engine/services/web_address.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -174,7 +174,7 @@ std::optional<QString> linkTarget(QStringView decoded) {
         value.chop(1);
     }
     const QUrl url(value, QUrl::StrictMode);
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         return std::nullopt;
     }
     return url.toString(QUrl::FullyEncoded);
@@ -517,4 +517,4 @@ QString sanitizeHtml(QStringView html) {
     return Sanitizer(html).run();
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

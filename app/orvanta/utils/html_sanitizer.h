@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // The gateway's HTML as rich text that Qt's renderer (`Text.RichText`) can show safely:
 // - only formatting and structure survive (paragraphs, headings, lists, tables, bold, italic, …);
@@ -18,4 +18,4 @@ namespace orvanta {
 //   "<" or "&" shown as text, and nesting is capped.
 [[nodiscard]] QString sanitizeHtml(QStringView html);
 
-} // namespace orvanta
+} // namespace orvanta::utils

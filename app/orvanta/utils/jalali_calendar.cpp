@@ -1,8 +1,8 @@
-#include "jalali_calendar.h"
+#include "orvanta/utils/jalali_calendar.h"
 
 #include <array>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -118,4 +118,4 @@ int jalaliDaysInMonth(int year, int month) {
     return daysInMonth(month, yearStart(year).leap);
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

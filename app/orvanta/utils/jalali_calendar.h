@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // A day of the Persian solar (Jalali) calendar as Iran uses it. A default-constructed value (year 0)
 // stands for "no such day".
@@ -29,4 +29,4 @@ inline constexpr int jalaliLastYear = 3177;
 // 31 for months 1 to 6, 30 for months 7 to 11, 29 or 30 (leap year) for month 12; 0 outside the calendar.
 [[nodiscard]] int jalaliDaysInMonth(int year, int month);
 
-} // namespace orvanta
+} // namespace orvanta::utils

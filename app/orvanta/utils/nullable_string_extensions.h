@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 // True for a list without elements, and for an absent list.
 template <class List> bool isNullOrEmpty(const List& list) {
@@ -12,4 +12,4 @@ template <class List> bool isNullOrEmpty(const std::optional<List>& list) {
     return !list || list->empty();
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

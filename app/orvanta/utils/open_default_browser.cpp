@@ -1,15 +1,14 @@
-#include "open_default_browser.h"
+#include "orvanta/utils/open_default_browser.h"
 
-#include "diagnostics.h"
-#include "platform_services.h"
-#include "web_address.h"
+#include "engine/services/web_address.h"
+#include "orvanta/utils/diagnostics.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/url_launcher_service.h"
 
 #include <exception>
 
-namespace orvanta {
+namespace orvanta::utils {
 
 namespace {
 
@@ -18,14 +17,13 @@ const QString failureLine =
 
 } // namespace
 
-QCoro::Task<> openDefaultBrowser(std::optional<QString> address) {
+QCoro::Task<> openDefaultBrowser(std::optional<QString> address, engine::ServiceRegistry* platform) {
     if (!address) {
         co_return;
     }
     const QUrl url(*address);
-    engine::ServiceRegistry* services = platformServices();
-    engine::UrlLauncherService* launcher = services ? services->get<engine::UrlLauncherService>() : nullptr;
-    if (!isWebAddress(url) || !launcher) {
+    engine::UrlLauncherService* launcher = platform ? platform->get<engine::UrlLauncherService>() : nullptr;
+    if (!engine::isWebAddress(url) || !launcher) {
         printDiagnostic(failureLine);
         co_return;
     }
@@ -36,4 +34,4 @@ QCoro::Task<> openDefaultBrowser(std::optional<QString> address) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::utils

@@ -1,4 +1,4 @@
-#include "json.h"
+#include "zentrel_network/wire/json.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace wire {
+namespace zentrel_network::wire {
 
 namespace {
 
@@ -318,4 +318,4 @@ QString formatIsoDate(const QDateTime& value) {
     return value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-} // namespace wire
+} // namespace zentrel_network::wire

@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-namespace wire {
+namespace zentrel_network::wire {
 
 using Json = nlohmann::ordered_json;
 
@@ -152,4 +152,4 @@ template <class T, class Write> Json writeList(const std::vector<T>& values, Wri
     return out;
 }
 
-} // namespace wire
+} // namespace zentrel_network::wire

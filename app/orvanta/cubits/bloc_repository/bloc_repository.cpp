@@ -1,4 +1,4 @@
-#include "bloc_repository.h"
+#include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
@@ -8,20 +8,18 @@
 
 #include <stdexcept>
 
-namespace orvanta {
+namespace orvanta::cubits::bloc_repository {
 
 namespace {
 
-QString g_applicationName;
-
-using wire::Json;
+using zentrel_network::wire::Json;
 
 // Query values come from outside (the token's claims, a route): escaped so they stay one value.
 QString queryValue(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-template <class Model> std::shared_ptr<const Model> read(const HttpReply& reply) {
+template <class Model> std::shared_ptr<const Model> read(const zentrel_network::HttpReply& reply) {
     return std::make_shared<const Model>(Model::fromJson(reply.bodyText()));
 }
 
@@ -33,97 +31,102 @@ Json sessionFileBody(qint64 sessionFileId) {
 
 } // namespace
 
-BlocRepository::BlocRepository(std::shared_ptr<ApiBaseHelper> api)
-    : m_api(std::move(api)) {}
+BlocRepository::BlocRepository(app_services::AppServices& services)
+    : m_services(&services) {}
 
-void BlocRepository::setApplicationName(QString name) {
-    g_applicationName = std::move(name);
+BlocRepository::BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api,
+                               app_services::AppServices& services)
+    : m_services(&services)
+    , m_api(std::move(api)) {}
+
+std::shared_ptr<zentrel_network::ApiBaseHelper> BlocRepository::client() const {
+    return m_api ? m_api : m_services->typeRegistry().get<zentrel_network::ApiBaseHelper>();
 }
 
-std::shared_ptr<ApiBaseHelper> BlocRepository::client() const {
-    return m_api ? m_api : zentrel::TypeRegistry::app().get<ApiBaseHelper>();
-}
-
-QCoro::Task<std::shared_ptr<const ProfileModel>> BlocRepository::getProfile(QString peopleId) const {
+QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>>
+BlocRepository::getProfile(QString peopleId) const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(
+    const zentrel_network::HttpReply reply = co_await api->get(
         QStringLiteral("/People/api/People/GetById?peopleId=") + queryValue(peopleId), true);
-    co_return read<ProfileModel>(reply);
+    co_return read<orvanta::models::ProfileModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const ProfileModel>> BlocRepository::updateProfile(ProfileUpdate update) const {
+QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>>
+BlocRepository::updateProfile(ProfileUpdate update) const {
     const auto api = client();
     Json address = Json::object();
-    address["postalCode"] = wire::write(update.postalCode);
-    address["addressText"] = wire::write(update.addressText);
+    address["postalCode"] = zentrel_network::wire::write(update.postalCode);
+    address["addressText"] = zentrel_network::wire::write(update.addressText);
     Json body = Json::object();
-    body["id"] = wire::write(update.id);
-    body["firstName"] = wire::write(update.firstName);
-    body["lastName"] = wire::write(update.lastName);
-    body["enFirstName"] = wire::write(update.enFirstName);
-    body["enLastName"] = wire::write(update.enLastName);
-    body["telephone"] = wire::write(update.telephone);
-    body["nationalCode"] = wire::write(update.nationalCode);
-    body["birthDate"] = update.birthDate && update.birthDate->isValid()
-                            ? wire::write(update.birthDate->toString(QStringLiteral("yyyy-MM-dd")))
-                            : Json(nullptr);
-    body["fatherName"] = wire::write(update.fatherName);
-    body["job"] = wire::write(update.job);
-    body["fieldOfStudy"] = wire::write(update.fieldOfStudy);
-    body["email"] = wire::write(update.email);
-    body["province"] = wire::write(update.province);
-    body["city"] = wire::write(update.city);
+    body["id"] = zentrel_network::wire::write(update.id);
+    body["firstName"] = zentrel_network::wire::write(update.firstName);
+    body["lastName"] = zentrel_network::wire::write(update.lastName);
+    body["enFirstName"] = zentrel_network::wire::write(update.enFirstName);
+    body["enLastName"] = zentrel_network::wire::write(update.enLastName);
+    body["telephone"] = zentrel_network::wire::write(update.telephone);
+    body["nationalCode"] = zentrel_network::wire::write(update.nationalCode);
+    body["birthDate"] =
+        update.birthDate && update.birthDate->isValid()
+            ? zentrel_network::wire::write(update.birthDate->toString(QStringLiteral("yyyy-MM-dd")))
+            : Json(nullptr);
+    body["fatherName"] = zentrel_network::wire::write(update.fatherName);
+    body["job"] = zentrel_network::wire::write(update.job);
+    body["fieldOfStudy"] = zentrel_network::wire::write(update.fieldOfStudy);
+    body["email"] = zentrel_network::wire::write(update.email);
+    body["province"] = zentrel_network::wire::write(update.province);
+    body["city"] = zentrel_network::wire::write(update.city);
     body["address"] = std::move(address);
-    body["nationalCodeImage"] = wire::write(update.nationalCodeImage);
-    const HttpReply reply =
-        co_await api->put(QStringLiteral("/People/api/People/BaseUpdatePeople"), wire::encode(body));
-    co_return read<ProfileModel>(reply);
+    body["nationalCodeImage"] = zentrel_network::wire::write(update.nationalCodeImage);
+    const zentrel_network::HttpReply reply = co_await api->put(
+        QStringLiteral("/People/api/People/BaseUpdatePeople"), zentrel_network::wire::encode(body));
+    co_return read<orvanta::models::ProfileModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const PracticeUploadModel>>
+QCoro::Task<std::shared_ptr<const orvanta::models::PracticeUploadModel>>
 BlocRepository::uploadPracticeFile(QByteArray bytes, QString fileName) const {
     const auto api = client();
-    const HttpReply reply =
+    const zentrel_network::HttpReply reply =
         co_await api->upload(QStringLiteral("/FileManager/api/File/AddFiles"), bytes, fileName);
-    co_return read<PracticeUploadModel>(reply);
+    co_return read<orvanta::models::PracticeUploadModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const CourseContentModel>>
+QCoro::Task<std::shared_ptr<const orvanta::models::CourseContentModel>>
 BlocRepository::getCourseContent(QString courseId) const {
     const auto api = client();
     Json body = Json::object();
-    body["id"] = wire::write(courseId);
+    body["id"] = zentrel_network::wire::write(courseId);
     body["token"] = "";
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/orvanta/api/Main/SessionDetails"), wire::encode(body), true);
-    co_return read<CourseContentModel>(reply);
+    const zentrel_network::HttpReply reply = co_await api->post(
+        QStringLiteral("/orvanta/api/Main/SessionDetails"), zentrel_network::wire::encode(body), true);
+    co_return read<orvanta::models::CourseContentModel>(reply);
 }
 
 QCoro::Task<QString> BlocRepository::courseSessionFileReadCompleted(qint64 sessionFileId) const {
     const auto api = client();
-    const HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Home/CourseSessionFileRead"),
-                                               wire::encode(sessionFileBody(sessionFileId)), true);
+    const zentrel_network::HttpReply reply =
+        co_await api->post(QStringLiteral("/orvanta/api/Home/CourseSessionFileRead"),
+                           zentrel_network::wire::encode(sessionFileBody(sessionFileId)), true);
     co_return reply.bodyText();
 }
 
 QCoro::Task<QString> BlocRepository::courseSessionFileInProgress(qint64 sessionFileId) const {
     const auto api = client();
-    const HttpReply reply =
+    const zentrel_network::HttpReply reply =
         co_await api->post(QStringLiteral("/orvanta/api/Home/CourseSessionFileInProgress"),
-                           wire::encode(sessionFileBody(sessionFileId)), true);
+                           zentrel_network::wire::encode(sessionFileBody(sessionFileId)), true);
     co_return reply.bodyText();
 }
 
-QCoro::Task<std::shared_ptr<const EnterOnlineCourseRoomModel>>
+QCoro::Task<std::shared_ptr<const orvanta::models::EnterOnlineCourseRoomModel>>
 BlocRepository::openEnterRoomClass(qint64 courseId, qint64 sessionFileId, qint64 sessionId) const {
     const auto api = client();
     Json body = Json::object();
     body["courseId"] = courseId;
     body["courseSessionFileId"] = sessionFileId;
     body["courseSessionId"] = sessionId;
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/orvanta/api/Home/LoginUrl"), wire::encode(body), true);
-    co_return read<EnterOnlineCourseRoomModel>(reply);
+    const zentrel_network::HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Home/LoginUrl"),
+                                                                zentrel_network::wire::encode(body), true);
+    co_return read<orvanta::models::EnterOnlineCourseRoomModel>(reply);
 }
 
 QCoro::Task<QString> BlocRepository::submitUserPractice(qint64 sessionFileId,
@@ -132,78 +135,84 @@ QCoro::Task<QString> BlocRepository::submitUserPractice(qint64 sessionFileId,
     const auto api = client();
     Json body = Json::object();
     body["courseSessionFileId"] = sessionFileId;
-    body["description"] = wire::write(description);
-    body["url"] = wire::write(url);
-    body["urlName"] = wire::write(urlName);
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/orvanta/api/Home/UserPractice"), wire::encode(body), true);
+    body["description"] = zentrel_network::wire::write(description);
+    body["url"] = zentrel_network::wire::write(url);
+    body["urlName"] = zentrel_network::wire::write(urlName);
+    const zentrel_network::HttpReply reply = co_await api->post(
+        QStringLiteral("/orvanta/api/Home/UserPractice"), zentrel_network::wire::encode(body), true);
     co_return reply.bodyText();
 }
 
-QCoro::Task<std::shared_ptr<const CompletedCoursesModel>> BlocRepository::getCompletedCourses() const {
+QCoro::Task<std::shared_ptr<const orvanta::models::CompletedCoursesModel>>
+BlocRepository::getCompletedCourses() const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(QStringLiteral("/orvanta/api/Basket/UserCourses/1"), true);
-    co_return read<CompletedCoursesModel>(reply);
+    const zentrel_network::HttpReply reply =
+        co_await api->get(QStringLiteral("/orvanta/api/Basket/UserCourses/1"), true);
+    co_return read<orvanta::models::CompletedCoursesModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const DashboardModel>> BlocRepository::getDashboard() const {
+QCoro::Task<std::shared_ptr<const orvanta::models::DashboardModel>> BlocRepository::getDashboard() const {
     const auto api = client();
-    const HttpReply reply =
+    const zentrel_network::HttpReply reply =
         co_await api->get(QStringLiteral("/orvanta/api/Basket/UserAllCourseAndPackage"), true);
-    co_return read<DashboardModel>(reply);
+    co_return read<orvanta::models::DashboardModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const PackageDetailsModel>>
+QCoro::Task<std::shared_ptr<const orvanta::models::PackageDetailsModel>>
 BlocRepository::getPackageDetails(QString packageId) const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(
+    const zentrel_network::HttpReply reply = co_await api->get(
         QStringLiteral("/orvanta/api/Basket/UserPackageCoursesV2?PackageId=") + queryValue(packageId), true);
-    co_return read<PackageDetailsModel>(reply);
+    co_return read<orvanta::models::PackageDetailsModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const ProformaInvoiceModel>>
+QCoro::Task<std::shared_ptr<const orvanta::models::ProformaInvoiceModel>>
 BlocRepository::getProformaInvoice(QString id, bool isInstallment) const {
     const auto api = client();
     Json body = Json::object();
-    body["id"] = wire::write(id);
+    body["id"] = zentrel_network::wire::write(id);
     body["isInstallment"] = isInstallment;
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/orvanta/api/Basket/Bill"), wire::encode(body), true);
-    co_return read<ProformaInvoiceModel>(reply);
+    const zentrel_network::HttpReply reply = co_await api->post(QStringLiteral("/orvanta/api/Basket/Bill"),
+                                                                zentrel_network::wire::encode(body), true);
+    co_return read<orvanta::models::ProformaInvoiceModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const WalletModel>> BlocRepository::getWallet() const {
+QCoro::Task<std::shared_ptr<const orvanta::models::WalletModel>> BlocRepository::getWallet() const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(QStringLiteral("/orvanta/api/Basket/Wallet"), true);
-    co_return read<WalletModel>(reply);
+    const zentrel_network::HttpReply reply =
+        co_await api->get(QStringLiteral("/orvanta/api/Basket/Wallet"), true);
+    co_return read<orvanta::models::WalletModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const BalanceModel>> BlocRepository::getBalance() const {
+QCoro::Task<std::shared_ptr<const orvanta::models::BalanceModel>> BlocRepository::getBalance() const {
     const auto api = client();
-    const HttpReply reply = co_await api->get(QStringLiteral("/Wallet/api/Credit/BalanceV2"), true);
-    co_return read<BalanceModel>(reply);
+    const zentrel_network::HttpReply reply =
+        co_await api->get(QStringLiteral("/Wallet/api/Credit/BalanceV2"), true);
+    co_return read<orvanta::models::BalanceModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const OpenBrowserModel>> BlocRepository::openBrowser(QString key) const {
+QCoro::Task<std::shared_ptr<const orvanta::models::OpenBrowserModel>>
+BlocRepository::openBrowser(QString key) const {
     const auto api = client();
     Json body = Json::object();
-    body["key"] = wire::write(key);
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/idp/Account/GetInteractiveTokenUrl"), wire::encode(body), true);
-    co_return read<OpenBrowserModel>(reply);
+    body["key"] = zentrel_network::wire::write(key);
+    const zentrel_network::HttpReply reply = co_await api->post(
+        QStringLiteral("/idp/Account/GetInteractiveTokenUrl"), zentrel_network::wire::encode(body), true);
+    co_return read<orvanta::models::OpenBrowserModel>(reply);
 }
 
-QCoro::Task<std::shared_ptr<const AppVersionModel>> BlocRepository::appVersion() const {
-    if (g_applicationName.isEmpty()) {
+QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>> BlocRepository::appVersion() const {
+    const QString applicationName = m_services->applicationName();
+    if (applicationName.isEmpty()) {
         throw std::logic_error("the flavour's app name is not set");
     }
     const auto api = client();
     Json body = Json::object();
-    body["ApplicationName"] = wire::write(g_applicationName);
-    body["TenantId"] = wire::write(api->clientId());
-    const HttpReply reply =
-        co_await api->post(QStringLiteral("/Idp/Tenant/Version"), wire::encode(body), false);
-    co_return read<AppVersionModel>(reply);
+    body["ApplicationName"] = zentrel_network::wire::write(applicationName);
+    body["TenantId"] = zentrel_network::wire::write(api->clientId());
+    const zentrel_network::HttpReply reply =
+        co_await api->post(QStringLiteral("/Idp/Tenant/Version"), zentrel_network::wire::encode(body), false);
+    co_return read<orvanta::models::AppVersionModel>(reply);
 }
 
-} // namespace orvanta
+} // namespace orvanta::cubits::bloc_repository

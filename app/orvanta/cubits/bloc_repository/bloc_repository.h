@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include "orvanta/models/app_version_model.h"
 #include "orvanta/models/balance_model.h"
 #include "orvanta/models/completed_courses_model.h"
@@ -21,9 +23,11 @@
 #include <memory>
 #include <optional>
 
+namespace zentrel_network {
 class ApiBaseHelper;
+}
 
-namespace orvanta {
+namespace orvanta::cubits::bloc_repository {
 
 // The learning app's gateway repository: one operation per endpoint the learner screens use. Each builds
 // the path and JSON body, sends it through ApiBaseHelper and reads the answer into its model (or gives
@@ -55,41 +59,44 @@ public:
         std::optional<QString> nationalCodeImage;
     };
 
-    // Every operation takes the client registered in the application's type-keyed registry.
-    BlocRepository() = default;
+    // Every operation takes the client registered in the type-keyed registry of `services` when it runs;
+    // appVersion sends their app name as "ApplicationName".
+    explicit BlocRepository(app_services::AppServices& services = app_services::AppServices::instance());
     // Every operation uses `api` (tests, or a caller that holds the client already).
-    explicit BlocRepository(std::shared_ptr<ApiBaseHelper> api);
+    explicit BlocRepository(std::shared_ptr<zentrel_network::ApiBaseHelper> api,
+                            app_services::AppServices& services = app_services::AppServices::instance());
 
-    // The flavour's app name that appVersion sends as "ApplicationName"; the start-up sets it once.
-    static void setApplicationName(QString name);
-
-    QCoro::Task<std::shared_ptr<const ProfileModel>> getProfile(QString peopleId) const;
-    QCoro::Task<std::shared_ptr<const ProfileModel>> updateProfile(ProfileUpdate update) const;
-    QCoro::Task<std::shared_ptr<const PracticeUploadModel>> uploadPracticeFile(QByteArray bytes,
-                                                                               QString fileName) const;
-    QCoro::Task<std::shared_ptr<const CourseContentModel>> getCourseContent(QString courseId) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>> getProfile(QString peopleId) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::ProfileModel>>
+    updateProfile(ProfileUpdate update) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::PracticeUploadModel>>
+    uploadPracticeFile(QByteArray bytes, QString fileName) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::CourseContentModel>>
+    getCourseContent(QString courseId) const;
     QCoro::Task<QString> courseSessionFileReadCompleted(qint64 sessionFileId) const;
     QCoro::Task<QString> courseSessionFileInProgress(qint64 sessionFileId) const;
-    QCoro::Task<std::shared_ptr<const EnterOnlineCourseRoomModel>>
+    QCoro::Task<std::shared_ptr<const orvanta::models::EnterOnlineCourseRoomModel>>
     openEnterRoomClass(qint64 courseId, qint64 sessionFileId, qint64 sessionId) const;
     QCoro::Task<QString> submitUserPractice(qint64 sessionFileId, std::optional<QString> description,
                                             std::optional<QString> url, QString urlName) const;
-    QCoro::Task<std::shared_ptr<const CompletedCoursesModel>> getCompletedCourses() const;
-    QCoro::Task<std::shared_ptr<const DashboardModel>> getDashboard() const;
-    QCoro::Task<std::shared_ptr<const PackageDetailsModel>> getPackageDetails(QString packageId) const;
-    QCoro::Task<std::shared_ptr<const ProformaInvoiceModel>> getProformaInvoice(QString id,
-                                                                                bool isInstallment) const;
-    QCoro::Task<std::shared_ptr<const WalletModel>> getWallet() const;
-    QCoro::Task<std::shared_ptr<const BalanceModel>> getBalance() const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::CompletedCoursesModel>> getCompletedCourses() const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::DashboardModel>> getDashboard() const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::PackageDetailsModel>>
+    getPackageDetails(QString packageId) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::ProformaInvoiceModel>>
+    getProformaInvoice(QString id, bool isInstallment) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::WalletModel>> getWallet() const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::BalanceModel>> getBalance() const;
     // `key`: "TransactionDetails" (the transaction list) or "LastInvoicePayment" (paying the last invoice).
-    QCoro::Task<std::shared_ptr<const OpenBrowserModel>> openBrowser(QString key) const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::OpenBrowserModel>> openBrowser(QString key) const;
     // Sent without the bearer token, also while a learner is signed in.
-    QCoro::Task<std::shared_ptr<const AppVersionModel>> appVersion() const;
+    QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>> appVersion() const;
 
 private:
-    [[nodiscard]] std::shared_ptr<ApiBaseHelper> client() const;
+    [[nodiscard]] std::shared_ptr<zentrel_network::ApiBaseHelper> client() const;
 
-    std::shared_ptr<ApiBaseHelper> m_api;
+    app_services::AppServices* m_services;
+    std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
 };
 
-} // namespace orvanta
+} // namespace orvanta::cubits::bloc_repository

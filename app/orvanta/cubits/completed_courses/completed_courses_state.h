@@ -6,19 +6,19 @@
 
 #include <optional>
 
-namespace completed_courses {
+namespace orvanta::cubits::completed_courses {
+
 Q_NAMESPACE
 QML_NAMED_ELEMENT(CompletedCoursesStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
-} // namespace completed_courses
 
 // The state of CompletedCoursesCubit. For now only its load status; the answer and the failure message join
 // it together with the load.
 struct CompletedCoursesState {
     Q_GADGET
     QML_VALUE_TYPE(completedCoursesState)
-    Q_PROPERTY(completed_courses::Status status MEMBER status CONSTANT)
+    Q_PROPERTY(orvanta::cubits::completed_courses::Status status MEMBER status CONSTANT)
 
 public:
     completed_courses::Status status = completed_courses::Status::loading;
@@ -34,3 +34,5 @@ public:
     [[nodiscard]] QString toString() const;
     friend bool operator==(const CompletedCoursesState&, const CompletedCoursesState&) = default;
 };
+
+} // namespace orvanta::cubits::completed_courses

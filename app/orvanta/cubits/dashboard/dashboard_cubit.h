@@ -1,19 +1,24 @@
 #pragma once
 
-#include "dashboard_state.h"
+#include "orvanta/cubits/cubit_services.h"
+#include "orvanta/cubits/dashboard/dashboard_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+namespace orvanta::cubits::dashboard {
 
 // A long-lived state holder of the service locator, created in the loading state.
 class DashboardCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("DashboardCubit belongs to the service locator")
-    Q_PROPERTY(DashboardState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::dashboard::DashboardState state READ state NOTIFY stateChanged)
 
 public:
-    explicit DashboardCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit DashboardCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                            QObject* parent = nullptr);
 
     [[nodiscard]] const DashboardState& state() const { return m_state; }
 
@@ -25,5 +30,8 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     DashboardState m_state;
 };
+
+} // namespace orvanta::cubits::dashboard

@@ -6,19 +6,19 @@
 
 #include <optional>
 
-namespace dashboard {
+namespace orvanta::cubits::dashboard {
+
 Q_NAMESPACE
 QML_NAMED_ELEMENT(DashboardStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
-} // namespace dashboard
 
 // The state of DashboardCubit. For now only its load status; the answer and the failure message join it
 // together with the load.
 struct DashboardState {
     Q_GADGET
     QML_VALUE_TYPE(dashboardState)
-    Q_PROPERTY(dashboard::Status status MEMBER status CONSTANT)
+    Q_PROPERTY(orvanta::cubits::dashboard::Status status MEMBER status CONSTANT)
 
 public:
     dashboard::Status status = dashboard::Status::loading;
@@ -33,3 +33,5 @@ public:
     [[nodiscard]] QString toString() const;
     friend bool operator==(const DashboardState&, const DashboardState&) = default;
 };
+
+} // namespace orvanta::cubits::dashboard

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "profile_state.h"
+#include "orvanta/cubits/cubit_services.h"
+#include "orvanta/cubits/profile/profile_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+namespace orvanta::cubits::profile {
 
 // A long-lived state holder of the service locator, created in the loading state.
 class ProfileCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ProfileCubit belongs to the service locator")
-    Q_PROPERTY(ProfileState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::profile::ProfileState state READ state NOTIFY stateChanged)
 
 public:
-    explicit ProfileCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit ProfileCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                          QObject* parent = nullptr);
 
     [[nodiscard]] const ProfileState& state() const { return m_state; }
 
@@ -25,5 +30,8 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     ProfileState m_state;
 };
+
+} // namespace orvanta::cubits::profile

@@ -6,19 +6,19 @@
 
 #include <optional>
 
-namespace profile {
+namespace orvanta::cubits::profile {
+
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ProfileStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
-} // namespace profile
 
 // The state of ProfileCubit. For now only its load status; the answer and the failure message join it
 // together with the load.
 struct ProfileState {
     Q_GADGET
     QML_VALUE_TYPE(profileState)
-    Q_PROPERTY(profile::Status status MEMBER status CONSTANT)
+    Q_PROPERTY(orvanta::cubits::profile::Status status MEMBER status CONSTANT)
 
 public:
     profile::Status status = profile::Status::loading;
@@ -33,3 +33,5 @@ public:
     [[nodiscard]] QString toString() const;
     friend bool operator==(const ProfileState&, const ProfileState&) = default;
 };
+
+} // namespace orvanta::cubits::profile

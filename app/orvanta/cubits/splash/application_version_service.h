@@ -1,8 +1,10 @@
 #pragma once
 
-#include "package_info.h"
+#include "orvanta/cubits/splash/package_info.h"
 
 #include <QCoroTask>
+
+namespace orvanta::cubits::splash {
 
 // The platform's application-version service: where the running program's version comes from.
 class ApplicationVersionService {
@@ -11,3 +13,5 @@ public:
 
     virtual QCoro::Task<PackageInfo> fromPlatform() = 0;
 };
+
+} // namespace orvanta::cubits::splash

@@ -1,6 +1,8 @@
-#include "build_version_service.h"
+#include "orvanta/cubits/splash/build_version_service.h"
 
 #include <lumora/flavour_values.h>
+
+namespace orvanta::cubits::splash {
 
 QCoro::Task<PackageInfo> BuildVersionService::fromPlatform() {
     co_return PackageInfo::fromProductVersion(productVersion());
@@ -9,3 +11,5 @@ QCoro::Task<PackageInfo> BuildVersionService::fromPlatform() {
 QString BuildVersionService::productVersion() {
     return QStringLiteral(LUMORA_VERSION_TEXT);
 }
+
+} // namespace orvanta::cubits::splash

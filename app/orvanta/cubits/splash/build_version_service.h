@@ -1,6 +1,8 @@
 #pragma once
 
-#include "application_version_service.h"
+#include "orvanta/cubits/splash/application_version_service.h"
+
+namespace orvanta::cubits::splash {
 
 // The version compiled into this build from the project's single version source (VERSION). On Windows the
 // host's version resource is generated from the same source; a Linux executable has no version resource to
@@ -12,3 +14,5 @@ public:
     // The product version text of this build, e.g. "1.2.2+122".
     static QString productVersion();
 };
+
+} // namespace orvanta::cubits::splash

@@ -1,4 +1,6 @@
-#include "decimal_number.h"
+#include "orvanta/cubits/splash/decimal_number.h"
+
+namespace orvanta::cubits::splash {
 
 namespace {
 
@@ -69,3 +71,5 @@ std::strong_ordering operator<=>(const DecimalNumber& a, const DecimalNumber& b)
     }
     return 0 <=> magnitude;
 }
+
+} // namespace orvanta::cubits::splash

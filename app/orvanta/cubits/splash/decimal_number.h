@@ -6,6 +6,8 @@
 #include <compare>
 #include <optional>
 
+namespace orvanta::cubits::splash {
+
 // A number written in integer or decimal notation ("122", "+7", "-3", "122.5", ".5", "5."), surrounding
 // white space allowed. It is held exactly, so two build numbers compare without rounding however long they
 // are. Exponents, hexadecimal, "NaN", "Infinity" and empty text are not numbers here, so only finite values
@@ -24,3 +26,5 @@ private:
     QString m_integer;       // digits without leading zeros ("" for 0)
     QString m_fraction;      // digits without trailing zeros
 };
+
+} // namespace orvanta::cubits::splash

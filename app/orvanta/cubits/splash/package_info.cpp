@@ -1,4 +1,6 @@
-#include "package_info.h"
+#include "orvanta/cubits/splash/package_info.h"
+
+namespace orvanta::cubits::splash {
 
 PackageInfo PackageInfo::fromProductVersion(const QString& text) {
     const qsizetype plus = text.indexOf(QLatin1Char('+'));
@@ -7,3 +9,5 @@ PackageInfo PackageInfo::fromProductVersion(const QString& text) {
     }
     return {text.left(plus), text.mid(plus + 1)};
 }
+
+} // namespace orvanta::cubits::splash

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace orvanta::cubits::splash {
+
 // The running program's version: its product version text "<name>+<build>" split at the first "+".
 struct PackageInfo {
     QString versionName;
@@ -12,3 +14,5 @@ struct PackageInfo {
 
     bool operator==(const PackageInfo&) const = default;
 };
+
+} // namespace orvanta::cubits::splash

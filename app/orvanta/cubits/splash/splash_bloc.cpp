@@ -1,6 +1,8 @@
-#include "splash_bloc.h"
+#include "orvanta/cubits/splash/splash_bloc.h"
 
-#include "decimal_number.h"
+#include "orvanta/cubits/splash/logging.h"
+
+#include "orvanta/cubits/splash/decimal_number.h"
 
 #include "zentrel_network/clock.h"
 #include "zentrel_network/http_exception_advanced.h"
@@ -9,6 +11,8 @@
 
 #include <chrono>
 #include <stdexcept>
+
+namespace orvanta::cubits::splash {
 
 using namespace std::chrono_literals;
 
@@ -62,18 +66,18 @@ QCoro::Task<> SplashBloc::runReload(quint64 generation) {
         }
         emitState(m_state.copyWith(std::nullopt, std::nullopt, running));
 
-        co_await clock().sleep(1s);
+        co_await m_collaborators.clock.sleep(1s);
         if (!stillCurrent()) {
             co_return;
         }
         emitState(m_state.copyWith(SplashStateStatus::startAnimation));
 
-        std::shared_ptr<const AppVersionModel> answer = co_await appVersion();
+        std::shared_ptr<const orvanta::models::AppVersionModel> answer = co_await appVersion();
         if (!stillCurrent()) {
             co_return;
         }
         decide(running, std::move(answer));
-    } catch (const HttpExceptionAdvanced& error) {
+    } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         if (!stillCurrent()) {
             co_return;
         }
@@ -88,7 +92,8 @@ QCoro::Task<> SplashBloc::runReload(quint64 generation) {
     }
 }
 
-void SplashBloc::decide(const PackageInfo& running, std::shared_ptr<const AppVersionModel> answer) {
+void SplashBloc::decide(const PackageInfo& running,
+                        std::shared_ptr<const orvanta::models::AppVersionModel> answer) {
     if (!answer) {
         throw std::logic_error("the version request gave no answer");
     }
@@ -112,7 +117,7 @@ void SplashBloc::decide(const PackageInfo& running, std::shared_ptr<const AppVer
 
 QCoro::Task<> SplashBloc::runSplashCompleted() {
     QPointer<SplashBloc> self(this);
-    co_await clock().sleep(1s);
+    co_await m_collaborators.clock.sleep(1s);
     if (!self) {
         co_return;
     }
@@ -121,7 +126,7 @@ QCoro::Task<> SplashBloc::runSplashCompleted() {
         m_collaborators.checkedToken();
     } catch (const std::exception& error) {
         // Nobody awaits this step; without a line here the learner would just stay on the splash.
-        qWarning("splash: the token store could not confirm the sign-in: %s", error.what());
+        qCWarning(lcSplash, "splash: the token store could not confirm the sign-in: %s", error.what());
     }
 }
 
@@ -133,6 +138,4 @@ void SplashBloc::emitState(const SplashState& next) {
     emit stateChanged();
 }
 
-zentrel::Clock& SplashBloc::clock() const {
-    return m_collaborators.clock ? *m_collaborators.clock : zentrel::Clock::app();
-}
+} // namespace orvanta::cubits::splash

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "application_version_service.h"
-#include "splash_state.h"
-#include "update_dialog_presenter.h"
+#include "app_services/app_services.h"
 
+#include "orvanta/cubits/splash/application_version_service.h"
+#include "orvanta/cubits/splash/splash_state.h"
+#include "orvanta/cubits/splash/update_dialog_presenter.h"
+
+#include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/models/app_version_model.h"
-#include "orvanta/screens/splash/dialog_update_software.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,21 +19,24 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace zentrel {
+namespace zentrel_network {
 class Clock;
 }
 
+namespace orvanta::cubits::splash {
+
 // The splash's state holder: reads the running version, asks the gateway for the current one, offers or
 // forces an update, and finally has the token store confirm the sign-in, whose callback leaves the splash.
-// One instance serves the whole process; it is never closed.
+// One instance serves the whole process (the composition root's); it is never closed.
 class SplashBloc : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(SplashState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::splash::SplashState state READ state NOTIFY stateChanged)
 
 public:
-    using AppVersionRequest = std::function<QCoro::Task<std::shared_ptr<const AppVersionModel>>()>;
+    using AppVersionRequest =
+        std::function<QCoro::Task<std::shared_ptr<const orvanta::models::AppVersionModel>>()>;
 
     struct Collaborators {
         std::shared_ptr<ApplicationVersionService> versionService;
@@ -42,16 +47,16 @@ public:
         DialogUpdateSoftWare::Opener openInBrowser;
         // checkedToken() of the registered token store.
         std::function<void()> checkedToken;
-        // nullptr: the application's clock, looked up at every wait.
-        zentrel::Clock* clock = nullptr;
+        // Its two pauses wait on it.
+        zentrel_network::Clock& clock = app_services::AppServices::instance().clock();
     };
 
     // Starts reload() at once.
     explicit SplashBloc(Collaborators collaborators, QObject* parent = nullptr);
 
-    // The process's instance, created with the application's collaborators on the first read.
-    static SplashBloc& instance();
-    // The QML singleton: that same instance, owned by C++.
+    // The application's collaborators, from `services`.
+    static Collaborators applicationCollaborators(app_services::AppServices& services);
+    // The QML singleton: the composition root's instance (AppServices::splashBloc()), owned by C++.
     static SplashBloc* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] const SplashState& state() const { return m_state; }
@@ -67,12 +72,13 @@ signals:
 private:
     QCoro::Task<> runReload(quint64 generation);
     QCoro::Task<> runSplashCompleted();
-    void decide(const PackageInfo& running, std::shared_ptr<const AppVersionModel> answer);
+    void decide(const PackageInfo& running, std::shared_ptr<const orvanta::models::AppVersionModel> answer);
     void emitState(const SplashState& next);
-    zentrel::Clock& clock() const;
 
     Collaborators m_collaborators;
     SplashState m_state;
     // A newer reload makes an older one stop at its next step.
     quint64 m_generation = 0;
 };
+
+} // namespace orvanta::cubits::splash

@@ -1,6 +1,8 @@
-#include "splash_state.h"
+#include "orvanta/cubits/splash/splash_state.h"
 
-#include <QMetaEnum>
+#include "zentrel_network/enum_text.h"
+
+namespace orvanta::cubits::splash {
 
 SplashState SplashState::copyWith(std::optional<SplashStateStatus> status,
                                   std::optional<QString> failureMessage,
@@ -13,12 +15,13 @@ SplashState SplashState::copyWith(std::optional<SplashStateStatus> status,
 }
 
 QString SplashState::toString() const {
-    const QMetaEnum statuses = QMetaEnum::fromType<SplashStateStatus>();
     const QString message =
         failureMessage ? QStringLiteral("\"%1\"").arg(*failureMessage) : QStringLiteral("null");
     const QString version = packageInfo ? QStringLiteral("PackageInfo(versionName: %1, buildNumber: %2)")
                                               .arg(packageInfo->versionName, packageInfo->buildNumber)
                                         : QStringLiteral("null");
-    return QStringLiteral("SplashState(status: SplashStateStatus.%1, failureMessage: %2, packageInfo: %3)")
-        .arg(QLatin1String(statuses.valueToKey(int(status))), message, version);
+    return QStringLiteral("SplashState(status: %1, failureMessage: %2, packageInfo: %3)")
+        .arg(zentrel_network::enumText(status), message, version);
 }
+
+} // namespace orvanta::cubits::splash

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "package_info.h"
-#include "splash_state_status.h"
+#include "orvanta/cubits/splash/package_info.h"
+#include "orvanta/cubits/splash/splash_state_status.h"
 
 #include <QObject>
 #include <QString>
@@ -9,11 +9,13 @@
 
 #include <optional>
 
+namespace orvanta::cubits::splash {
+
 // What the splash shows: its progress, the failure view's message and the running program's version.
 struct SplashState {
     Q_GADGET
     QML_VALUE_TYPE(splashState)
-    Q_PROPERTY(splash::SplashStateStatus status MEMBER status CONSTANT)
+    Q_PROPERTY(orvanta::cubits::splash::SplashStateStatus status MEMBER status CONSTANT)
     // The failure view's message; empty while there is none.
     Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
     // The version name shown at the bottom of the splash; empty until the version has been read.
@@ -38,3 +40,5 @@ public:
 
     bool operator==(const SplashState&) const = default;
 };
+
+} // namespace orvanta::cubits::splash

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace splash {
+namespace orvanta::cubits::splash {
+
 Q_NAMESPACE
 // QML reads the values as Splash.SplashStateStatus.failure.
 QML_NAMED_ELEMENT(Splash)
@@ -12,6 +13,4 @@ QML_NAMED_ELEMENT(Splash)
 enum class SplashStateStatus { loading, startAnimation, failure, completed };
 Q_ENUM_NS(SplashStateStatus)
 
-} // namespace splash
-
-using splash::SplashStateStatus;
+} // namespace orvanta::cubits::splash

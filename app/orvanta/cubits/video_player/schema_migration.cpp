@@ -1,10 +1,10 @@
-#include "schema_migration.h"
+#include "orvanta/cubits/video_player/schema_migration.h"
 
 #include <sqlite3.h>
 
 #include <QByteArray>
 
-namespace orvanta::video_player {
+namespace orvanta::cubits::video_player {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& e
     return ok;
 }
 
-} // namespace orvanta::video_player
+} // namespace orvanta::cubits::video_player

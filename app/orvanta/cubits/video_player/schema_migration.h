@@ -1,12 +1,12 @@
 #pragma once
 
-#include "store_error.h"
+#include "orvanta/cubits/video_player/store_error.h"
 
 #include <span>
 
 struct sqlite3;
 
-namespace orvanta::video_player {
+namespace orvanta::cubits::video_player {
 
 // One version of a database schema: the SQL that takes a file from the version before it to this one.
 // Fixed text only, never outside values.
@@ -19,4 +19,4 @@ struct SchemaStep {
 // written by a newer schema is left untouched and refused. False with `error` set on any failure.
 [[nodiscard]] bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error);
 
-} // namespace orvanta::video_player
+} // namespace orvanta::cubits::video_player

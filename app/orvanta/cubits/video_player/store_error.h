@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvanta::video_player {
+namespace orvanta::cubits::video_player {
 
 // Why a store operation failed: SQLite's result code (SQLITE_NOTADB, SQLITE_BUSY, …) and its message.
 struct StoreError {
@@ -10,4 +10,4 @@ struct StoreError {
     QString message;
 };
 
-} // namespace orvanta::video_player
+} // namespace orvanta::cubits::video_player

@@ -1,19 +1,17 @@
-#include "watched_fifths_store.h"
+#include "orvanta/cubits/video_player/watched_fifths_store.h"
 
-#include "schema_migration.h"
+#include "orvanta/cubits/video_player/logging.h"
+
+#include "orvanta/cubits/video_player/schema_migration.h"
 
 #include <sqlite3.h>
-
-#include <QLoggingCategory>
 
 #include <array>
 #include <utility>
 
-namespace orvanta::video_player {
+namespace orvanta::cubits::video_player {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcVideoPlayer, "lumora.video_player")
 
 // Version 1: one row per stored fifth.
 constexpr std::array<SchemaStep, 1> schema = {{
@@ -171,4 +169,4 @@ bool WatchedFifthsStore::fail(StoreError error) {
     return false;
 }
 
-} // namespace orvanta::video_player
+} // namespace orvanta::cubits::video_player

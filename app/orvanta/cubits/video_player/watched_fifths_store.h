@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store_error.h"
+#include "orvanta/cubits/video_player/store_error.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace orvanta::video_player {
+namespace orvanta::cubits::video_player {
 
 // Which fifths of each video a learner has watched, kept in one SQLite file across runs. A box holds the
 // fifths (1 to 5, each once) of one learner and one video file; see boxName.
@@ -65,4 +65,4 @@ private:
     StoreError m_error;
 };
 
-} // namespace orvanta::video_player
+} // namespace orvanta::cubits::video_player

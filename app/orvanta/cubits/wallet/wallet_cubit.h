@@ -1,19 +1,24 @@
 #pragma once
 
-#include "wallet_state.h"
+#include "orvanta/cubits/cubit_services.h"
+#include "orvanta/cubits/wallet/wallet_state.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+namespace orvanta::cubits::wallet {
 
 // A long-lived state holder of the service locator, created in the loading state.
 class WalletCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("WalletCubit belongs to the service locator")
-    Q_PROPERTY(WalletState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(orvanta::cubits::wallet::WalletState state READ state NOTIFY stateChanged)
 
 public:
-    explicit WalletCubit(QObject* parent = nullptr);
+    // Its clock, repository and router come from the composition root unless given.
+    explicit WalletCubit(orvanta::cubits::CubitServices services = orvanta::cubits::CubitServices(),
+                         QObject* parent = nullptr);
 
     [[nodiscard]] const WalletState& state() const { return m_state; }
 
@@ -25,5 +30,8 @@ signals:
     void stateChanged();
 
 private:
+    orvanta::cubits::CubitServices m_services;
     WalletState m_state;
 };
+
+} // namespace orvanta::cubits::wallet

@@ -6,19 +6,19 @@
 
 #include <optional>
 
-namespace wallet {
+namespace orvanta::cubits::wallet {
+
 Q_NAMESPACE
 QML_NAMED_ELEMENT(WalletStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
-} // namespace wallet
 
 // The state of WalletCubit. For now only its load status; the answer and the failure message join it
 // together with the load.
 struct WalletState {
     Q_GADGET
     QML_VALUE_TYPE(walletState)
-    Q_PROPERTY(wallet::Status status MEMBER status CONSTANT)
+    Q_PROPERTY(orvanta::cubits::wallet::Status status MEMBER status CONSTANT)
 
 public:
     wallet::Status status = wallet::Status::loading;
@@ -33,3 +33,5 @@ public:
     [[nodiscard]] QString toString() const;
     friend bool operator==(const WalletState&, const WalletState&) = default;
 };
+
+} // namespace orvanta::cubits::wallet

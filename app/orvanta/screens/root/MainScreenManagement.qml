@@ -3,6 +3,7 @@ import QtQuick
 import Zentrel.Widgets
 import QtQuick.Controls.Material
 import Orvanta.Routes
+import Zentrel.Widgets
 import Zentrel.Snakebar
 
 // The application shell: one light theme, right to left everywhere, the area behind the pages, the root

@@ -1,27 +1,19 @@
-#include "root_view.h"
+#include "orvanta/screens/root/root_view.h"
 
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
-namespace {
+namespace orvanta::screens::root {
 
-std::function<bool()>& splashCompleted() {
-    static std::function<bool()> isCompleted;
-    return isCompleted;
-}
-
-} // namespace
-
-QString getInitView() {
-    const std::function<bool()>& completed = splashCompleted();
+QString getInitView(app_services::AppServices& services) {
+    const std::function<bool()>& completed = services.splashCompleted();
     if (!completed || !completed()) {
         return QStringLiteral("/splash");
     }
-    zentrel::TypeRegistry& registry = zentrel::TypeRegistry::app();
-    std::shared_ptr<ZentrelAuthenticationToken> store;
+    std::shared_ptr<zentrel_authentication_token::ZentrelAuthenticationToken> store;
     try {
-        store = registry.get<ZentrelAuthenticationToken>();
-    } catch (const zentrel::RegistryError&) {
+        store = services.typeRegistry().get<zentrel_authentication_token::ZentrelAuthenticationToken>();
+    } catch (const zentrel_network::RegistryError&) {
         return QStringLiteral("/splash"); // still opening
     } catch (const std::exception&) {
         return QStringLiteral("/login"); // it could not be opened: nothing is stored
@@ -29,10 +21,4 @@ QString getInitView() {
     return store->isTokenAvailable() ? QStringLiteral("/main") : QStringLiteral("/login");
 }
 
-namespace orvanta {
-
-void setSplashCompleted(std::function<bool()> isCompleted) {
-    splashCompleted() = std::move(isCompleted);
-}
-
-} // namespace orvanta
+} // namespace orvanta::screens::root

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "app_services/app_services.h"
+
 #include <QString>
 
-#include <functional>
+namespace orvanta::screens::root {
 
 // The path the root view's outlet shows while the current route is "/" itself: "/splash" until the splash
-// has completed (and while the token store's storage is still opening), then "/main" with a stored token
-// and "/login" without one. Asked anew at every rebuild.
-QString getInitView();
+// has completed (AppServices::splashCompleted(), and while the token store's storage is still opening),
+// then "/main" with a stored token and "/login" without one. Asked anew at every rebuild.
+QString getInitView(app_services::AppServices& services = app_services::AppServices::instance());
 
-namespace orvanta {
-
-// Tells the root view whether the splash has completed; the splash's state holder plugs in here, and its
-// first read creates that holder. Until something is set, the splash shows.
-void setSplashCompleted(std::function<bool()> isCompleted);
-
-} // namespace orvanta
+} // namespace orvanta::screens::root

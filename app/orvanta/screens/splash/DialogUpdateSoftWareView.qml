@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zentrel.Widgets
 import Responsive.Tools
-import Orvanta.Screens.Splash
+import Orvanta.Cubits.Splash
 
 // The update dialog: title, the answer's description, and "بروزرسانی" alone (forced) or beside
 // "انصراف" (optional). It cannot be dismissed; `dialog` decides when it closes.

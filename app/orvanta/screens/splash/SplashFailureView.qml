@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 import Zentrel.Widgets
+import Orvanta.Cubits.Splash
 import Orvanta.Screens.Splash
 
 // The splash's failed check: the message and a retry button that runs the whole check again.

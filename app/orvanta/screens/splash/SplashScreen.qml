@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Zentrel.Widgets
+import Orvanta.Cubits.Splash
 import Orvanta.Screens.Splash
 
 // The screen of "/splash": the picture, the flavour's splash text, the failure view while the check has

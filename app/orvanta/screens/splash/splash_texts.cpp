@@ -1,15 +1,22 @@
-#include "splash_texts.h"
+#include "orvanta/screens/splash/splash_texts.h"
+
+#include "app_services/app_services.h"
 
 #include "zentrel_widgets/flavors_config.h"
 
+namespace orvanta::screens::splash {
+
 QString SplashTexts::splashText() {
     // Read by a view: a start-up that has not set the flavour yet must not throw through the QML engine.
-    if (!FlavorsConfig::hasInstance()) {
+    const app_services::AppServices& services = app_services::AppServices::instance();
+    if (!services.hasFlavour()) {
         return {};
     }
-    return FlavorsConfig::instance().getString(Keys::splashText).value_or(QString());
+    return services.flavour().getString(zentrel_widgets::Keys::splashText).value_or(QString());
 }
 
 QString SplashTexts::retryLabel() {
     return QStringLiteral("تلاش مجدد");
 }
+
+} // namespace orvanta::screens::splash

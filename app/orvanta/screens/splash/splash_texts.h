@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::screens::splash {
+
 // The splash's own texts for its views.
 class SplashTexts : public QObject {
     Q_OBJECT
@@ -19,3 +21,5 @@ public:
     [[nodiscard]] static QString splashText();
     [[nodiscard]] static QString retryLabel();
 };
+
+} // namespace orvanta::screens::splash

@@ -1,8 +1,9 @@
-#include "file_download.h"
+#include "orvanta/services/download/file_download.h"
 
+#include "app_services/app_services.h"
+
+#include "engine/services/web_address.h"
 #include "orvanta/utils/diagnostics.h"
-#include "orvanta/utils/platform_services.h"
-#include "orvanta/utils/web_address.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
@@ -17,15 +18,14 @@
 
 #include <memory>
 
-namespace orvanta {
+namespace orvanta::services::download {
 
 namespace {
 
 constexpr int maxRedirects = 5;
-std::chrono::milliseconds g_inactivityLimit{30000};
 
 void showFailure() {
-    Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
+    zentrel_snakebar::Snackbar::showError(QStringLiteral("مشکلی پیش آمده است"));
 }
 
 } // namespace
@@ -41,26 +41,23 @@ QString addressForLog(const QString& address) {
     return QUrl(address).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
-void setDownloadInactivityLimit(std::chrono::milliseconds limit) {
-    g_inactivityLimit = limit;
-}
-
-QCoro::Task<> download(QString address, QString fileName) {
-    printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
+QCoro::Task<> download(QString address, QString fileName, app_services::AppServices& services) {
+    orvanta::utils::printDiagnostic(QStringLiteral("start download ") + addressForLog(address));
     const QUrl url(address);
-    if (!isWebAddress(url)) {
+    if (!engine::isWebAddress(url)) {
         showFailure();
         co_return;
     }
 
     // A fresh client for every download: nothing of the gateway's session reaches the file's host.
     auto network = std::make_unique<QNetworkAccessManager>();
-    network->setCookieJar(new zentrel::NoCookieJar(network.get()));
+    network->setCookieJar(new zentrel_widgets::NoCookieJar(network.get()));
     network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(maxRedirects);
     std::unique_ptr<QNetworkReply> reply(network->get(request));
-    new zentrel::ReplyInactivityGuard(reply.get(), g_inactivityLimit);
+    new zentrel_widgets::ReplyInactivityGuard(reply.get(), services.downloadInactivityLimit(),
+                                              services.clock());
     if (!reply->isFinished()) {
         co_await qCoro(reply.get(), &QNetworkReply::finished);
     }
@@ -73,12 +70,12 @@ QCoro::Task<> download(QString address, QString fileName) {
     QByteArray bytes = reply->readAll();
     reply.reset();
     network.reset();
-    co_await saveAs(std::move(bytes), downloadFileName(fileName));
+    co_await saveAs(std::move(bytes), downloadFileName(fileName), services);
 }
 
-QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
-    engine::ServiceRegistry* services = platformServices();
-    engine::FileDialogService* dialogs = services ? services->get<engine::FileDialogService>() : nullptr;
+QCoro::Task<> saveAs(QByteArray bytes, QString fileName, app_services::AppServices& services) {
+    engine::ServiceRegistry* platform = services.platformServices();
+    engine::FileDialogService* dialogs = platform ? platform->get<engine::FileDialogService>() : nullptr;
     if (!dialogs) {
         showFailure();
         co_return;
@@ -87,7 +84,7 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     if (!path || path->isEmpty()) {
         co_return;
     }
-    printDiagnostic(QStringLiteral("🐞"));
+    orvanta::utils::printDiagnostic(QStringLiteral("🐞"));
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
@@ -95,4 +92,4 @@ QCoro::Task<> saveAs(QByteArray bytes, QString fileName) {
     }
 }
 
-} // namespace orvanta
+} // namespace orvanta::services::download

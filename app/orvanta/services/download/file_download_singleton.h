@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace orvanta::services::download {
+
 // The file download for the views, started without waiting.
 class FileDownloadSingleton : public QObject {
     Q_OBJECT
@@ -14,3 +16,5 @@ public:
 
     Q_INVOKABLE static void download(const QString& address, const QString& fileName);
 };
+
+} // namespace orvanta::services::download

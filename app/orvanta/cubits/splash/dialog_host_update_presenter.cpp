@@ -1,12 +1,16 @@
-#include "dialog_host_update_presenter.h"
+#include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 
-#include "dialog_update_software.h"
+#include "orvanta/cubits/splash/logging.h"
+
+#include "orvanta/cubits/splash/dialog_update_software.h"
 
 #include "orvanta/routes/dialog_host.h"
 
 #include <QVariantMap>
 
-DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::DialogHost*()> host)
+namespace orvanta::cubits::splash {
+
+DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::routes::DialogHost*()> host)
     : m_host(std::move(host)) {}
 
 QUrl DialogHostUpdatePresenter::viewUrl() {
@@ -14,16 +18,18 @@ QUrl DialogHostUpdatePresenter::viewUrl() {
 }
 
 void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> dialog) {
-    orvanta::DialogHost* host = m_host ? m_host() : nullptr;
+    orvanta::routes::DialogHost* host = m_host ? m_host() : nullptr;
     QObject* view =
         host ? host->open(viewUrl(), {{QStringLiteral("dialog"), QVariant::fromValue(dialog.get())}},
                           /*dismissible=*/false)
              : nullptr;
     if (!view) {
         // The splash always gives the dialog a window; without one the learner stays on the splash.
-        qWarning("splash: the update dialog could not be shown");
+        qCWarning(lcSplash, "splash: the update dialog could not be shown");
         return;
     }
     // The view closes itself when the decisions ask it to; they go with it.
     dialog.release()->setParent(view);
 }
+
+} // namespace orvanta::cubits::splash

@@ -6,15 +6,17 @@
 
 #include <functional>
 
-namespace orvanta {
+namespace orvanta::routes {
 class DialogHost;
 }
+
+namespace orvanta::cubits::splash {
 
 // Shows the update dialog through the router's dialog host, not dismissible.
 class DialogHostUpdatePresenter final : public UpdateDialogPresenter {
 public:
     // `host` gives the dialog host at the moment a dialog is shown (nothing while no window exists).
-    explicit DialogHostUpdatePresenter(std::function<orvanta::DialogHost*()> host);
+    explicit DialogHostUpdatePresenter(std::function<orvanta::routes::DialogHost*()> host);
 
     void present(std::unique_ptr<DialogUpdateSoftWare> dialog) override;
 
@@ -22,5 +24,7 @@ public:
     static QUrl viewUrl();
 
 private:
-    std::function<orvanta::DialogHost*()> m_host;
+    std::function<orvanta::routes::DialogHost*()> m_host;
 };
+
+} // namespace orvanta::cubits::splash

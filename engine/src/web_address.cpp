@@ -1,10 +1,10 @@
-#include "web_address.h"
+#include "engine/services/web_address.h"
 
-namespace orvanta {
+namespace engine {
 
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-} // namespace orvanta
+} // namespace engine

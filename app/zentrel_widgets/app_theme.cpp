@@ -1,4 +1,6 @@
-#include "app_theme.h"
+#include "zentrel_widgets/app_theme.h"
+
+namespace zentrel_widgets {
 
 QVariantMap AppTheme::primarySwatch() {
     // The ten-step swatch of 0xFF004C52: tints 0.9 … 0.2, the colour itself, shades 0.1 … 0.4.
@@ -23,3 +25,5 @@ QColor AppTheme::inputBorderFor(bool focused, bool error) {
     }
     return focused ? inputBorderFocused() : inputBorder();
 }
+
+} // namespace zentrel_widgets

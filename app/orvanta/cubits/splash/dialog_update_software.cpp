@@ -1,10 +1,14 @@
-#include "dialog_update_software.h"
+#include "orvanta/cubits/splash/dialog_update_software.h"
+
+#include "engine/services/web_address.h"
+
+namespace orvanta::cubits::splash {
 
 DialogUpdateSoftWare::MissingForceFlag::MissingForceFlag()
     : std::runtime_error("the version answer does not say whether the update is required") {}
 
 std::unique_ptr<DialogUpdateSoftWare>
-DialogUpdateSoftWare::create(std::shared_ptr<const AppVersionModel> answer,
+DialogUpdateSoftWare::create(std::shared_ptr<const orvanta::models::AppVersionModel> answer,
                              std::function<void()> cancelAction, Opener openInBrowser) {
     if (!answer || !answer->isForceUpdate) {
         throw MissingForceFlag();
@@ -14,8 +18,9 @@ DialogUpdateSoftWare::create(std::shared_ptr<const AppVersionModel> answer,
         std::move(answer), forced, std::move(cancelAction), std::move(openInBrowser)));
 }
 
-DialogUpdateSoftWare::DialogUpdateSoftWare(std::shared_ptr<const AppVersionModel> answer, bool forced,
-                                           std::function<void()> cancelAction, Opener openInBrowser)
+DialogUpdateSoftWare::DialogUpdateSoftWare(std::shared_ptr<const orvanta::models::AppVersionModel> answer,
+                                           bool forced, std::function<void()> cancelAction,
+                                           Opener openInBrowser)
     : m_answer(std::move(answer))
     , m_forced(forced)
     , m_downloadLink(browserAddress(m_answer->downloadLink))
@@ -43,9 +48,7 @@ std::optional<QUrl> DialogUpdateSoftWare::browserAddress(const std::optional<QSt
         return std::nullopt;
     }
     const QUrl url(*downloadLink);
-    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!engine::isWebAddress(url)) {
         return std::nullopt;
     }
     return url;
@@ -68,3 +71,5 @@ void DialogUpdateSoftWare::cancel() {
     }
     emit closeRequested();
 }
+
+} // namespace orvanta::cubits::splash

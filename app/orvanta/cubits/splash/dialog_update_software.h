@@ -12,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace orvanta::cubits::splash {
+
 // The update dialog's decisions for one version answer: forced or optional, its texts, and what each button
 // does. The view only draws them; it cannot be dismissed and closes when closeRequested is emitted.
 class DialogUpdateSoftWare : public QObject {
@@ -39,9 +41,9 @@ public:
     };
 
     // Fails with MissingForceFlag before anything is shown when the answer lacks `isForceUpdate`.
-    static std::unique_ptr<DialogUpdateSoftWare> create(std::shared_ptr<const AppVersionModel> answer,
-                                                        std::function<void()> cancelAction,
-                                                        Opener openInBrowser);
+    static std::unique_ptr<DialogUpdateSoftWare>
+    create(std::shared_ptr<const orvanta::models::AppVersionModel> answer, std::function<void()> cancelAction,
+           Opener openInBrowser);
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString description() const;
@@ -50,7 +52,7 @@ public:
     [[nodiscard]] bool canUpdate() const { return m_downloadLink.has_value(); }
     [[nodiscard]] QString updateLabel() const;
     [[nodiscard]] QString cancelLabel() const;
-    [[nodiscard]] const AppVersionModel& answer() const { return *m_answer; }
+    [[nodiscard]] const orvanta::models::AppVersionModel& answer() const { return *m_answer; }
 
     // The address `downloadLink` names when it is an http or https address with a host; absent otherwise, so
     // nothing else is ever handed to the operating system.
@@ -66,13 +68,15 @@ signals:
     void closeRequested();
 
 private:
-    DialogUpdateSoftWare(std::shared_ptr<const AppVersionModel> answer, bool forced,
+    DialogUpdateSoftWare(std::shared_ptr<const orvanta::models::AppVersionModel> answer, bool forced,
                          std::function<void()> cancelAction, Opener openInBrowser);
 
-    std::shared_ptr<const AppVersionModel> m_answer;
+    std::shared_ptr<const orvanta::models::AppVersionModel> m_answer;
     bool m_forced;
     std::optional<QUrl> m_downloadLink;
     std::function<void()> m_cancelAction;
     Opener m_openInBrowser;
     bool m_cancelled = false;
 };
+
+} // namespace orvanta::cubits::splash

@@ -5,6 +5,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+namespace zentrel_widgets {
+
 // The application's one light theme, for every view: colours, the field style and the page settings.
 class AppTheme : public QObject {
     Q_OBJECT
@@ -53,3 +55,5 @@ public:
     // The border of an outlined input field in its state: error first, then focus.
     Q_INVOKABLE static QColor inputBorderFor(bool focused, bool error);
 };
+
+} // namespace zentrel_widgets

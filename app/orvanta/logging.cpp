@@ -1,0 +1,7 @@
+#include "orvanta/logging.h"
+
+namespace orvanta {
+
+Q_LOGGING_CATEGORY(lcOrvanta, "lumora.orvanta", QtInfoMsg)
+
+} // namespace orvanta
