@@ -7,6 +7,7 @@
 #include "app_services/app_services.h"
 
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
+#include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
@@ -99,6 +100,63 @@ private:
     RegisterBloc m_bloc;
 };
 
+// The captcha dialog: its image, fetched as the dialog opens, or the check of a typed code once the image
+// has come.
+class CaptchaRun final : public PageRun {
+public:
+    static constexpr auto typedCode = "7k3m9";
+
+    CaptchaRun(FaultRig& rig, bool verifyStep)
+        : m_rig(rig)
+        , m_verifyStep(verifyStep) {}
+
+    // Opens the dialog's holder, whose image request goes out at once.
+    bool openWithImage() {
+        create();
+        return QTest::qWaitFor([this] { return m_cubit->state().imageShown(); }, 5000);
+    }
+
+    void load() override {
+        if (!m_verifyStep) {
+            create();
+            return;
+        }
+        m_cubit->setCaptcha(QString::fromLatin1(typedCode));
+        m_cubit->verifyCaptcha();
+    }
+    [[nodiscard]] bool settled() const override {
+        if (!m_cubit) {
+            return false;
+        }
+        // A code that passes closes every dialog, this one with it, and the dialog ends there.
+        const auto& state = m_cubit->state();
+        return m_verifyStep ? !state.verifying() || m_dialogsClosed : !state.imageLoading();
+    }
+    [[nodiscard]] QString inputLost() const override {
+        const bool kept = !m_verifyStep || m_cubit->state().captchaCodeText() == QLatin1String(typedCode);
+        return kept ? QString() : QStringLiteral("captcha code");
+    }
+
+private:
+    void create() {
+        m_cubit = std::make_unique<CaptchaCubit>(
+            CaptchaCubit::Collaborators{std::make_shared<BlocRepository>(), [this] {
+                                            m_dialogsClosed = true;
+                                            m_rig.navigator().closeAllDialogs();
+                                        }});
+    }
+
+    FaultRig& m_rig;
+    bool m_verifyStep;
+    bool m_dialogsClosed = false;
+    std::unique_ptr<CaptchaCubit> m_cubit;
+};
+
+const Route kGenerateCaptcha{"GET", "/Idp/Account/GenerateCaptcha",
+                             R"({"captchaId":"1","captchaImgUrl":"https://captcha.lumora.invalid/c/1.png",)"
+                             R"("captchaText":"t1","captchaToken":"k1"})"};
+const Route kVerifyCaptcha{"POST", "/Idp/Account/VerifyCaptcha", "{}"};
+
 const Route kRegisterUser{"POST", "/Idp/UserRegistration/RegisterUser", "{}"};
 
 Route passwordLessRoute() {
@@ -110,6 +168,9 @@ Route passwordLessRoute() {
                 R"("lastName":"احمدی"})"};
 }
 
+// One entry a page: its holder brought up to its load through the real repository, the load's requests
+// with their good answers, and what "settled" and "typed input kept" mean for it. Every fault of the
+// matrix runs against every entry.
 const QList<Page>& pages() {
     static const QList<Page> all{
         {QStringLiteral("sign-in number"),
@@ -125,6 +186,20 @@ const QList<Page>& pages() {
              rig.answerWell(kRegisterUser);
              auto run = std::make_unique<SignInRun>(rig, true);
              return run->reachCodeStep() ? std::move(run) : nullptr;
+         }},
+        {QStringLiteral("captcha image"),
+         false,
+         {kGenerateCaptcha},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             return std::make_unique<CaptchaRun>(rig, false);
+         }},
+        {QStringLiteral("captcha check"),
+         false,
+         {kVerifyCaptcha},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             rig.answerWell(kGenerateCaptcha);
+             auto run = std::make_unique<CaptchaRun>(rig, true);
+             return run->openWithImage() ? std::move(run) : nullptr;
          }},
     };
     return all;
