@@ -4,7 +4,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zentrel.Widgets
-import Responsive.Tools
 import Orvanta.Cubits.Splash
 
 // The update dialog: title, the answer's description, and "بروزرسانی" alone (forced) or beside
