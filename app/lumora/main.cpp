@@ -16,16 +16,22 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickStyle>
+
 #include <QQuickWindow>
+#include <utility>
 
 namespace lumora {
 
 bool main(const engine::AppContext& context) {
+    return main(context, zentrel_widgets::lumoraFlavorsConfig());
+}
+
+bool main(const engine::AppContext& context, zentrel_widgets::FlavorsConfig flavour) {
     // The composition root of the process: everything below is its, or reads from it.
     app_services::AppServices& services = app_services::AppServices::instance();
 
     // The flavour values and the colour set, before anything reads them.
-    services.setFlavour(zentrel_widgets::lumoraFlavorsConfig());
+    services.setFlavour(std::move(flavour));
     zentrel_widgets::ColorsConfig::generate(services.typeRegistry());
 
     // The toolkit's binding: the Material style, right to left, one locale and the bundled font.

@@ -1,5 +1,6 @@
 #include "app_services/app_services.h"
 #include "await_task.h"
+#include "sample_gateway_process.h"
 
 #include "orvanta/cubits/bloc_repository/bloc_repository.h"
 
@@ -14,16 +15,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPdfDocument>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/prctl.h>
-
-#include <csignal>
 
 namespace wire = zentrel_network::wire;
 using namespace app_services;
@@ -53,30 +49,14 @@ struct Fetched {
 class TestSampleGateway : public QObject {
     Q_OBJECT
 private:
-    QProcess m_process;
-    QByteArray m_output;
-    quint16 m_port = 0;
+    testing_support::SampleGatewayProcess m_gateway;
     QNetworkAccessManager m_network;
     std::optional<QString> m_token;
     int m_removed = 0;
     int m_captchas = 0;
     std::shared_ptr<zentrel_network::ApiBaseHelper> m_api;
 
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
-    // Waits until the gateway has printed a line matching `pattern` after `from`; its first group.
-    QString waitForLine(const QRegularExpression& pattern, qsizetype from, int timeoutMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            const auto match = pattern.match(QString::fromUtf8(m_output.mid(from)));
-            if (match.hasMatch()) {
-                return match.captured(1);
-            }
-            QTest::qWait(20);
-        }
-        return {};
-    }
+    QString baseUrl() const { return m_gateway.baseUrl(); }
 
     Fetched fetch(const QString& url, const QByteArray& method = "GET", const QByteArray& body = {},
                   const QByteArray& range = {}) {
@@ -119,21 +99,10 @@ private:
 private slots:
     void initTestCase() {
         app_services::AppServices::instance().setApplicationName(QStringLiteral("Lumora"));
-        connect(&m_process, &QProcess::readyReadStandardOutput, this,
-                [this] { m_output += m_process.readAllStandardOutput(); });
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        // The gateway ends with the test, even when the test is killed.
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // A media cache of the test build's own, kept between runs like the run command's.
         const QString media =
             QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
-        m_process.start(QStringLiteral(LUMORA_BIN_DIR "/sample_gateway"),
-                        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--media"), media});
-        QVERIFY2(m_process.waitForStarted(), qPrintable(m_process.errorString()));
-        const QString port =
-            waitForLine(QRegularExpression(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+)\n)")), 0, 20000);
-        QVERIFY2(!port.isEmpty(), m_output.constData());
-        m_port = quint16(port.toUInt());
+        QVERIFY2(m_gateway.start(media), qPrintable(m_gateway.errorString()));
         ApiBaseHelper::TokenSource tokens{[this] { return m_token.has_value(); },
                                           [this] { return m_token; },
                                           [this] {
@@ -146,14 +115,6 @@ private slots:
             QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3"), tokens);
     }
 
-    void cleanupTestCase() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
     void walkThroughEveryEndpoint() {
         const BlocRepository repository(m_api);
 
@@ -164,15 +125,16 @@ private slots:
         QCOMPARE(version->isForceUpdate, std::optional<bool>(false));
 
         // Sign in: ask for a code, read the one line the gateway prints, send it back.
-        const qsizetype before = m_output.size();
+        const qsizetype before = m_gateway.output().size();
         awaitTask(m_api->post(QStringLiteral("/Idp/UserRegistration/RegisterUser"),
                               wire::encode(Json{{"phone", kPhone.toStdString()}}), false));
-        const QString code =
-            waitForLine(QRegularExpression(QStringLiteral(R"(^sign-in code for 0912\*+567: (\d{6})$)"),
-                                           QRegularExpression::MultilineOption),
-                        before, 5000);
-        QVERIFY2(!code.isEmpty(), m_output.mid(before).constData());
-        QVERIFY(!m_output.mid(before).contains(kPhone.toLatin1())); // the number itself is not printed
+        const QString code = m_gateway.waitForOutput(
+            QRegularExpression(QStringLiteral(R"(^sign-in code for 0912\*+567: (\d{6})$)"),
+                               QRegularExpression::MultilineOption),
+            before, 5000);
+        QVERIFY2(!code.isEmpty(), m_gateway.output().mid(before).constData());
+        QVERIFY(
+            !m_gateway.output().mid(before).contains(kPhone.toLatin1())); // the number itself is not printed
         QVERIFY_THROWS_EXCEPTION(
             ClientErrorException,
             awaitTask(m_api->post(
@@ -219,6 +181,13 @@ private slots:
             courses.courses.begin(), courses.courses.end(),
             [](const orvanta::models::course_model::Course& c) { return c.typeOfDisableCoursePeople == 1; }));
         QCOMPARE(dashboard->data->packages.size(), 3u);
+        // What the dashboard's cards need to show every case: a course without progress and one at 0 %.
+        QVERIFY(std::any_of(
+            courses.courses.begin(), courses.courses.end(),
+            [](const orvanta::models::course_model::Course& c) { return !c.seenPercent.has_value(); }));
+        QVERIFY(
+            std::any_of(courses.courses.begin(), courses.courses.end(),
+                        [](const orvanta::models::course_model::Course& c) { return c.seenPercent == 0; }));
         const Fetched picture = fetch(*courses.courses[0].image);
         QCOMPARE(picture.status, 200);
         QCOMPARE(QImage::fromData(picture.body).size(), QSize(640, 360));
@@ -226,6 +195,9 @@ private slots:
         const auto package =
             awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[1].id)));
         QVERIFY(package->data->packageName && !package->data->courses->courses.empty());
+        const auto fiveCourses =
+            awaitTask(repository.getPackageDetails(QString::number(*dashboard->data->packages[0].id)));
+        QCOMPARE(fiveCourses->data->courses->courses.size(), 5u);
         QVERIFY_THROWS_EXCEPTION(ClientErrorException, awaitTask(repository.getPackageDetails("12&x")));
         const auto completed = awaitTask(repository.getCompletedCourses());
         QCOMPARE(completed->data->output.size(), 2u);

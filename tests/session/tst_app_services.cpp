@@ -101,15 +101,18 @@ private slots:
         using namespace orvanta::cubits;
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("profile") << profile::ProfileState{}.toString()
-                                 << "ProfileState(status: Status.loading)";
+        QTest::newRow("profile")
+            << profile::ProfileState{}.toString()
+            << "ProfileState(status: Status.loading, failureMessage: null, profileModel: null)";
         QTest::newRow("dashboard")
-            << dashboard::DashboardState{}.copyWith(dashboard::Status::loaded).toString()
-            << "DashboardState(status: Status.loaded)";
-        QTest::newRow("completed courses") << completed_courses::CompletedCoursesState{}
-                                                  .copyWith(completed_courses::Status::failure)
-                                                  .toString()
-                                           << "CompletedCoursesState(status: Status.failure)";
+            << dashboard::DashboardState{}.copyWith({.status = dashboard::Status::loaded}).toString()
+            << "DashboardState(status: Status.loaded, failureMessage: null, dashboardModel: null)";
+        QTest::newRow("completed courses")
+            << completed_courses::CompletedCoursesState{}
+                   .copyWith({.status = completed_courses::Status::failure, .failureMessage = "خطا"})
+                   .toString()
+            << "CompletedCoursesState(status: Status.failure, failureMessage: خطا, completedCoursesModel: "
+               "null)";
         QTest::newRow("wallet") << wallet::WalletState{}.toString() << "WalletState(status: Status.loading)";
     }
     void textForms() {

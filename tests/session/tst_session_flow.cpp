@@ -32,6 +32,8 @@ using namespace orvanta::cubits;
 using namespace std::chrono_literals;
 using zentrel_barbarian::Barbarian;
 using zentrel_network::TypeRegistry;
+namespace dashboard = orvanta::cubits::dashboard;
+namespace profile = orvanta::cubits::profile;
 
 namespace {
 
@@ -53,6 +55,7 @@ class TestSessionFlow : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
+    std::unique_ptr<testing_support::FakeGateway> m_gateway;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -62,13 +65,25 @@ private:
             .get<zentrel_authentication_token::ZentrelAuthenticationToken>();
     }
 
-    // What main does: the token store pending on a storage that takes a while to open, and the locator,
-    // in fresh services with this case's clock, router and splash.
+    // What main does: the token store pending on a storage that takes a while to open, the HTTP client
+    // (here to a gateway that holds the holders' loads) and the locator, in fresh services with this
+    // case's clock, router and splash.
     void start() {
         m_time->restart();
         app_services::AppServices& services = app_services::AppServices::instance();
         services.setNavigator(m_router.get());
         services.setSplashCompleted([this] { return m_splashCompleted; });
+        m_gateway = std::make_unique<testing_support::FakeGateway>();
+        auto held = testing_support::FakeResponse::json(200, "{}");
+        held.hold = true;
+        for (const char* sub : {"7", "8", "9"}) {
+            m_gateway->on("GET", QByteArray("/People/api/People/GetById?peopleId=") + sub, held);
+        }
+        m_gateway->on("GET", "/orvanta/api/Basket/UserAllCourseAndPackage", held);
+        ApiBaseHelper::initialize(
+            m_gateway->baseUrl(), nullptr, nullptr, QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+            {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}},
+            services.typeRegistry());
         const auto delay = m_openDelay;
         Barbarian::setStoreOpener(
             [delay]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
@@ -107,6 +122,7 @@ private slots:
     void cleanup() {
         m_router.reset();
         m_time.reset();
+        m_gateway.reset();
     }
 
     void withoutTokenOnlyNavigates() {
@@ -123,6 +139,19 @@ private slots:
         QVERIFY(created<orvanta::cubits::wallet::WalletCubit>());
         // Only its own page's retry link loads it.
         QVERIFY(!created<orvanta::cubits::completed_courses::CompletedCoursesCubit>());
+        // The profile of the signed-in learner and the dashboard are on their way, at the same time.
+        QVERIFY(m_gateway->waitForRequests(2));
+        QStringList targets;
+        for (const auto& request : m_gateway->requests()) {
+            targets << QString::fromLatin1(request.target);
+        }
+        targets.sort();
+        QCOMPARE(targets, QStringList({"/People/api/People/GetById?peopleId=7",
+                                       "/orvanta/api/Basket/UserAllCourseAndPackage"}));
+        QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::profile::ProfileCubit>()->state().status,
+                 profile::Status::loading);
+        QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::dashboard::DashboardCubit>()->state().status,
+                 dashboard::Status::loading);
     }
 
     void signOutThenSignInGivesNewHolders() {

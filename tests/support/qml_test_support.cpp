@@ -14,7 +14,12 @@ namespace testing_support {
 
 std::unique_ptr<QQmlEngine> createQmlEngine() {
     lumoraImportQmlModules();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Once: the style cannot change after the first engine has loaded the controls.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
     static const bool fonts = zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR));
     Q_UNUSED(fonts);
     auto engine = std::make_unique<QQmlEngine>();

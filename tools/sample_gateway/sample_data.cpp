@@ -100,6 +100,10 @@ SampleData::SampleData(QString baseUrl, QDateTime now)
          "faculty-engineering.png", QColor(0xFF43A047), 6},
         {509, QStringLiteral("منطق و استدلال ریاضی"), 0, QStringLiteral("دکتر مریم احمدی"), science,
          "faculty-science.png", QColor(0xFF8E24AA), 6},
+        {510, QStringLiteral("زیست‌شناسی پایه دهم"), 11, QStringLiteral("استاد علی رضایی"),
+         science, "faculty-science.png", QColor(0xFF2E7D32), 0},
+        {511, QStringLiteral("ادبیات فارسی پایه دهم"), 11, QStringLiteral("دکتر مریم احمدی"), science,
+         "faculty-science.png", QColor(0xFF6A1B9A), 0, false, false, false, true},
     };
     m_teacherPictures = {
         {QStringLiteral("دکتر مریم احمدی"), "teacher-ahmadi.png"},
@@ -420,7 +424,7 @@ Json SampleData::courseCards(const QList<qint64>& ids,
                              {"allStatus", 1},
                              {"facultyName", text(c->faculty)},
                              {"facultyIcon", text(mediaUrl(QStringLiteral("img/") + c->facultyIcon))},
-                             {"seenPercent", seenPercent(c->id)},
+                             {"seenPercent", c->noProgress ? Json(nullptr) : Json(seenPercent(c->id))},
                              {"inOrder", ++position},
                              {"typeOfDisableCoursePeople", c->disabled ? 1 : 0},
                              {"createDate", date(-45 + int(c->id % 7))}});
@@ -429,7 +433,7 @@ Json SampleData::courseCards(const QList<qint64>& ids,
 }
 
 QList<qint64> SampleData::dashboardCourseIds() const {
-    return {501, 502, 503, 504, 505, 506, 507, 508, 509};
+    return {501, 502, 503, 510, 511, 504, 505, 506, 507, 508, 509};
 }
 
 QList<qint64> SampleData::completedCourseIds() const {

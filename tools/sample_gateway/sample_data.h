@@ -60,6 +60,7 @@ private:
         bool disabled = false;
         bool unpaidInstalment = false;
         bool beingUpdated = false;
+        bool noProgress = false; // its card carries no seen share at all
     };
     struct Package {
         qint64 id;

@@ -13,6 +13,11 @@ QUrl page(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Routes/") + QLatin1String(file));
 }
 
+// A page of a screen's own module: "qrc:/qt/qml/Orvanta/Screens/Main/DashboardPage.qml".
+QUrl screen(const char* module, const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/") + QLatin1String(module) + QLatin1Char('/') +
+                QLatin1String(file));
+}
 const QUrl rootView(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Root/RootView.qml"));
 
 // Pages whose screens have not been built yet show their route's title or name.
@@ -26,26 +31,26 @@ std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailab
 
     RouteDefinition main{ResponsiveExtension::paths(Routes::main),
                          QStringLiteral("MainScreen"),
-                         page("MainScreenPlaceholder.qml"),
+                         screen("Main", "MainScreen.qml"),
                          QString(),
                          {auth},
                          {}};
     main.children = {
         {ResponsiveExtension::paths(Routes::dashboard),
          QStringLiteral("DashboardPage"),
-         placeholder,
+         screen("Main", "DashboardPage.qml"),
          QStringLiteral("داشبورد"),
          {auth},
          {}},
         {ResponsiveExtension::paths(Routes::myCourses),
          QStringLiteral("MyCoursesPage"),
-         placeholder,
+         screen("Main", "MyCoursesPage.qml"),
          QStringLiteral("دوره های من"),
          {auth},
          {}},
         {ResponsiveExtension::paths(Routes::completedCourses),
          QStringLiteral("CompletedCoursesPage"),
-         placeholder,
+         screen("Main", "CompletedCoursesPage.qml"),
          QStringLiteral("دوره های تکمیل شده"),
          {auth},
          {}},
@@ -63,7 +68,7 @@ std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailab
          {}},
         {ResponsiveExtension::paths(Routes::packageDetails),
          QStringLiteral("PackageDetails"),
-         placeholder,
+         screen("PackageDetails", "PackageDetails.qml"),
          QStringLiteral("جزییات بسته"),
          {},
          {}},
@@ -92,7 +97,7 @@ std::vector<RouteDefinition> AppPages::routes(const TokenAvailable& tokenAvailab
         main,
         {ResponsiveExtension::paths(Routes::purchaseInvoice),
          QStringLiteral("PurchaseInvoiceScreen"),
-         placeholder,
+         screen("PurchaseInvoice", "PurchaseInvoiceScreen.qml"),
          QString(),
          {},
          {}},

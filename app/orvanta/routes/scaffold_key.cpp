@@ -17,20 +17,28 @@ void ScaffoldKey::attachDrawer(QObject* drawer) {
             if (guard) {
                 QMetaObject::invokeMethod(guard, "close");
             }
+        },
+        [guard] {
+            if (guard) {
+                QMetaObject::invokeMethod(guard, "open");
+            }
         });
 }
 
-void ScaffoldKey::attach(QObject* owner, std::function<bool()> isOpen, std::function<void()> close) {
+void ScaffoldKey::attach(QObject* owner, std::function<bool()> isOpen, std::function<void()> close,
+                         std::function<void()> open) {
     if (m_owner) {
         disconnect(m_owner, nullptr, this, nullptr);
     }
     m_owner = owner;
     m_isOpen = std::move(isOpen);
     m_close = std::move(close);
+    m_open = std::move(open);
     if (owner) {
         connect(owner, &QObject::destroyed, this, [this] {
             m_isOpen = nullptr;
             m_close = nullptr;
+            m_open = nullptr;
             emit attachedChanged();
         });
     }
@@ -45,6 +53,7 @@ void ScaffoldKey::detach(QObject* owner) {
     m_owner = nullptr;
     m_isOpen = nullptr;
     m_close = nullptr;
+    m_open = nullptr;
     emit attachedChanged();
 }
 
@@ -55,6 +64,12 @@ bool ScaffoldKey::isDrawerOpen() const {
 void ScaffoldKey::closeDrawer() {
     if (m_owner && m_close) {
         m_close();
+    }
+}
+
+void ScaffoldKey::openDrawer() {
+    if (m_owner && m_open) {
+        m_open();
     }
 }
 

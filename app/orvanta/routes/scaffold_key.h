@@ -9,7 +9,8 @@
 namespace orvanta::routes {
 
 // Reaches the drawer of one page frame (the main screen's, the course content screen's) while that frame
-// exists: the frame attaches its drawer, and the back navigation asks whether it is open and closes it.
+// exists: the frame attaches its drawer, its menu button opens it, and the back navigation asks whether
+// it is open and closes it.
 class ScaffoldKey : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,10 +20,11 @@ class ScaffoldKey : public QObject {
 public:
     using QObject::QObject;
 
-    // Attaches a QML Drawer: open while it is visible, closed through its close().
+    // Attaches a QML Drawer: open while it is visible, opened and closed through its open() and close().
     Q_INVOKABLE void attachDrawer(QObject* drawer);
-    // Attaches a drawer through two functions, for as long as `owner` lives.
-    void attach(QObject* owner, std::function<bool()> isOpen, std::function<void()> close);
+    // Attaches a drawer through its functions, for as long as `owner` lives.
+    void attach(QObject* owner, std::function<bool()> isOpen, std::function<void()> close,
+                std::function<void()> open = nullptr);
     // Detaches what `owner` attached.
     Q_INVOKABLE void detach(QObject* owner);
 
@@ -30,6 +32,8 @@ public:
     // False while no frame is attached.
     [[nodiscard]] Q_INVOKABLE bool isDrawerOpen() const;
     Q_INVOKABLE void closeDrawer();
+    // Nothing while no frame is attached.
+    Q_INVOKABLE void openDrawer();
 
 signals:
     void attachedChanged();
@@ -38,6 +42,7 @@ private:
     QPointer<QObject> m_owner;
     std::function<bool()> m_isOpen;
     std::function<void()> m_close;
+    std::function<void()> m_open;
 };
 
 // The key of the main screen's page frame (the composition root's).

@@ -3,12 +3,14 @@
 #include "orvanta/cubits/completed_courses/completed_courses_state.h"
 #include "orvanta/cubits/cubit_services.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvanta::cubits::completed_courses {
 
-// A long-lived state holder of the service locator, created in the loading state.
+// The completed-courses page's state holder. It belongs to the service locator from its first use until
+// sign-out and is loaded only by its page's retry; the page borrows it.
 class CompletedCoursesCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,14 +24,17 @@ public:
 
     [[nodiscard]] const CompletedCoursesState& state() const { return m_state; }
 
-    // Starts the load. The request and its answer come with the screen that shows them; until then this
-    // starts nothing and the state stays loading.
+    // Starts one load and returns at once (the failure view's retry).
     Q_INVOKABLE void getData();
+    // The same load, for a caller that waits for it.
+    QCoro::Task<> load();
 
 signals:
     void stateChanged();
 
 private:
+    void emitState(const CompletedCoursesState& next);
+
     orvanta::cubits::CubitServices m_services;
     CompletedCoursesState m_state;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "orvanta/models/completed_courses_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace orvanta::cubits::completed_courses {
@@ -13,24 +16,30 @@ QML_NAMED_ELEMENT(CompletedCoursesStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
 
-// The state of CompletedCoursesCubit. For now only its load status; the answer and the failure message join
-// it together with the load.
+// The state of CompletedCoursesCubit: the load status, the last failure's text and the last answer.
 struct CompletedCoursesState {
     Q_GADGET
     QML_VALUE_TYPE(completedCoursesState)
     Q_PROPERTY(orvanta::cubits::completed_courses::Status status MEMBER status CONSTANT)
+    // The empty text when there is none.
+    Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    completed_courses::Status status = completed_courses::Status::loading;
+    using Model = std::shared_ptr<const orvanta::models::CompletedCoursesModel>;
 
-    [[nodiscard]] CompletedCoursesState
-    copyWith(std::optional<completed_courses::Status> newStatus = std::nullopt) const {
-        CompletedCoursesState copy = *this;
-        if (newStatus) {
-            copy.status = *newStatus;
-        }
-        return copy;
-    }
+    // The fields a copy takes anew; the others keep their values.
+    struct Change {
+        std::optional<Status> status = {};
+        std::optional<QString> failureMessage = {};
+        std::optional<Model> completedCoursesModel = {};
+    };
+
+    Status status = Status::loading;
+    std::optional<QString> failureMessage;
+    Model completedCoursesModel; // compared by identity
+
+    [[nodiscard]] CompletedCoursesState copyWith(const Change& change) const;
+    [[nodiscard]] QString failureMessageText() const { return failureMessage.value_or(QString()); }
     [[nodiscard]] QString toString() const;
     friend bool operator==(const CompletedCoursesState&, const CompletedCoursesState&) = default;
 };

@@ -1,11 +1,20 @@
 #include "orvanta/cubits/dashboard/dashboard_cubit.h"
 
-#include "zentrel_network/enum_text.h"
+#include "orvanta/cubits/load_rule/load_rule.h"
 
 namespace orvanta::cubits::dashboard {
 
+DashboardState DashboardState::copyWith(const Change& change) const {
+    DashboardState next = *this;
+    next.status = change.status.value_or(status);
+    next.failureMessage = change.failureMessage ? change.failureMessage : failureMessage;
+    next.dashboardModel = change.dashboardModel.value_or(dashboardModel);
+    return next;
+}
+
 QString DashboardState::toString() const {
-    return QStringLiteral("DashboardState(status: %1)").arg(zentrel_network::enumText(status));
+    return load_rule::loadStateText("DashboardState", status, failureMessage, "dashboardModel",
+                                    "DashboardModel", dashboardModel != nullptr);
 }
 
 DashboardCubit::DashboardCubit(orvanta::cubits::CubitServices services, QObject* parent)
@@ -13,7 +22,30 @@ DashboardCubit::DashboardCubit(orvanta::cubits::CubitServices services, QObject*
     , m_services(std::move(services)) {}
 
 void DashboardCubit::getData() {
-    // Nothing to load yet: the request and its answer model come with this holder's own screen.
+    load();
+}
+
+QCoro::Task<> DashboardCubit::load() {
+    using Model = DashboardState::Model;
+    return load_rule::runLoad<DashboardState, Model>(
+        {this, [this] { return m_state; },
+         [this](const DashboardState& next) {
+             emitState(next);
+         }},
+        [repository = m_services.repository()] { return repository.getDashboard(); },
+        // The answer first, then the status: two states.
+        [this](Model answer) {
+            emitState(m_state.copyWith({.dashboardModel = std::move(answer)}));
+            emitState(m_state.copyWith({.status = Status::loaded}));
+        });
+}
+
+void DashboardCubit::emitState(const DashboardState& next) {
+    if (next == m_state) {
+        return;
+    }
+    m_state = next;
+    emit stateChanged();
 }
 
 } // namespace orvanta::cubits::dashboard

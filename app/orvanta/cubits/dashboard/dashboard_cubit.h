@@ -3,12 +3,14 @@
 #include "orvanta/cubits/cubit_services.h"
 #include "orvanta/cubits/dashboard/dashboard_state.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvanta::cubits::dashboard {
 
-// A long-lived state holder of the service locator, created in the loading state.
+// The dashboard's state holder: the learner's bought packages and courses. It belongs to the service
+// locator from its first use until sign-out; pages borrow it, and its last state survives leaving them.
 class DashboardCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,14 +24,17 @@ public:
 
     [[nodiscard]] const DashboardState& state() const { return m_state; }
 
-    // Starts the load. The request and its answer come with the screen that shows them; until then this
-    // starts nothing and the state stays loading.
+    // Starts one load and returns at once (the sign-in's load, the failure view's retry).
     Q_INVOKABLE void getData();
+    // The same load, for a caller that waits for it.
+    QCoro::Task<> load();
 
 signals:
     void stateChanged();
 
 private:
+    void emitState(const DashboardState& next);
+
     orvanta::cubits::CubitServices m_services;
     DashboardState m_state;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "orvanta/models/dashboard_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace orvanta::cubits::dashboard {
@@ -13,23 +16,30 @@ QML_NAMED_ELEMENT(DashboardStatus)
 enum class Status { loading, loaded, failure };
 Q_ENUM_NS(Status)
 
-// The state of DashboardCubit. For now only its load status; the answer and the failure message join it
-// together with the load.
+// The state of DashboardCubit: the load status, the last failure's text and the last answer.
 struct DashboardState {
     Q_GADGET
     QML_VALUE_TYPE(dashboardState)
     Q_PROPERTY(orvanta::cubits::dashboard::Status status MEMBER status CONSTANT)
+    // The empty text when there is none.
+    Q_PROPERTY(QString failureMessage READ failureMessageText CONSTANT)
 
 public:
-    dashboard::Status status = dashboard::Status::loading;
+    using Model = std::shared_ptr<const orvanta::models::DashboardModel>;
 
-    [[nodiscard]] DashboardState copyWith(std::optional<dashboard::Status> newStatus = std::nullopt) const {
-        DashboardState copy = *this;
-        if (newStatus) {
-            copy.status = *newStatus;
-        }
-        return copy;
-    }
+    // The fields a copy takes anew; the others keep their values.
+    struct Change {
+        std::optional<Status> status = {};
+        std::optional<QString> failureMessage = {};
+        std::optional<Model> dashboardModel = {};
+    };
+
+    Status status = Status::loading;
+    std::optional<QString> failureMessage;
+    Model dashboardModel; // compared by identity
+
+    [[nodiscard]] DashboardState copyWith(const Change& change) const;
+    [[nodiscard]] QString failureMessageText() const { return failureMessage.value_or(QString()); }
     [[nodiscard]] QString toString() const;
     friend bool operator==(const DashboardState&, const DashboardState&) = default;
 };

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zentrel.Widgets
+import Orvanta.Screens.Main
+
+// The large and medium course card: the image at the start, the texts beside it, the badges over the
+// card.
+Item {
+    id: root
+
+    required property courseCard card
+    property real cardHeight: 250
+    property real imageWidth: 359
+    property real imageHeight: 179
+
+    objectName: "courseItem"
+    implicitHeight: cardHeight
+
+    CardSurface {
+        objectName: "courseCardSurface"
+        anchors.fill: parent
+        onClicked: MainShell.openCourse(root.card)
+    }
+    // Over the card, which takes the presses: nothing in here handles the pointer.
+    Item {
+        objectName: "courseCardContent"
+        anchors.fill: parent
+        opacity: root.card.contentOpacity
+
+        ZentrelFadeInImage {
+            id: image
+            objectName: "courseImage"
+            anchors.verticalCenter: parent.verticalCenter
+            // Anchors follow the mirroring: the start edge.
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            width: root.imageWidth
+            height: root.imageHeight
+            address: root.card.image
+            fillMode: Image.Stretch
+        }
+        CourseItemTexts {
+            anchors.top: image.top
+            anchors.left: image.right
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            card: root.card
+        }
+    }
+    InorderBadge {
+        // The top corner at the start edge.
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.margins: 8
+        visible: root.card.hasInOrder
+        number: root.card.inOrderText
+    }
+    DisableBadgeInfo {
+        // The bottom corner at the end edge.
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 12
+        visible: root.card.showsDisableBadge
+        card: root.card
+    }
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zentrel.Widgets
+import Orvanta.Screens.Main
+
+// A package card's texts: the faculty, the title in the primary colour and the description.
+Column {
+    id: root
+
+    required property packageCard card
+    property int titleLines: 2
+    property int descriptionLines: 4
+
+    spacing: 10
+
+    FacultyRow {
+        width: root.width
+        icon: root.card.facultyIcon
+        name: root.card.facultyName
+    }
+    ZentrelText {
+        objectName: "packageTitle"
+        width: root.width
+        text: root.card.title
+        color: Kit.primary
+        font.pixelSize: 16
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignJustify
+        maximumLineCount: root.titleLines
+        elide: Text.ElideRight
+    }
+    ZentrelText {
+        objectName: "packageDescription"
+        width: root.width
+        text: root.card.description
+        color: "#FF4A4A4A"
+        font.pixelSize: 13
+        lineHeight: 1.3
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignJustify
+        maximumLineCount: root.descriptionLines
+        elide: Text.ElideRight
+    }
+}

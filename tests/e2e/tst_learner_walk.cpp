@@ -1,0 +1,192 @@
+// The application as the entry starts it, against the real sample gateway in a child process, walked
+// through as a learner would: by what the window shows, clicks at the centre of things and typed keys.
+// The steps run in order and share one session; each later page adds its own steps here.
+#include "e2e_driver.h"
+#include "fake_clock.h"
+#include "sample_gateway_process.h"
+#include "test_window.h"
+
+#include "engine/service_registry.h"
+#include "lumora/main.h"
+#include "orvanta/routes/router_outlet.h"
+#include "zentrel_barbarian/barbarian.h"
+#include "zentrel_barbarian/memory_settings_store.h"
+#include "zentrel_widgets/flavors_config.h"
+
+#include "engine/app_entry.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWidth = 1400;
+constexpr int kHeight = 900;
+const QString kPhone = QStringLiteral("09121234567");
+const QString kPackage = QStringLiteral("بسته جامع کنکور تجربی");
+
+} // namespace
+
+class TestLearnerWalk : public QObject {
+    Q_OBJECT
+
+private:
+    testing_support::SampleGatewayProcess m_gateway;
+    testing_support::ScopedFakeClock m_time;
+    engine::ServiceRegistry m_platform;
+    std::unique_ptr<testing_support::TestWindow> m_window;
+    std::unique_ptr<e2e::Driver> m_driver;
+
+    e2e::Driver& driver() const { return *m_driver; }
+    QQuickItem* find(const char* name, QQuickItem* scope = nullptr) const {
+        return driver().find(QString::fromLatin1(name), scope);
+    }
+    // The page an outlet ("RootOutlet", "MainOutlet") shows, by its object name; empty when none.
+    QString pageIn(const char* outletName) const {
+        auto* outlet = qobject_cast<orvanta::routes::RouterOutlet*>(find(outletName));
+        QQuickItem* page = outlet ? outlet->currentPage() : nullptr;
+        return page ? page->objectName() : QString();
+    }
+    // The texts of every shown item of that name, in drawing order.
+    QStringList textsOf(const char* name, QQuickItem* scope = nullptr) const {
+        QStringList texts;
+        for (QQuickItem* item : driver().findAll(QString::fromLatin1(name), scope)) {
+            texts << e2e::Driver::textOf(item);
+        }
+        return texts;
+    }
+    void shot(const QString& name) {
+        const QString path = driver().screenshot(name);
+        QVERIFY2(!path.isEmpty(), qPrintable(name));
+        qInfo().noquote() << "screenshot:" << path;
+    }
+
+private slots:
+    void initTestCase() {
+        // A media cache of the test build's own, shared with the gateway's own test and kept between runs.
+        const QString media =
+            QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
+        QVERIFY2(m_gateway.start(media), qPrintable(m_gateway.errorString()));
+
+        // The OS credential store is the machine's: this learner's session stays in memory.
+        zentrel_barbarian::Barbarian::setStoreOpener(
+            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
+                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
+            });
+        zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
+        values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
+
+        m_window = std::make_unique<testing_support::TestWindow>();
+        QVERIFY(m_window->load({}, {}, kWidth, kHeight));
+        m_driver = std::make_unique<e2e::Driver>(m_window->window());
+        // The splash's pauses, the code's auto-submit and the sign-out's waits pass on the fake clock.
+        m_driver->letTimeRun(m_time.clock, 50ms);
+
+        const engine::AppContext context{
+            m_window->engine(), m_window->window(), &m_platform, QStringLiteral(LUMORA_ASSETS_DIR), {}};
+        QVERIFY(lumora::main(context, zentrel_widgets::FlavorsConfig(zentrel_widgets::Environment::lumora,
+                                                                     std::move(values))));
+    }
+    void cleanupTestCase() {
+        m_driver.reset();
+        m_window.reset();
+        zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
+    }
+
+    // The splash, then the number, then the code the gateway printed for it.
+    void signIn() {
+        QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("LoginScreen"), 20000);
+        QVERIFY(driver().click(find("PhoneNumberTextField")));
+        driver().typeText(kPhone);
+        shot(QStringLiteral("walk_sign_in_number"));
+        const qsizetype printedBefore = m_gateway.output().size();
+        QVERIFY(driver().click(find("RegisterByPhoneButton")));
+
+        const QString code = m_gateway.waitForOutput(
+            QRegularExpression(QStringLiteral(R"(sign-in code for [^:]+: (\d{6})\n)")), printedBefore, 10000);
+        QVERIFY2(!code.isEmpty(), "the gateway printed no code");
+        // The cells take the click; the keys go to the field behind them.
+        QTRY_VERIFY(driver().isShown(find("CodeVerificationTextField")));
+        QVERIFY(driver().click(find("CodeVerificationTextField")));
+        driver().typeText(code);
+        // Six digits send themselves.
+        QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("MainScreen"), 15000);
+    }
+
+    // The dashboard lists the gateway's packages, then its courses.
+    void dashboardShowsPackagesAndCourses() {
+        QTRY_COMPARE_WITH_TIMEOUT(pageIn("MainOutlet"), QStringLiteral("DashboardPage"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find("packageItem"), 10000);
+        QCOMPARE(textsOf("packageTitle"),
+                 (QStringList{kPackage, QStringLiteral("بسته زبان انگلیسی"),
+                              QStringLiteral("بسته برنامه‌نویسی پایتون")}));
+        const QStringList courses = textsOf("courseTitle");
+        QCOMPARE(courses.size(), 11);
+        QCOMPARE(courses.first(), QStringLiteral("ریاضی پایه دهم"));
+        QCOMPARE(e2e::Driver::textOf(find("pageTitle", find("packagesTitle"))), QStringLiteral("بستههای من"));
+        QCOMPARE(e2e::Driver::textOf(find("pageTitle", find("coursesTitle"))), QStringLiteral("دوره های من"));
+        // The header names the learner the profile loaded.
+        QTRY_VERIFY(find("profileFullName"));
+        shot(QStringLiteral("walk_dashboard"));
+    }
+
+    // "مشاهده بسته" opens the package with its five numbered courses.
+    void openPackage() {
+        QQuickItem* package = driver().findAll(QStringLiteral("packageItem")).value(0);
+        QVERIFY(package);
+        QCOMPARE(e2e::Driver::textOf(find("packageTitle", package)), kPackage);
+        QQuickItem* open = find("packageOpenButton", package);
+        QVERIFY(open);
+        QCOMPARE(e2e::Driver::textOf(open), QStringLiteral("مشاهده بسته"));
+        QVERIFY(driver().click(open));
+
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("PackageDetails"));
+        QTRY_COMPARE_WITH_TIMEOUT(e2e::Driver::textOf(find("packageName")), kPackage, 10000);
+        QCOMPARE(textsOf("courseTitle", find("packageDetailsList")),
+                 (QStringList{QStringLiteral("ریاضی پایه دهم"), QStringLiteral("فیزیک پایه دهم"),
+                              QStringLiteral("شیمی پایه دهم"),
+                              QStringLiteral("زیست‌شناسی پایه دهم"),
+                              QStringLiteral("ادبیات فارسی پایه دهم")}));
+        QCOMPARE(textsOf("inorderBadgeNumber", find("packageDetailsList")),
+                 (QStringList{"1", "2", "3", "4", "5"}));
+        QVERIFY(driver().isShown(find("bandBackButton")));
+        shot(QStringLiteral("walk_package_details"));
+    }
+
+    // The band's back button returns to the dashboard as it was.
+    void backToDashboard() {
+        QVERIFY(driver().click(find("bandBackButton")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("DashboardPage"));
+        QTRY_VERIFY(find("packageItem"));
+        QCOMPARE(textsOf("packageTitle").value(0), kPackage);
+        QVERIFY(!find("bandBackButton"));
+    }
+
+    // The header menu offers the profile and the sign-out.
+    void headerMenu() {
+        QVERIFY(driver().click(find("profileInfoAndPopupMenu")));
+        QTRY_VERIFY(driver().isShown(find("profileMenuItem1")));
+        QCOMPARE(textsOf("profileMenuItemText"),
+                 (QStringList{QStringLiteral("پروفایل"), QStringLiteral("خروج")}));
+        shot(QStringLiteral("walk_header_menu"));
+    }
+
+    // "خروج", then "خارج می شوم", ends on the sign-in page.
+    void signOut() {
+        QVERIFY(driver().click(find("profileMenuItem1")));
+        QTRY_VERIFY(driver().isShown(find("exitConfirmButton")));
+        QCOMPARE(e2e::Driver::textOf(find("exitQuestion")),
+                 QStringLiteral("آیا می خواهید از حساب کاربری خود خارج شوید ؟"));
+        shot(QStringLiteral("walk_sign_out_dialog"));
+        QVERIFY(driver().click(find("exitConfirmButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("LoginScreen"), 10000);
+        QTRY_VERIFY(driver().isShown(find("PhoneNumberTextField")));
+        shot(QStringLiteral("walk_signed_out"));
+    }
+};
+
+QTEST_MAIN(TestLearnerWalk)
+#include "tst_learner_walk.moc"
