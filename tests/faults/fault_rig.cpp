@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
+#include <QTest>
 
 #include <cstdio>
 #include <unistd.h>
@@ -241,13 +242,21 @@ std::shared_ptr<ApiBaseHelper> FaultRig::client() const {
     return AppServices::instance().typeRegistry().get<ApiBaseHelper>();
 }
 
-void FaultRig::signIn() {
+bool FaultRig::signIn() {
     AccessTokenModel model;
     model.accessToken = secrets.accessToken;
     model.expiresIn = 3600;
     model.tokenType = QStringLiteral("Bearer");
+    const int before = m_gateway->requestCount();
     AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>()->saveToken(model);
+    // The sign-in starts the loads of the profile and the dashboard (the wallet has none yet); they end
+    // (no route answers them) before the page under test sends anything.
+    constexpr int signInLoads = 2;
+    const bool settled = QTest::qWaitFor(
+        [&] { return m_gateway->requestCount() >= before + signInLoads && m_gateway->isIdle(); }, 5000);
+    QCoreApplication::processEvents();
     m_navigator->calls.clear();
+    return settled;
 }
 
 bool FaultRig::signedIn() const {

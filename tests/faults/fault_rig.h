@@ -83,8 +83,9 @@ public:
     [[nodiscard]] testing_support::FakeNavigator& navigator() { return *m_navigator; }
     [[nodiscard]] std::shared_ptr<zentrel_network::ApiBaseHelper> client() const;
 
-    // Stores the secret access token, as a finished sign-in does.
-    void signIn();
+    // Stores the secret access token, as a finished sign-in does, and lets the loads it starts end (false
+    // when they do not).
+    [[nodiscard]] bool signIn();
     [[nodiscard]] bool signedIn() const;
 
     void answerWell(const Route& route);

@@ -6,6 +6,10 @@
 
 #include "app_services/app_services.h"
 
+#include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
+#include "orvanta/cubits/dashboard/dashboard_cubit.h"
+#include "orvanta/cubits/package_details/package_details_cubit.h"
+#include "orvanta/cubits/profile/profile_cubit.h"
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
 #include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
@@ -157,6 +161,39 @@ const Route kGenerateCaptcha{"GET", "/Idp/Account/GenerateCaptcha",
                              R"("captchaText":"t1","captchaToken":"k1"})"};
 const Route kVerifyCaptcha{"POST", "/Idp/Account/VerifyCaptcha", "{}"};
 
+// A learner page's holder, made and loaded by `make`, which gives the holder and what owns it.
+template <class Cubit> class HolderRun final : public PageRun {
+public:
+    using Make = std::function<std::unique_ptr<QObject>(Cubit*& cubit)>;
+    explicit HolderRun(Make make)
+        : m_make(std::move(make)) {}
+
+    void load() override { m_owner = m_make(m_cubit); }
+    [[nodiscard]] bool settled() const override {
+        return m_cubit && m_cubit->state().status != decltype(m_cubit->state().status)::loading;
+    }
+
+private:
+    Make m_make;
+    std::unique_ptr<QObject> m_owner;
+    Cubit* m_cubit = nullptr;
+};
+
+// A long-lived holder of the service locator's kind, loaded by getData() as the sign-in starts it.
+template <class Cubit> std::unique_ptr<PageRun> locatorHolder() {
+    return std::make_unique<HolderRun<Cubit>>([](Cubit*& cubit) {
+        auto owner = std::make_unique<Cubit>();
+        cubit = owner.get();
+        cubit->getData();
+        return std::unique_ptr<QObject>(std::move(owner));
+    });
+}
+
+QByteArray homeFixture(const char* name) {
+    QFile file(QStringLiteral(LUMORA_HOME_DATA_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("{}");
+}
+
 const Route kRegisterUser{"POST", "/Idp/UserRegistration/RegisterUser", "{}"};
 
 Route passwordLessRoute() {
@@ -200,6 +237,37 @@ const QList<Page>& pages() {
              rig.answerWell(kGenerateCaptcha);
              auto run = std::make_unique<CaptchaRun>(rig, true);
              return run->openWithImage() ? std::move(run) : nullptr;
+         }},
+        {QStringLiteral("dashboard"),
+         true,
+         {{"GET", "/orvanta/api/Basket/UserAllCourseAndPackage", homeFixture("dashboard.json")}},
+         [](FaultRig&) {
+             return locatorHolder<orvanta::cubits::dashboard::DashboardCubit>();
+         }},
+        {QStringLiteral("completed courses"),
+         true,
+         {{"GET", "/orvanta/api/Basket/UserCourses/1", homeFixture("completed.json")}},
+         [](FaultRig&) {
+             return locatorHolder<orvanta::cubits::completed_courses::CompletedCoursesCubit>();
+         }},
+        {QStringLiteral("profile"),
+         true,
+         {{"GET", "/People/api/People/GetById?peopleId=7310", homeFixture("profile.json")}},
+         [](FaultRig&) {
+             return locatorHolder<orvanta::cubits::profile::ProfileCubit>();
+         }},
+        {QStringLiteral("package details"),
+         true,
+         {{"GET", "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11", homeFixture("package_11.json")}},
+         [](FaultRig&) -> std::unique_ptr<PageRun> {
+             using orvanta::cubits::package_details::PackageDetailsCubit;
+             return std::make_unique<HolderRun<PackageDetailsCubit>>([](PackageDetailsCubit*& cubit) {
+                 // The page owns its holder, which loads as it is made.
+                 auto page = std::make_unique<QObject>();
+                 cubit = orvanta::cubits::package_details::PackageDetailsCubitFactory().forPage(
+                     page.get(), {{QStringLiteral("package_id"), QStringLiteral("11")}});
+                 return page;
+             });
          }},
     };
     return all;
@@ -273,7 +341,7 @@ private slots:
 
         FaultRig rig;
         if (under.signedIn) {
-            rig.signIn();
+            QVERIFY(rig.signIn());
         }
         for (const Route& route : under.routes) {
             rig.answerWell(route);
