@@ -14,6 +14,7 @@
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
+#include "orvanta/screens/course_content/course_content_dialogs.h"
 #include "orvanta/screens/root/root_view.h"
 #include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_network/api_base_helper.h"
@@ -66,6 +67,8 @@ bool orvantaMain(const engine::AppContext& context, app_services::AppServices& s
     services.setApplicationName(flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
     services.setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
     services.setPlatformServices(context.services);
+    // The back navigation asks before leaving a course.
+    screens::course_content::useExitCourseContentDialog(services);
 
     // The four long-lived state holders, registered at once.
     configs::initializeGetIt(services.serviceLocator());

@@ -7,6 +7,7 @@
 #include "test_window.h"
 
 #include "engine/service_registry.h"
+#include "engine/services/url_launcher_service.h"
 #include "lumora/main.h"
 #include "orvanta/routes/router_outlet.h"
 #include "zentrel_barbarian/barbarian.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -27,6 +29,19 @@ constexpr int kWidth = 1400;
 constexpr int kHeight = 900;
 const QString kPhone = QStringLiteral("09121234567");
 const QString kPackage = QStringLiteral("بسته جامع کنکور تجربی");
+const QString kCourse = QStringLiteral("ریاضی پایه دهم");
+// A document of the course's first session that the learner has not opened yet.
+const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای مجموعه‌ها");
+
+// The default browser as the platform offers it: it keeps what it is handed and opens nothing.
+class RecordingBrowser final : public engine::UrlLauncherService {
+public:
+    QList<QUrl> launched;
+    QCoro::Task<bool> launch(QUrl url) override {
+        launched.append(url);
+        co_return true;
+    }
+};
 
 } // namespace
 
@@ -36,6 +51,7 @@ class TestLearnerWalk : public QObject {
 private:
     testing_support::SampleGatewayProcess m_gateway;
     testing_support::ScopedFakeClock m_time;
+    RecordingBrowser m_browser;
     engine::ServiceRegistry m_platform;
     std::unique_ptr<testing_support::TestWindow> m_window;
     std::unique_ptr<e2e::Driver> m_driver;
@@ -58,6 +74,15 @@ private:
         }
         return texts;
     }
+    // The course's file row of that title, as drawn; nullptr when none is.
+    QQuickItem* fileRow(const QString& title) const {
+        for (QQuickItem* row : driver().findAll(QStringLiteral("ExpansionSubsetItem"))) {
+            if (e2e::Driver::textOf(find("ExpansionSubsetItemTitle", row)) == title) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
     void shot(const QString& name) {
         const QString path = driver().screenshot(name);
         QVERIFY2(!path.isEmpty(), qPrintable(name));
@@ -78,6 +103,8 @@ private slots:
             });
         zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
         values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
+
+        m_platform.add<engine::UrlLauncherService>(&m_browser);
 
         m_window = std::make_unique<testing_support::TestWindow>();
         QVERIFY(m_window->load({}, {}, kWidth, kHeight));
@@ -163,6 +190,118 @@ private slots:
         QTRY_VERIFY(find("packageItem"));
         QCOMPARE(textsOf("packageTitle").value(0), kPackage);
         QVERIFY(!find("bandBackButton"));
+    }
+
+    // A course card opens the course: its sessions in the side panel, the first one expanded by a tap.
+    void openCourse() {
+        QQuickItem* course = nullptr;
+        for (QQuickItem* item : driver().findAll(QStringLiteral("courseItem"))) {
+            if (e2e::Driver::textOf(find("courseTitle", item)) == kCourse) {
+                course = item;
+                break;
+            }
+        }
+        QVERIFY(course);
+        QVERIFY(driver().click(find("courseCardSurface", course)));
+        QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("CourseContentScreen"));
+        QTRY_COMPARE_WITH_TIMEOUT(e2e::Driver::textOf(find("CourseContentTitle")), kCourse, 10000);
+        QTRY_VERIFY(driver().isShown(find("SideMenuForLargeScreenSize")));
+        QCOMPARE(textsOf("ExpansionTileTitle").value(0),
+                 QStringLiteral("جلسه اول: مجموعه‌ها"));
+        QVERIFY(driver().click(driver().findAll(QStringLiteral("ExpansionTileHeader")).value(0)));
+        QTRY_VERIFY(fileRow(kNotStartedFile));
+        shot(QStringLiteral("walk_course_content"));
+    }
+
+    // Selecting a file that was not started marks it in progress; the refetch shows the new icon.
+    void selectNotStartedFile() {
+        QQuickItem* row = fileRow(kNotStartedFile);
+        QVERIFY(row);
+        QQuickItem* icon = find("ExpansionSubsetItemIcon", row);
+        QVERIFY(icon);
+        QVERIFY2(icon->property("source").toString().contains(QLatin1String("activity_pdf_icon.png")),
+                 qPrintable(icon->property("source").toString()));
+        QVERIFY(driver().click(row));
+        QTRY_VERIFY_WITH_TIMEOUT(fileRow(kNotStartedFile) &&
+                                     find("ExpansionSubsetItemIcon", fileRow(kNotStartedFile))
+                                         ->property("source")
+                                         .toString()
+                                         .contains(QLatin1String("inprogress_type_icon.png")),
+                                 10000);
+        shot(QStringLiteral("walk_course_file_in_progress"));
+    }
+
+    // Back asks before leaving; "خارج می شوم" returns to the dashboard.
+    void leaveCourse() {
+        QVERIFY(driver().click(find("CourseContentBackButton")));
+        QTRY_VERIFY(driver().isShown(find("ExitCourseContentLeave")));
+        QCOMPARE(e2e::Driver::textOf(find("ExitCourseContentQuestion")),
+                 QStringLiteral("قصد خروج از این درس را دارید ؟"));
+        shot(QStringLiteral("walk_course_exit_dialog"));
+        QVERIFY(driver().click(find("ExitCourseContentLeave")));
+        QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("MainScreen"));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("DashboardPage"));
+    }
+
+    // The second tab: the two balances, the last pro-forma invoice and the gateway's six orders.
+    void openWallet() {
+        QVERIFY(driver().click(find("tabItem1")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("WalletPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find("paymentReportItem"), 10000);
+        QCOMPARE(textsOf("balanceName"),
+                 (QStringList{QStringLiteral("اعتبار هدیه"), QStringLiteral("اعتبار تومانی")}));
+        QCOMPARE(textsOf("balanceAmount"), (QStringList{"100,000", "250,000"}));
+        QCOMPARE(e2e::Driver::textOf(find("lastInvoiceDescription")),
+                 QStringLiteral("قسط دوم بسته جامع کنکور تجربی"));
+        QCOMPARE(textsOf("orderId"), (QStringList{"7105", "7104", "7103", "7102", "7101", "7106"}));
+        QCOMPARE(textsOf("walletStatusLabel", find("ordersBox")),
+                 (QStringList{QStringLiteral("در انتظار پرداخت"), QStringLiteral("نا موفق"),
+                              QStringLiteral("در حال پردازش"), QStringLiteral("موفق"), QStringLiteral("موفق"),
+                              QStringLiteral("انصراف")}));
+        shot(QStringLiteral("walk_wallet"));
+    }
+
+    // The first instalment's row opens the receipt of its purchase; the band's back button returns to the
+    // wallet as it was.
+    void openAnOrderAndComeBack() {
+        const QList<QQuickItem*> rows = driver().findAll(QStringLiteral("paymentReportItem"));
+        QCOMPARE(rows.size(), 6);
+        QVERIFY(driver().click(rows.at(4)));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("ProformaInvoicePage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find("basketItem"), 10000);
+        const QString konkur = QStringLiteral("بسته جامع کنکور تجربی");
+        QCOMPARE(textsOf("basketTitle"),
+                 (QStringList{konkur + QStringLiteral(" - قسط اول"), konkur + QStringLiteral(" - قسط دوم"),
+                              konkur + QStringLiteral(" - قسط سوم")}));
+        QCOMPARE(textsOf("basketStatusLabel"),
+                 (QStringList{QStringLiteral("موفق"), QStringLiteral("در انتظار پرداخت"),
+                              QStringLiteral("در انتظار پرداخت")}));
+        QCOMPARE(e2e::Driver::textOf(find("payableRowAmount")), QStringLiteral("4,400,000 تومان"));
+        shot(QStringLiteral("walk_proforma_invoice"));
+
+        QVERIFY(driver().click(find("bandBackButton")));
+        QTRY_COMPARE(pageIn("MainOutlet"), QStringLiteral("WalletPage"));
+        QTRY_COMPARE(textsOf("orderId").size(), 6);
+    }
+
+    // "مشاهده و پرداخت" hands the gateway's one-visit payment page to the default browser, once.
+    void payTheLastInvoice() {
+        QQuickItem* pay = find("paymentButton");
+        QVERIFY(pay);
+        QCOMPARE(e2e::Driver::textOf(pay), QStringLiteral("مشاهده و پرداخت"));
+        QVERIFY(driver().click(pay));
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser.launched.size(), 1, 10000);
+        // The address carries a one-visit ticket: checked by its parts, never printed whole.
+        const QUrl opened = m_browser.launched.first();
+        QCOMPARE(opened.scheme(), QStringLiteral("http"));
+        QCOMPARE(opened.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(opened.port(), int(m_gateway.port()));
+        QCOMPARE(opened.path(), QStringLiteral("/sample/pay"));
+        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("key")),
+                 QStringLiteral("LastInvoicePayment"));
+        QVERIFY(!QUrlQuery(opened).queryItemValue(QStringLiteral("ticket")).isEmpty());
+        // Its spinner has gone again.
+        QTRY_VERIFY(!pay->property("isLoadingMode").toBool());
     }
 
     // The header menu offers the profile and the sign-out.

@@ -249,11 +249,15 @@ bool FaultRig::signIn() {
     model.tokenType = QStringLiteral("Bearer");
     const int before = m_gateway->requestCount();
     AppServices::instance().typeRegistry().get<ZentrelAuthenticationToken>()->saveToken(model);
-    // The sign-in starts the loads of the profile and the dashboard (the wallet has none yet); they end
-    // (no route answers them) before the page under test sends anything.
-    constexpr int signInLoads = 2;
-    const bool settled = QTest::qWaitFor(
-        [&] { return m_gateway->requestCount() >= before + signInLoads && m_gateway->isIdle(); }, 5000);
+    // The sign-in starts the loads of the long-lived holders; they end (no route answers them) before the
+    // page under test sends anything: once the gateway is idle and no further request comes in a moment.
+    bool settled =
+        QTest::qWaitFor([&] { return m_gateway->requestCount() > before && m_gateway->isIdle(); }, 5000);
+    for (int seen = -1; settled && seen != m_gateway->requestCount();) {
+        seen = m_gateway->requestCount();
+        QTest::qWait(20);
+        settled = m_gateway->waitUntilIdle();
+    }
     QCoreApplication::processEvents();
     m_navigator->calls.clear();
     return settled;

@@ -324,8 +324,16 @@ private slots:
         QCOMPARE(items.size(), 3u);
         QCOMPARE(items[2].order, std::optional<qint64>(3));
         QVERIFY_THROWS_EXCEPTION(ClientErrorException, awaitTask(repository.getProformaInvoice("1", false)));
-        const auto payment = awaitTask(repository.openBrowser("LastInvoicePayment"));
-        QCOMPARE(fetch(*payment->url).status, 200);
+        // The interactive-token addresses: loopback pages of the gateway's own that name the key asked
+        // for, each good for one visit.
+        for (const char* key : {"LastInvoicePayment", "TransactionDetails"}) {
+            const auto page = awaitTask(repository.openBrowser(key));
+            QVERIFY(page->url && page->url->startsWith(baseUrl() + "/sample/pay?"));
+            const Fetched shown = fetch(*page->url);
+            QCOMPARE(shown.status, 200);
+            QVERIFY(shown.body.contains(key));
+            QCOMPARE(fetch(*page->url).status, 403);
+        }
 
         // The captcha: a picture and a refused wrong code.
         const Json captcha =
@@ -359,6 +367,15 @@ private slots:
         QCOMPARE(version->versionNumber, std::optional<QString>(QStringLiteral("130")));
         QCOMPARE(version->isForceUpdate, std::optional<bool>(true));
         QVERIFY(version->description && version->downloadLink);
+
+        // An empty wallet: no last invoice, no orders; the balances stay.
+        QCOMPARE(fetch(baseUrl() + "/sample/control", "POST", R"({"emptyWallet":true})").status, 200);
+        const auto empty = awaitTask(repository.getWallet());
+        QVERIFY(!empty->data->output->installPayment);
+        QVERIFY(empty->data->output->orders.empty());
+        QCOMPARE(awaitTask(repository.getBalance())->data->balances.size(), 2u);
+        QCOMPARE(fetch(baseUrl() + "/sample/control", "POST", R"({"emptyWallet":false})").status, 200);
+        QCOMPARE(awaitTask(repository.getWallet())->data->output->orders.size(), 6u);
 
         QCOMPARE(fetch(baseUrl() + "/sample/control", "POST", R"({"delayMs":400})").status, 200);
         QElapsedTimer timer;

@@ -113,7 +113,11 @@ private slots:
                    .toString()
             << "CompletedCoursesState(status: Status.failure, failureMessage: خطا, completedCoursesModel: "
                "null)";
-        QTest::newRow("wallet") << wallet::WalletState{}.toString() << "WalletState(status: Status.loading)";
+        QTest::newRow("wallet")
+            << wallet::WalletState{}.toString()
+            << "WalletState(status: Status.loading, openTransactionDetailsStatus: null, "
+               "openLastInvoicePaymentStatus: null, failureMessage: null, walletModel: null, "
+               "balanceModel: null)";
     }
     void textForms() {
         QFETCH(QString, text);

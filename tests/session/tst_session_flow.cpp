@@ -80,6 +80,8 @@ private:
             m_gateway->on("GET", QByteArray("/People/api/People/GetById?peopleId=") + sub, held);
         }
         m_gateway->on("GET", "/orvanta/api/Basket/UserAllCourseAndPackage", held);
+        m_gateway->on("GET", "/orvanta/api/Basket/Wallet", held);
+        m_gateway->on("GET", "/Wallet/api/Credit/BalanceV2", held);
         ApiBaseHelper::initialize(
             m_gateway->baseUrl(), nullptr, nullptr, QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
             {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}},
@@ -139,19 +141,23 @@ private slots:
         QVERIFY(created<orvanta::cubits::wallet::WalletCubit>());
         // Only its own page's retry link loads it.
         QVERIFY(!created<orvanta::cubits::completed_courses::CompletedCoursesCubit>());
-        // The profile of the signed-in learner and the dashboard are on their way, at the same time.
-        QVERIFY(m_gateway->waitForRequests(2));
+        // The profile of the signed-in learner, the dashboard, and the wallet with its balance are on
+        // their way, all at the same time.
+        QVERIFY(m_gateway->waitForRequests(4));
         QStringList targets;
         for (const auto& request : m_gateway->requests()) {
             targets << QString::fromLatin1(request.target);
         }
         targets.sort();
-        QCOMPARE(targets, QStringList({"/People/api/People/GetById?peopleId=7",
-                                       "/orvanta/api/Basket/UserAllCourseAndPackage"}));
+        QCOMPARE(targets,
+                 QStringList({"/People/api/People/GetById?peopleId=7", "/Wallet/api/Credit/BalanceV2",
+                              "/orvanta/api/Basket/UserAllCourseAndPackage", "/orvanta/api/Basket/Wallet"}));
         QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::profile::ProfileCubit>()->state().status,
                  profile::Status::loading);
         QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::dashboard::DashboardCubit>()->state().status,
                  dashboard::Status::loading);
+        QCOMPARE(orvanta::configs::getIt().get<orvanta::cubits::wallet::WalletCubit>()->state().status,
+                 orvanta::cubits::wallet::Status::loading);
     }
 
     void signOutThenSignInGivesNewHolders() {

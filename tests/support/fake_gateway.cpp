@@ -270,7 +270,8 @@ struct FakeGateway::Connection {
     bool closing = false; // the connection ends after the current answer
     bool stalled = false; // nothing more is read or written on it
     std::optional<FakeResponse> held;
-    quint64 heldSince = 0; // order of holding, for release()
+    quint64 heldSince = 0;                       // order of holding, for release()
+    std::pair<QByteArray, QByteArray> heldRoute; // method and target of the held request
 };
 
 namespace {
@@ -327,13 +328,23 @@ int FakeGateway::heldCount() const {
 }
 
 void FakeGateway::release() {
+    releaseWhere([](const Connection&) { return true; });
+}
+
+int FakeGateway::release(const QByteArray& method, const QByteArray& target) {
+    return releaseWhere(
+        [&](const Connection& connection) { return connection.heldRoute == std::make_pair(method, target); });
+}
+
+int FakeGateway::releaseWhere(const std::function<bool(const Connection&)>& chosen) {
     std::vector<std::pair<quint64, QTcpSocket*>> order;
     for (const auto& [socket, connection] : m_open) {
-        if (connection->held) {
+        if (connection->held && chosen(*connection)) {
             order.emplace_back(connection->heldSince, socket);
         }
     }
     std::sort(order.begin(), order.end());
+    int sent = 0;
     for (const auto& [since, socket] : order) {
         const auto found = m_open.find(socket);
         if (found == m_open.end() || !found->second->held) {
@@ -343,7 +354,9 @@ void FakeGateway::release() {
         FakeResponse response = std::move(*connection.held);
         connection.held.reset();
         answer(connection, response);
+        ++sent;
     }
+    return sent;
 }
 
 bool FakeGateway::waitForRequests(int count, int timeoutMs) {
@@ -473,6 +486,7 @@ void FakeGateway::readFrom(Connection& connection) {
             connection.busy = true;
             connection.held = std::move(response);
             connection.heldSince = ++g_holdCounter;
+            connection.heldRoute = {request.method, request.target};
         } else if (response.delay.count() > 0) {
             connection.busy = true;
             QTcpSocket* socket = connection.socket;

@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -127,6 +128,8 @@ public:
     [[nodiscard]] int stalledCount() const;
     // Sends every held answer, oldest first.
     void release();
+    // Sends the held answers of one route only, oldest first; the others stay held. The number sent.
+    int release(const QByteArray& method, const QByteArray& target);
 
     // Runs the event loop until `count` requests have been read (false when `timeoutMs` passes first).
     bool waitForRequests(int count, int timeoutMs = 5000);
@@ -147,6 +150,7 @@ private:
     void accept();
     void readFrom(Connection& connection);
     void answer(Connection& connection, const FakeResponse& response);
+    int releaseWhere(const std::function<bool(const Connection&)>& chosen);
     void finishAnswer(Connection& connection);
     void drop(QTcpSocket* socket);
 

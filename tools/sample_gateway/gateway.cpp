@@ -120,7 +120,8 @@ Json Behaviour::toJson() const {
                 {"failCount", failCount},
                 {"delayMs", delayMs},
                 {"latestVersion", latestVersion.isEmpty() ? Json(nullptr) : text(latestVersion)},
-                {"forceUpdate", forceUpdate}};
+                {"forceUpdate", forceUpdate},
+                {"emptyWallet", emptyWallet}};
 }
 
 bool Behaviour::apply(const Json& changes, QString* error) {
@@ -147,6 +148,8 @@ bool Behaviour::apply(const Json& changes, QString* error) {
             next.latestVersion = toQString(value);
         } else if (key == "forceUpdate" && value.is_boolean()) {
             next.forceUpdate = value.get<bool>();
+        } else if (key == "emptyWallet" && value.is_boolean()) {
+            next.emptyWallet = value.get<bool>();
         } else {
             *error = QStringLiteral("\"%1\" has an unexpected value").arg(QString::fromStdString(key));
             return false;
@@ -311,6 +314,11 @@ HttpResponse Gateway::page(const HttpRequest& request) {
         if (!takeTicket(QStringLiteral("browser:") + key, ticket)) {
             return expired();
         }
+        // Which key the app asked the interactive-token address for, so a person trying the app sees
+        // the browser open the right page.
+        const QString asked =
+            QStringLiteral("<p>کلید درخواست‌شده: <code dir=\"ltr\">%1</code></p>")
+                .arg(escapeHtml(key));
         if (key == QLatin1String("TransactionDetails")) {
             return HttpResponse::html(
                 200, htmlPage(QStringLiteral("فهرست تراکنش‌ها"),
@@ -318,13 +326,15 @@ HttpResponse Gateway::page(const HttpRequest& request) {
                                   "<p>این صفحه نمونه فهرست تراکنش‌های کیف "
                                   "پول است. "
                                   "در درگاه واقعی تراکنش‌ها اینجا دیده "
-                                  "می‌شوند.</p>")));
+                                  "می‌شوند.</p>") +
+                                  asked));
         }
         return HttpResponse::html(
             200,
             htmlPage(QStringLiteral("پرداخت پیش‌فاکتور"),
                      QStringLiteral("<p>این صفحه نمونه درگاه پرداخت است و پرداختی انجام "
-                                    "نمی‌شود. مبلغ قسط: ۱٬۲۵۰٬۰۰۰ تومان</p>")));
+                                    "نمی‌شود. مبلغ قسط: ۱٬۲۵۰٬۰۰۰ تومان</p>") +
+                         asked));
     }
     if (name == QLatin1String("online-class")) {
         const QString room = query.queryItemValue(QStringLiteral("room"));
@@ -899,6 +909,9 @@ HttpResponse Gateway::bill(const HttpRequest& request, Learner*) {
 }
 
 HttpResponse Gateway::wallet(const HttpRequest&, Learner*) {
+    if (m_behaviour.emptyWallet) {
+        return ok(Json{{"output", {{"installPayment", nullptr}, {"orders", Json::array()}}}});
+    }
     return ok(Json{{"output", m_data.walletOutput()}});
 }
 

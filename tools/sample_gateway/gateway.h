@@ -24,6 +24,7 @@ struct Behaviour {
     int delayMs = 0;          // every answer waits this long
     QString latestVersion;    // "name+build" of the newest app; empty: the running app's own
     bool forceUpdate = false; // whether that version must be installed
+    bool emptyWallet = false; // the wallet answers no last invoice and no orders
 
     [[nodiscard]] Json toJson() const;
     // Applies the keys present in `changes`; false, with a message, when one has the wrong type.

@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
                                     "Announce a newer app version, e.g. 1.3.0+130.", "NAME+BUILD");
     const QCommandLineOption force(QStringLiteral("force-update"),
                                    "The announced version must be installed.");
-    parser.addOptions({port, media, captcha, failStatus, failCount, delay, latest, force});
+    const QCommandLineOption emptyWallet(QStringLiteral("empty-wallet"),
+                                         "The wallet answers no last invoice and no orders.");
+    parser.addOptions({port, media, captcha, failStatus, failCount, delay, latest, force, emptyWallet});
     parser.process(app);
 
     bool ok = false;
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
         changes["latestVersion"] = parser.value(latest).toStdString();
     }
     changes["forceUpdate"] = parser.isSet(force);
+    changes["emptyWallet"] = parser.isSet(emptyWallet);
     QString error;
     if (!behaviour.apply(changes, &error)) {
         fail(error);

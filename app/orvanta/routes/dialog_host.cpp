@@ -68,7 +68,10 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
 }
 
 QCoro::Task<QVariant> DialogHost::exec(QUrl component, QVariantMap properties, bool dismissible) {
-    QPointer<QObject> dialog = open(component, properties, dismissible);
+    return whenClosed(open(component, properties, dismissible));
+}
+
+QCoro::Task<QVariant> DialogHost::whenClosed(QPointer<QObject> dialog) {
     // The dialog is deleted right after it reports its result, possibly before this resumes: it is
     // recognised by the address it had while open, not through the guard.
     const QObject* const identity = dialog.data();

@@ -29,6 +29,9 @@ public:
     QObject* open(const QUrl& component, const QVariantMap& properties = {}, bool dismissible = false);
     // Opens a dialog and waits until it has closed; gives its `result` property (nothing when it has none).
     QCoro::Task<QVariant> exec(QUrl component, QVariantMap properties = {}, bool dismissible = false);
+    // Waits until `dialog`, opened by this host, has closed; gives its `result` property (nothing when it
+    // has none, or when the dialog or the host is gone first).
+    QCoro::Task<QVariant> whenClosed(QPointer<QObject> dialog);
     // Starts closing every open dialog.
     void closeAll();
     [[nodiscard]] bool isOpen() const;

@@ -16,7 +16,8 @@
 namespace orvanta::routes {
 
 RouterOutlet::RouterOutlet(QQuickItem* parent)
-    : QQuickItem(parent) {
+    : QQuickItem(parent)
+    , m_items(this) {
     setFlag(ItemHasContents, false);
 }
 
@@ -157,54 +158,17 @@ void RouterOutlet::rebuild() {
     }
 }
 
-QQmlComponent* RouterOutlet::component(const QUrl& url) {
-    if (QQmlComponent* known = m_components.value(url)) {
-        return known;
-    }
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine) {
-        return nullptr;
-    }
-    auto* created = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, this);
-    m_components.insert(url, created);
-    return created;
-}
-
 QQuickItem* RouterOutlet::createPage(const OutletPage& page) {
-    QQmlComponent* pageComponent = component(page.node->page);
-    if (!pageComponent || !pageComponent->isReady()) {
-        qCWarning(lcRoutes).noquote() << "router: cannot create the page of" << page.node->fullPath
-                                      << (pageComponent ? pageComponent->errorString() : QString());
-        return nullptr;
+    QQuickItem* item =
+        m_items.create(page.node->page,
+                       {{QStringLiteral("routeParameters"), page.entry.parameters},
+                        {QStringLiteral("routeLocation"), page.entry.location},
+                        {QStringLiteral("routeTitle"), page.node->title}},
+                       page.node->pageName, QStringLiteral("the page of ") + page.node->fullPath);
+    if (item) {
+        // Its scroll areas stop hard at their ends, those it makes later included.
+        OverscrollGuard::attach(item);
     }
-    QObject* object = pageComponent->beginCreate(qmlContext(this));
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
-        qCWarning(lcRoutes).noquote() << "router: the page of" << page.node->fullPath << "is not an item";
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParent(this);
-    // Initial properties win over the page's own defaults of them.
-    QVariantMap route;
-    const auto setIfDeclared = [item, &route](const char* name, const QVariant& value) {
-        if (item->metaObject()->indexOfProperty(name) >= 0) {
-            route.insert(QString::fromLatin1(name), value);
-        }
-    };
-    setIfDeclared("routeParameters", page.entry.parameters);
-    setIfDeclared("routeLocation", page.entry.location);
-    setIfDeclared("routeTitle", page.node->title);
-    pageComponent->setInitialProperties(item, route);
-    if (item->objectName().isEmpty()) {
-        item->setObjectName(page.node->pageName);
-    }
-    item->setParentItem(this);
-    item->setSize(size());
-    pageComponent->completeCreate();
-    // Its scroll areas stop hard at their ends, those it makes later included.
-    OverscrollGuard::attach(item);
     return item;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include "orvanta/routes/child_items.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
-
-class QQmlComponent;
 
 namespace orvanta::routes {
 
@@ -66,7 +65,6 @@ private:
     void follow(Router* router);
     void registerInitialRoute();
     QQuickItem* createPage(const OutletPage& page);
-    QQmlComponent* component(const QUrl& url);
 
     QPointer<Router> m_router;
     QPointer<Router> m_followed;
@@ -74,7 +72,7 @@ private:
     QString m_initialRoute;
     QString m_currentKey;
     std::vector<Page> m_pages;
-    QHash<QUrl, QQmlComponent*> m_components;
+    ChildItems m_items;
     bool m_complete = false;
 };
 

@@ -1,0 +1,25 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta.Cubits.CourseContent
+import Orvanta.Screens.CourseContent
+
+// The page of "/course_content/:course_content_id": it owns the course's state holder, made with the
+// route's course id and closed with the page, and shows the page frame.
+Item {
+    id: page
+    objectName: "CourseContentScreen"
+
+    // Set by the router: {"course_content_id": "<id>"}.
+    property var routeParameters: ({})
+
+    CourseContentCubit {
+        id: courseContentCubit
+        courseId: page.routeParameters.course_content_id ?? ""
+    }
+    Component.onDestruction: courseContentCubit.close()
+
+    CourseContentScaffold {
+        anchors.fill: parent
+        cubit: courseContentCubit
+    }
+}

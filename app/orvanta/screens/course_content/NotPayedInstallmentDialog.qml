@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanta.Screens.CourseContent
+import Zentrel.Widgets
+
+// An unpaid instalment closes the course: the warning and "جزئیات پرداخت", which opens the wallet above
+// the course. It does not close on a tap beside it.
+Popup {
+    id: root
+    objectName: "NotPayedInstallmentDialog"
+
+    required property CourseContentDialogActions actions
+
+    // This dialog's button: it closes every dialog and opens the wallet.
+    component CloseAndGoToPaymentButton: ZentrelElevatedButton {
+        objectName: "NotPayedInstallmentButton"
+        buttonHeight: 44
+        backgroundColor: "#EB7A32"
+        text: CourseContentTexts.paymentDetailsText
+        onPressed: root.actions.closeAndGoToPayment(root);
+    }
+
+    anchors.centerIn: Overlay.overlay
+    padding: 24
+    width: Math.min(CourseContentTexts.blockingDialogWidth + leftPadding + rightPadding,
+                    Overlay.overlay ? Overlay.overlay.width - 32 : CourseContentTexts.blockingDialogWidth)
+
+    background: Rectangle {
+        color: AppTheme.surface
+        radius: 4
+    }
+
+    contentItem: ColumnLayout {
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
+        spacing: 24
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Image {
+                objectName: "NotPayedInstallmentWarning"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                Layout.alignment: Qt.AlignTop
+                sourceSize.width: 80
+                sourceSize.height: 80
+                fillMode: Image.PreserveAspectFit
+                source: AppAssets.tinted("coming_soon_warning.png", "#EB7A32")
+            }
+            ZentrelText {
+                objectName: "NotPayedInstallmentText"
+                Layout.fillWidth: true
+                text: CourseContentTexts.notPayedInstallmentText
+                font.pixelSize: 14
+                color: Kit.textColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                horizontalAlignment: Edge.start
+            }
+        }
+        CloseAndGoToPaymentButton {
+            Layout.fillWidth: true
+        }
+    }
+}

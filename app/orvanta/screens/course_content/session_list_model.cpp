@@ -1,0 +1,216 @@
+#include "orvanta/screens/course_content/session_list_model.h"
+
+#include "orvanta/cubits/course_content/course_content_cubit.h"
+#include "orvanta/screens/course_content/session_file_icon.h"
+
+#include "zentrel_widgets/app_assets.h"
+
+#include <algorithm>
+
+namespace orvanta::screens::course_content {
+
+using cubits::course_content::CourseContentCubit;
+using cubits::course_content::CourseContentState;
+using cubits::course_content::SessionFilePtr;
+
+namespace {
+
+// The selected file's row: the same id, or the very file for one without an id (which no other file
+// matches, unlike "both absent").
+bool isSelected(const SessionFilePtr& selected, const models::SessionFile& file) {
+    if (!selected) {
+        return false;
+    }
+    if (selected->id && file.id) {
+        return *selected->id == *file.id;
+    }
+    return selected.get() == &file;
+}
+
+} // namespace
+
+SessionFilesModel::SessionFilesModel(CourseContentCubit* cubit, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_cubit(cubit) {}
+
+int SessionFilesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant SessionFilesModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const Row& row = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case TitleRole:
+        return row.title;
+    case IconRole:
+        return row.icon;
+    case SelectedRole:
+        return row.selected;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SessionFilesModel::roleNames() const {
+    return {{TitleRole, "title"}, {IconRole, "picture"}, {SelectedRole, "selected"}};
+}
+
+void SessionFilesModel::select(int row) {
+    if (m_cubit && row >= 0 && row < int(m_rows.size())) {
+        m_cubit->selectedSessionFile(m_rows[std::size_t(row)].file);
+    }
+}
+
+void SessionFilesModel::update(const CourseContentState& state, int position) {
+    std::vector<Row> rows;
+    const auto* output = state.output();
+    if (output && position >= 0 && position < int(output->sessions.size())) {
+        for (const models::SessionFile& file : output->sessions[std::size_t(position)].sessionFiles) {
+            rows.push_back(Row{SessionFilePtr(state.courseContentModel, &file),
+                               file.title.value_or(QString()),
+                               zentrel_widgets::AppAssets::image(sessionFileIcon(file)),
+                               isSelected(state.selectedSessionFile, file)});
+        }
+    }
+    const bool sameFiles = rows.size() == m_rows.size() &&
+                           std::equal(rows.begin(), rows.end(), m_rows.begin(),
+                                      [](const Row& a, const Row& b) { return a.file->id == b.file->id; });
+    if (!sameFiles) {
+        const std::size_t before = m_rows.size();
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        if (m_rows.size() != before) {
+            emit countChanged();
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool changed = !(rows[i] == m_rows[i]);
+        m_rows[i] = std::move(rows[i]);
+        if (changed) {
+            const QModelIndex at = index(int(i));
+            emit dataChanged(at, at, {TitleRole, IconRole, SelectedRole});
+        }
+    }
+}
+
+SessionListModel::SessionListModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+SessionListModel::~SessionListModel() = default;
+
+void SessionListModel::setCubit(CourseContentCubit* cubit) {
+    if (m_cubit == cubit) {
+        return;
+    }
+    if (m_cubit) {
+        disconnect(m_cubit, nullptr, this, nullptr);
+    }
+    m_cubit = cubit;
+    // A list made now starts at the top: only later expansions scroll it.
+    m_lastIndex = cubit ? cubit->state().selectedSessionIndex : std::nullopt;
+    if (cubit) {
+        connect(cubit, &CourseContentCubit::stateChanged, this, &SessionListModel::refresh);
+    }
+    emit cubitChanged();
+    refresh();
+}
+
+int SessionListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant SessionListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const Row& row = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case NumberRole:
+        return row.number;
+    case TitleRole:
+        return row.title;
+    case ExpandedRole:
+        return row.expanded;
+    case FilesRole:
+        return QVariant::fromValue(row.files);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SessionListModel::roleNames() const {
+    return {{NumberRole, "number"}, {TitleRole, "title"}, {ExpandedRole, "expanded"}, {FilesRole, "files"}};
+}
+
+void SessionListModel::toggle(int row) {
+    if (m_cubit && row >= 0 && row < int(m_rows.size())) {
+        const Row& tile = m_rows[std::size_t(row)];
+        m_cubit->selectedSession(tile.sessionId, row, !tile.expanded);
+    }
+}
+
+void SessionListModel::clearRows() {
+    for (Row& row : m_rows) {
+        // A delegate may still hold it until the list has let go of the rows.
+        row.files->deleteLater();
+    }
+    m_rows.clear();
+}
+
+void SessionListModel::refresh() {
+    const CourseContentState* state = m_cubit ? &m_cubit->state() : nullptr;
+    const auto* output = state ? state->output() : nullptr;
+    const std::size_t count = output ? output->sessions.size() : 0;
+    const auto expanded = [state](qint64 id) {
+        return state && state->selectedSessions && state->selectedSessions->contains(id);
+    };
+
+    bool sameSessions = count == m_rows.size();
+    for (std::size_t i = 0; sameSessions && i < count; ++i) {
+        sameSessions = output->sessions[i].id.value_or(0) == m_rows[i].sessionId;
+    }
+    if (!sameSessions) {
+        beginResetModel();
+        clearRows();
+        for (std::size_t i = 0; i < count; ++i) {
+            const models::Session& session = output->sessions[i];
+            Row row;
+            row.sessionId = session.id.value_or(0);
+            row.number = QString::number(i + 1);
+            row.title = session.title.value_or(QString());
+            row.expanded = expanded(row.sessionId);
+            row.files = new SessionFilesModel(m_cubit, this);
+            row.files->update(*state, int(i));
+            m_rows.push_back(row);
+        }
+        endResetModel();
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            Row& row = m_rows[i];
+            const QString title = output->sessions[i].title.value_or(QString());
+            const bool isExpanded = expanded(row.sessionId);
+            row.files->update(*state, int(i));
+            if (title != row.title || isExpanded != row.expanded) {
+                row.title = title;
+                row.expanded = isExpanded;
+                const QModelIndex at = index(int(i));
+                emit dataChanged(at, at, {TitleRole, ExpandedRole});
+            }
+        }
+    }
+
+    const std::optional<int> index = state ? state->selectedSessionIndex : std::nullopt;
+    if (index != m_lastIndex) {
+        m_lastIndex = index;
+        if (index && !m_rows.empty()) {
+            emit scrollRequested(std::clamp(*index, 0, int(m_rows.size()) - 1));
+        }
+    }
+}
+
+} // namespace orvanta::screens::course_content

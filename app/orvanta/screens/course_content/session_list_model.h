@@ -1,0 +1,104 @@
+#pragma once
+
+#include "orvanta/cubits/course_content/course_content_cubit.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace orvanta::screens::course_content {
+
+// The file rows of one session tile: each file's picture, title and whether it is the selected one. A
+// refetch that brings the same files changes the rows in place, so they keep their hover and animate.
+class SessionFilesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a session's files come with the session list")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, IconRole, SelectedRole };
+    Q_ENUM(Role)
+
+    explicit SessionFilesModel(cubits::course_content::CourseContentCubit* cubit, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // A tap on the row: selects its file.
+    Q_INVOKABLE void select(int row);
+
+    // The files of the session at `position` of the state's answer.
+    void update(const cubits::course_content::CourseContentState& state, int position);
+
+signals:
+    void countChanged();
+
+private:
+    struct Row {
+        cubits::course_content::SessionFilePtr file;
+        QString title;
+        QUrl icon;
+        bool selected = false;
+        friend bool operator==(const Row& a, const Row& b) {
+            return a.title == b.title && a.icon == b.icon && a.selected == b.selected;
+        }
+    };
+
+    QPointer<cubits::course_content::CourseContentCubit> m_cubit;
+    std::vector<Row> m_rows;
+};
+
+// The session tiles of the course's answer, in its order: each tile's number, title, whether it is
+// expanded (its id is among the state's expanded sessions) and its files. Asks the list to scroll a tile
+// to the top whenever a new state names another session as expanded last.
+class SessionListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvanta::cubits::course_content::CourseContentCubit* cubit READ cubit WRITE setCubit NOTIFY
+                   cubitChanged)
+
+public:
+    enum Role { NumberRole = Qt::UserRole + 1, TitleRole, ExpandedRole, FilesRole };
+    Q_ENUM(Role)
+
+    explicit SessionListModel(QObject* parent = nullptr);
+    ~SessionListModel() override;
+
+    [[nodiscard]] cubits::course_content::CourseContentCubit* cubit() const { return m_cubit; }
+    void setCubit(cubits::course_content::CourseContentCubit* cubit);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // The learner expands or collapses the tile at `row`.
+    Q_INVOKABLE void toggle(int row);
+
+signals:
+    void cubitChanged();
+    // Scroll so that the tile at `row` stands at the top (a position past the last tile is the last).
+    void scrollRequested(int row);
+
+private:
+    struct Row {
+        qint64 sessionId = 0;
+        QString number;
+        QString title;
+        bool expanded = false;
+        SessionFilesModel* files = nullptr;
+    };
+
+    void refresh();
+    void clearRows();
+
+    QPointer<cubits::course_content::CourseContentCubit> m_cubit;
+    std::vector<Row> m_rows;
+    std::optional<int> m_lastIndex;
+};
+
+} // namespace orvanta::screens::course_content

@@ -1,0 +1,16 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta.Screens.Main
+import Orvanta.Screens.Wallet
+
+// An order's status as a pill, 100 wide on large screens and 90 otherwise.
+StatusLabel {
+    required property statusPill pill
+    required property WalletLayout layout
+
+    objectName: "walletStatusLabel"
+    minimumWidth: layout.statusLabelWidth
+    text: pill.text
+    textColor: pill.textColor
+    backgroundColor: pill.backgroundColor
+}

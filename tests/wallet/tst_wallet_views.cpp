@@ -1,0 +1,458 @@
+// The wallet and pro-forma invoice pages in a right-to-left window, reached through the application's
+// route table and an outlet at "/main": their layouts at 600, 1000 and 1400 pixels, the order taps, the
+// pay button's spinner and the invoice's summary moving below the basket under 700 pixels.
+#include "manual_reply.h"
+
+#include "fake_gateway.h"
+#include "screenshot.h"
+#include "test_window.h"
+
+#include "session/task_helpers.h"
+
+#include "app_services/app_services.h"
+#include "orvanta/configs/get_it.h"
+#include "orvanta/routes/app_pages.h"
+#include "orvanta/routes/router.h"
+#include "orvanta/routes/router_outlet.h"
+#include "zentrel_network/api_base_helper.h"
+#include "zentrel_network/type_registry.h"
+#include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/widget_kit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using namespace orvanta::models;
+using namespace zentrel_network;
+using namespace orvanta::configs;
+using namespace orvanta::routes;
+using namespace zentrel_widgets;
+using orvanta::cubits::wallet::WalletCubit;
+using orvanta::cubits::wallet::WalletState;
+using testing_support::FakeGateway;
+using testing_support::FakeResponse;
+using testing_support::TestWindow;
+
+namespace {
+
+const QString kClientId = QStringLiteral("5b1f0c9e-3a47-4c2e-9d0b-7e61a2f4c8d3");
+constexpr int kHeight = 900;
+
+QString fixture(const char* name) {
+    QFile file(QStringLiteral(LUMORA_TEST_DATA_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QByteArray pngOf(QColor color) {
+    QImage image(258, 143, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray invoiceAnswer(const QString& baseUrl, int lines) {
+    QStringList items;
+    const char* titles[] = {"بسته جامع کنکور تجربی - قسط اول", "بسته جامع کنکور تجربی - قسط دوم",
+                            "بسته جامع کنکور تجربی - قسط سوم"};
+    const int statuses[] = {2, 1, 0};
+    for (int i = 0; i < lines; ++i) {
+        items
+            << QStringLiteral(
+                   R"({"id":%1,"order":%2,"productId":11,"title":"%3","image":"%4/img/%1.png","status":%5,"orderDateTime":"2024-02-%6T10:00:00"})")
+                   .arg(i + 1)
+                   .arg(i + 1)
+                   .arg(QString::fromUtf8(titles[i]), baseUrl)
+                   .arg(statuses[i])
+                   .arg(10 + i);
+    }
+    return QStringLiteral(
+               R"({"data":{"output":{"price":4500000,"discount":450000,"gift":100000,"giftTitle":null,"payedPrice":1350000,"status":1,"orderItems":[%1]}}})")
+        .arg(items.join(QLatin1Char(',')))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestWalletViews : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<TestWindow> m_window;
+    QTemporaryDir m_documents;
+    QString m_walletAnswer;
+    wallet_test::ManualReplies<std::shared_ptr<const OpenBrowserModel>> m_browserAnswers;
+    std::vector<std::optional<QString>> m_opened;
+
+    WalletCubit* cubit() { return getIt().get<WalletCubit>().get(); }
+
+    // The wallet's holder answers from m_walletAnswer at once and asks the test for browser addresses;
+    // the invoice goes to the fake gateway through the application's client.
+    void start(const QString& walletAnswer) {
+        m_walletAnswer = walletAnswer;
+        m_gateway = std::make_unique<FakeGateway>();
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
+        ApiBaseHelper::initialize(
+            m_gateway->baseUrl(), [] {}, [](const CustomBehaviorModel&) {}, kClientId,
+            {[] { return true; }, [] { return QStringLiteral("token"); }, [] {}, {}},
+            app_services::AppServices::instance().typeRegistry());
+        auto reset = getIt().reset();
+        testing_support::finish(reset);
+        getIt().registerLazySingleton<WalletCubit>([this] {
+            WalletCubit::Requests requests{[this]() -> QCoro::Task<WalletState::Wallet> {
+                                               co_return std::make_shared<const WalletModel>(
+                                                   WalletModel::fromJson(m_walletAnswer));
+                                           },
+                                           []() -> QCoro::Task<WalletState::Balance> {
+                                               co_return std::make_shared<const BalanceModel>(
+                                                   BalanceModel::fromJson(fixture("balance.json")));
+                                           },
+                                           [this](QString) {
+                                               return m_browserAnswers.next();
+                                           }};
+            auto* holder = new WalletCubit(WalletCubit::Services{
+                std::move(requests), [this](std::optional<QString> address) { m_opened.push_back(address); },
+                [](const QString&) {
+                }});
+            // As the application's: the views never own it.
+            QQmlEngine::setObjectOwnership(holder, QQmlEngine::CppOwnership);
+            return std::shared_ptr<WalletCubit>(holder, [](WalletCubit* dropped) { dropped->deleteLater(); });
+        });
+        cubit()->getData();
+        QCOMPARE(cubit()->state().status, orvanta::cubits::wallet::Status::loaded);
+
+        m_router = std::make_unique<Router>(AppPages::routes([] { return true; }));
+        app_services::AppServices::instance().setRouter(m_router.get());
+        m_window = std::make_unique<TestWindow>();
+        installWidgetKit(*m_window->engine(), QStringLiteral(LUMORA_ASSETS_DIR), m_documents.path());
+    }
+
+    void show(int width, const QString& location) {
+        const QColor colours[] = {QColor("#4F7CAC"), QColor("#C0A36E"), QColor("#7E9F6A")};
+        for (int i = 0; i < 3; ++i) {
+            m_gateway->on("GET", QByteArray("/img/") + QByteArray::number(i + 1) + ".png",
+                          FakeResponse::text(200, pngOf(colours[i]), "image/png"));
+        }
+        QVERIFY(m_window->load(
+            "import Orvanta.Routes",
+            "RouterOutlet { objectName: \"MainOutlet\"; anchors.fill: parent; anchor: \"/main\" }", width,
+            kHeight));
+        QVERIFY(m_router->toNamed(location));
+        QTRY_VERIFY(page());
+        QVERIFY(settle());
+    }
+
+    [[nodiscard]] QQuickItem* page() const {
+        auto* outlet = m_window ? m_window->find<RouterOutlet>(QStringLiteral("MainOutlet")) : nullptr;
+        return outlet ? outlet->currentPage() : nullptr;
+    }
+    [[nodiscard]] QQuickItem* find(const char* name) const {
+        return m_window->find(QString::fromLatin1(name));
+    }
+    [[nodiscard]] QList<QQuickItem*> visibleItems(const char* name) const {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : m_window->findItems(QString::fromLatin1(name))) {
+            if (item->isVisible()) {
+                shown << item;
+            }
+        }
+        return shown;
+    }
+    // Lays out every positioner and layout of the window now, innermost first, as the next frame would;
+    // twice, for sizes that depend on what the first pass placed.
+    bool settle() const {
+        const std::function<void(QQuickItem*)> polish = [&polish](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                polish(child);
+            }
+            item->ensurePolished();
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            polish(m_window->window()->contentItem());
+        }
+        return true;
+    }
+    // Scrolls the wallet's list so that `item` is in the window.
+    void reveal(QQuickItem* item) const {
+        QQuickItem* list = find("walletList");
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        list->setProperty("contentY", std::max(0.0, item->mapToItem(content, QPointF()).y() - 100));
+    }
+    void tap(QQuickItem* item) const {
+        reveal(item);
+        QVERIFY(settle());
+        m_window->click(item);
+    }
+    static QRectF sceneRect(QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The receipt as a window of `width` shows it, with `lines` basket lines.
+    void checkInvoice(int width, int lines) {
+        const bool wide = width > 700;
+        QVERIFY(settle());
+        const QList<QQuickItem*> basket = visibleItems("basketItem");
+        QCOMPARE(basket.size(), lines);
+        const QList<QQuickItem*> summaries = visibleItems("paymentInformation");
+        QCOMPARE(summaries.size(), 1);
+        const QRectF summary = sceneRect(summaries.first());
+        QQuickItem* title = find("invoicePageTitle");
+        QCOMPARE(title && title->isVisible(), wide);
+        if (wide) {
+            // At the end (the left), beside the basket's column even when the basket is empty.
+            QVERIFY2(summary.right() <= width / 2.0, qPrintable(QStringLiteral("summary %1..%2 at %3")
+                                                                    .arg(summary.left())
+                                                                    .arg(summary.right())
+                                                                    .arg(width)));
+        }
+        if (lines > 0) {
+            const QRectF first = sceneRect(basket.first());
+            const QRectF last = sceneRect(basket.last());
+            QCOMPARE(first.height(), width >= 1280 ? 143.0 : wide ? 108.0 : 340.0);
+            if (wide) {
+                QCOMPARE(summary.top(), first.top());
+                QVERIFY2(first.left() > summary.right(),
+                         "the basket stands at the start, right of the summary");
+            } else {
+                QVERIFY(summary.top() >= last.bottom());
+                QCOMPARE(summary.width(), first.width());
+            }
+            QCOMPARE(visibleItems("basketStatusLabel").at(1)->property("text").toString(),
+                     QStringLiteral("قسط 2"));
+        }
+        QCOMPARE(visibleItems("payableRowAmount").value(0)->property("text").toString(),
+                 QStringLiteral("4,400,000 تومان"));
+    }
+
+private slots:
+    void cleanup() {
+        m_window.reset();
+        app_services::AppServices::instance().setRouter(nullptr);
+        m_router.reset();
+        auto reset = getIt().reset();
+        testing_support::finish(reset);
+        m_gateway.reset();
+        // Every case starts from fresh services, once no view can read the old ones.
+        app_services::AppServices::reset();
+        m_opened.clear();
+        m_browserAnswers = {};
+    }
+
+    // The header cards side by side (the balance at the start, the right) or stacked; the column titles
+    // and the boxed rows only on large and medium screens.
+    void walletAtWidths_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<qreal>("labelWidth");
+        QTest::newRow("600") << 600 << false << 90.0;
+        QTest::newRow("1000") << 1000 << true << 90.0;
+        QTest::newRow("1400") << 1400 << true << 100.0;
+    }
+    void walletAtWidths() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        QFETCH(qreal, labelWidth);
+        start(fixture("wallet.json"));
+        show(width, QStringLiteral("/main/wallet"));
+        QCOMPARE(page()->objectName(), QStringLiteral("WalletPage"));
+
+        QQuickItem* balance = find("balanceCard");
+        QQuickItem* invoice = find("lastProformaInvoiceCard");
+        QVERIFY(balance && invoice);
+        const QRectF b = sceneRect(balance);
+        const QRectF i = sceneRect(invoice);
+        if (wide) {
+            QCOMPARE(b.top(), i.top());
+            QVERIFY2(b.left() > i.right(), "the balance card stands at the start, right of the invoice card");
+            QCOMPARE(b.height(), width >= 1280 ? 140.0 : 136.0);
+            QCOMPARE(i.height(), b.height());
+        } else {
+            QCOMPARE(b.left(), i.left());
+            QCOMPARE(b.width(), i.width());
+            QVERIFY(i.top() >= b.bottom());
+            QCOMPARE(b.height(), 140.0);
+        }
+        QCOMPARE(find("paymentReportHeader")->isVisible(), wide);
+        QCOMPARE(find("ordersBoxSurface")->isVisible(), wide);
+        QCOMPARE(visibleItems("paymentReportLarge").size(), wide ? 6 : 0);
+        QCOMPARE(visibleItems("paymentReportSmall").size(), wide ? 0 : 6);
+        QCOMPARE(visibleItems("walletDivider").size(), 5);
+        QVERIFY(!find("noBody")->isVisible());
+
+        // The amounts: the second balance above the first.
+        const QList<QQuickItem*> amounts = visibleItems("balanceAmount");
+        QCOMPARE(amounts.size(), 2);
+        QCOMPARE(amounts.at(0)->property("text").toString(), QStringLiteral("100,000"));
+        QVERIFY(sceneRect(amounts.at(0)).bottom() <= sceneRect(amounts.at(1)).top());
+        QVERIFY(sceneRect(amounts.at(1)).bottom() <= b.bottom());
+        QCOMPARE(find("lastInvoiceAmount")->property("text").toString(),
+                 QStringLiteral("مبلغ 1,250,000 تومان"));
+        QCOMPARE(find("lastInvoiceDeadline")->property("text").toString(),
+                 QStringLiteral("مهلت پرداخت 1403/01/08"));
+        // The pay button stands at the end (left) inside its card.
+        QCOMPARE(visibleItems("paymentButton").size(), 1);
+        const QRectF pay = sceneRect(visibleItems("paymentButton").first());
+        QVERIFY(i.contains(pay));
+        QVERIFY(pay.left() - i.left() < i.right() - pay.right());
+
+        const QList<QQuickItem*> labels = visibleItems("walletStatusLabel");
+        QCOMPARE(labels.size(), 6);
+        QCOMPARE(labels.at(0)->property("text").toString(), QStringLiteral("در انتظار پرداخت"));
+        QCOMPARE(labels.at(4)->property("text").toString(), QStringLiteral("انصراف"));
+        QCOMPARE(labels.at(5)->property("text").toString(), QString());
+        QCOMPARE(labels.at(5)->property("backgroundColor").value<QColor>().alpha(), 0);
+        for (QQuickItem* label : labels) {
+            QVERIFY(label->width() >= labelWidth);
+        }
+        QVERIFY(!testing_support::saveScreenshot(m_window->window(), QStringLiteral("wallet_%1").arg(width))
+                     .isEmpty());
+    }
+
+    // No orders and no last invoice: the empty texts, under the column titles on large and medium screens.
+    void emptyWallet_data() { walletAtWidths_data(); }
+    void emptyWallet() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        start(fixture("wallet_empty.json"));
+        show(width, QStringLiteral("/main/wallet"));
+        QQuickItem* empty = find("lastInvoiceEmptyBody");
+        QVERIFY(empty && empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), QStringLiteral("پیش فاکتوری به ثبت نرسیده است "));
+        QVERIFY(visibleItems("paymentButton").isEmpty());
+        QQuickItem* noBody = find("noBodyText");
+        QVERIFY(noBody && noBody->isVisible());
+        QCOMPARE(noBody->property("text").toString(), QStringLiteral("سفارش به ثبت نرسیده است"));
+        QCOMPARE(find("paymentReportHeader")->isVisible(), wide);
+        QVERIFY(sceneRect(noBody).top() >= sceneRect(find("paymentReportHeader")).top());
+        QVERIFY(visibleItems("paymentReportItem").isEmpty());
+        QVERIFY(
+            !testing_support::saveScreenshot(m_window->window(), QStringLiteral("wallet_empty_%1").arg(width))
+                 .isEmpty());
+    }
+
+    // A tap on an order opens its pro-forma invoice; back leads to the same wallet page. An order whose id
+    // has a fraction, or that has no id, takes no tap.
+    void orderTapOpensItsInvoice_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("600") << 600;
+        QTest::newRow("1400") << 1400;
+    }
+    void orderTapOpensItsInvoice() {
+        QFETCH(int, width);
+        start(fixture("wallet.json"));
+        m_gateway->on("POST", "/orvanta/api/Basket/Bill",
+                      FakeResponse::json(200, invoiceAnswer(m_gateway->baseUrl(), 2)));
+        show(width, QStringLiteral("/main/wallet"));
+        QQuickItem* wallet = page();
+        const QList<QQuickItem*> rows = visibleItems("paymentReportItem");
+        QCOMPARE(rows.size(), 6);
+
+        tap(rows.at(2));
+        tap(rows.at(5));
+        QCOMPARE(m_router->location(), QStringLiteral("/main/wallet"));
+
+        tap(rows.at(1));
+        QCOMPARE(m_router->location(), QStringLiteral("/main/proforma_invoice/7104/false"));
+        m_router->back();
+        QCOMPARE(page(), wallet);
+
+        tap(rows.at(0));
+        QCOMPARE(m_router->location(), QStringLiteral("/main/proforma_invoice/7105/true"));
+        QTRY_COMPARE(page()->objectName(), QStringLiteral("ProformaInvoicePage"));
+        QTRY_COMPARE(visibleItems("basketItem").size(), 2);
+        QByteArrayList bills;
+        for (const auto& request : m_gateway->requests()) {
+            if (request.target == "/orvanta/api/Basket/Bill") {
+                bills << request.body;
+            }
+        }
+        QCOMPARE(bills, QByteArrayList({R"({"id":"7104","isInstallment":false})",
+                                        R"({"id":"7105","isInstallment":true})"}));
+    }
+
+    // The pay button's spinner runs while its address is asked for; the transactions button keeps still.
+    void payButtonSpinner() {
+        start(fixture("wallet.json"));
+        show(1000, QStringLiteral("/main/wallet"));
+        QQuickItem* pay = visibleItems("paymentButton").value(0);
+        QVERIFY(pay);
+        QQuickItem* transactions = find("moreDetailsTextButton");
+        m_window->click(pay);
+        QVERIFY(pay->property("isLoadingMode").toBool());
+        QVERIFY(!transactions->property("isLoadingMode").toBool());
+        // Presses while it spins ask for nothing more.
+        m_window->click(pay);
+        QCOMPARE(m_browserAnswers.count(), 1);
+
+        auto answer = std::make_shared<OpenBrowserModel>();
+        answer->url = QStringLiteral("https://pay.example.com/p");
+        m_browserAnswers.last().complete(answer);
+        QVERIFY(!pay->property("isLoadingMode").toBool());
+        QCOMPARE(m_opened.size(), std::size_t(1));
+        QCOMPARE(m_opened.front(), QStringLiteral("https://pay.example.com/p"));
+
+        m_window->click(transactions);
+        QVERIFY(transactions->property("isLoadingMode").toBool());
+        QVERIFY(!pay->property("isLoadingMode").toBool());
+        m_browserAnswers.last().complete(std::make_shared<const OpenBrowserModel>());
+        QVERIFY(!transactions->property("isLoadingMode").toBool());
+        QCOMPARE(m_opened.size(), std::size_t(2));
+        QCOMPARE(m_opened.back(), std::nullopt);
+    }
+
+    // The receipt: beside the basket with the title on large and medium screens; below it without the
+    // title on small ones, also when the window is resized across 700 pixels.
+    void invoiceAtWidths_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("600") << 600 << 3;
+        QTest::newRow("1000") << 1000 << 3;
+        QTest::newRow("1400") << 1400 << 3;
+        QTest::newRow("600, empty basket") << 600 << 0;
+        QTest::newRow("1400, empty basket") << 1400 << 0;
+    }
+    void invoiceAtWidths() {
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        start(fixture("wallet.json"));
+        m_gateway->on("POST", "/orvanta/api/Basket/Bill",
+                      FakeResponse::json(200, invoiceAnswer(m_gateway->baseUrl(), lines)));
+        show(width, QStringLiteral("/main/proforma_invoice/7105/true"));
+        QTRY_COMPARE(visibleItems("payableRowAmount").size(), 1);
+        QTRY_COMPARE(visibleItems("payableRowAmount").first()->property("text").toString(),
+                     QStringLiteral("4,400,000 تومان"));
+        checkInvoice(width, lines);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The pictures are in and faded in.
+        QTRY_COMPARE(visibleItems("zentrelFadeInImageNetwork").size(), lines);
+        for (QQuickItem* picture : visibleItems("zentrelFadeInImageNetwork")) {
+            QTRY_COMPARE(picture->opacity(), 1.0);
+        }
+        const QString suffix = lines == 0 ? QStringLiteral("_empty") : QString();
+        QVERIFY(!testing_support::saveScreenshot(m_window->window(),
+                                                 QStringLiteral("invoice_%1%2").arg(width).arg(suffix))
+                     .isEmpty());
+
+        // Across 700 pixels the summary moves and the title comes or goes.
+        const int other = width > 700 ? 650 : 1000;
+        m_window->resize(other, kHeight);
+        QTRY_COMPARE(page()->width(), qreal(other));
+        checkInvoice(other, lines);
+    }
+};
+
+QTEST_MAIN(TestWalletViews)
+#include "tst_wallet_views.moc"
