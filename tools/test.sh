@@ -16,6 +16,14 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The suppressions name leaks of Qt, Mesa and mpv themselves, never of this project's code.
     suppressions="$root/tools/sanitizers/lsan.supp"
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:symbolize=1:detect_odr_violation=0"
+    # Mesa unloads its software GL driver when a process closes its display, and what the driver still
+    # held then looks leaked, from a module that no longer has a name a suppression could match. Loaded
+    # from the start, the driver stays until the process ends and its memory stays reachable.
+    mesa_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
+    if [ -n "$mesa_driver" ]; then
+        export LD_PRELOAD="$mesa_driver${LD_PRELOAD:+:$LD_PRELOAD}"
+        ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+    fi
     export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     timeout=600

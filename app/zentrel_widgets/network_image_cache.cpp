@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <utility>
 
 namespace zentrel_widgets {
 
@@ -38,11 +39,16 @@ NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* par
 }
 
 NetworkImageCache::~NetworkImageCache() {
-    // Nobody may wait forever on a fetch that will never run.
-    for (const Job& job : m_queue) {
+    // Nobody may wait forever on a fetch that will never run or never end: the engine frees a picture's
+    // response only once it has reported.
+    const std::deque<Job> queued = std::exchange(m_queue, {});
+    for (const Job& job : queued) {
         finish(job, {}, QStringLiteral("image cache closed"));
     }
-    m_queue.clear();
+    // Aborting reports at once, through the same path as any other failed download.
+    for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        reply->abort();
+    }
 }
 
 QString NetworkImageCache::boxName() {

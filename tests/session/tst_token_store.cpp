@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace wire = zentrel_network::wire;
 using namespace app_services;
 using namespace zentrel_authentication_token;
@@ -236,6 +238,12 @@ private slots:
         auto store = createStore(keychainOpener(keychain));
         store->saveToken(modelWithToken(jwtWithClaims(kClaims)));
         m_time->clock.advance(1s);
+        const auto holdsToken = [&keychain] {
+            const auto& disk = keychain->disk();
+            return std::any_of(disk.cbegin(), disk.cend(),
+                               [](const QByteArray& part) { return part.contains("access_token"); });
+        };
+        QVERIFY(holdsToken());
         store->removeToken();
         // Before the deletion has reached the credential store.
         QVERIFY(keychain->inFlight() > 0);
@@ -245,6 +253,10 @@ private slots:
         // Nothing stored any more: the keys go again, the session is not reset twice.
         store->removeToken();
         QCOMPARE(m_removed, 1);
+        // Once the deletions have landed the credential store holds no token either.
+        m_time->clock.advance(1s);
+        QCOMPARE(keychain->inFlight(), 0);
+        QVERIFY(!holdsToken());
     }
 
     void onlyTheCurrentSignInIsRemovedByAnOldAnswer() {

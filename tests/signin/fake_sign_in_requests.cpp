@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QCoroSignal>
 
+#include "zentrel_network/transport_failure.h"
+
 using zentrel_authentication_fast_responsive::CaptchaModel;
 using zentrel_authentication_token::AccessTokenModel;
 
@@ -39,6 +41,15 @@ void FakeSignInRequests::settle(int index, std::exception_ptr error) {
     emit call->released();
     // The awaiting coroutine resumes from the event loop.
     QCoreApplication::processEvents();
+}
+
+void FakeSignInRequests::failHeldCalls() {
+    for (qsizetype i = 0; i < m_calls.size(); ++i) {
+        if (!m_calls.at(i)->settled) {
+            settle(int(i),
+                   std::make_exception_ptr(zentrel_network::TransportFailure("the client was closed")));
+        }
+    }
 }
 
 QList<std::shared_ptr<FakeSignInRequests::Call>> FakeSignInRequests::calls(const QString& operation) const {

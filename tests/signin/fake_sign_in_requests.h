@@ -40,6 +40,9 @@ public:
 
     // Answers a held call: with success, or with `error` thrown to the caller.
     void settle(int index, std::exception_ptr error = nullptr);
+    // Fails every call still held, as the real client does with its open requests when it closes. A test
+    // that leaves requests unanswered ends with this, so no caller waits past the test.
+    void failHeldCalls();
 
     // Calls made so far; of one operation only when given.
     [[nodiscard]] QList<std::shared_ptr<Call>> calls(const QString& operation = QString()) const;

@@ -100,6 +100,7 @@ private slots:
     }
     void cleanup() {
         bloc.reset();
+        requests->failHeldCalls();
         time.reset();
     }
 

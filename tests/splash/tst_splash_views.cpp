@@ -216,6 +216,9 @@ private slots:
         scene.time.clock.advance(1s);
         QVERIFY(scene.requests == 1);
         QVERIFY(!testing_support::saveScreenshot(&scene.window, QStringLiteral("splash_medium")).isEmpty());
+        // The answer of the running build ends the check with the session's confirmation.
+        scene.time.clock.advance(5s);
+        QCOMPARE(scene.tokenChecks, 1);
     }
 
     // A failed check shows its message and the retry button, which runs the check again.

@@ -8,6 +8,10 @@
 
 #include <stdexcept>
 
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#endif
+
 namespace testing_support {
 
 namespace {
@@ -166,6 +170,16 @@ bool startsLikeRequest(const QByteArray& buffer) {
     return true;
 }
 
+// Ends the connection with a reset (RST) instead of an orderly close, as a dropped link or a crashed
+// server does.
+void resetConnection(QTcpSocket* socket) {
+#if defined(Q_OS_UNIX)
+    const linger immediate{1, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediate, sizeof immediate);
+#endif
+    socket->abort();
+}
+
 // Not a request this server understands (a TLS handshake, for one): say so and end the connection.
 void refuse(QTcpSocket* socket) {
     socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -218,9 +232,27 @@ FakeResponse FakeResponse::closeBeforeStatus() {
     return response;
 }
 
-FakeResponse FakeResponse::truncated(int status, QByteArray body) {
+FakeResponse FakeResponse::broken(int status, QByteArray body, Behaviour behaviour) {
     FakeResponse response = json(status, std::move(body));
-    response.behaviour = Behaviour::TruncatedBody;
+    response.behaviour = behaviour;
+    return response;
+}
+
+FakeResponse FakeResponse::truncated(int status, QByteArray body) {
+    return broken(status, std::move(body), Behaviour::TruncatedBody);
+}
+
+FakeResponse FakeResponse::resetMidBody(int status, QByteArray body) {
+    return broken(status, std::move(body), Behaviour::ResetMidBody);
+}
+
+FakeResponse FakeResponse::stallMidBody(int status, QByteArray body) {
+    return broken(status, std::move(body), Behaviour::StallMidBody);
+}
+
+FakeResponse FakeResponse::stalledRequest() {
+    FakeResponse response;
+    response.stallRequest = true;
     return response;
 }
 
@@ -236,6 +268,7 @@ struct FakeGateway::Connection {
     QByteArray buffer;
     bool busy = false;    // an answer is held or delayed; later requests wait their turn
     bool closing = false; // the connection ends after the current answer
+    bool stalled = false; // nothing more is read or written on it
     std::optional<FakeResponse> held;
     quint64 heldSince = 0;                       // order of holding, for release()
     std::pair<QByteArray, QByteArray> heldRoute; // method and target of the held request
@@ -276,6 +309,14 @@ QString FakeGateway::baseUrl() const {
 
 void FakeGateway::on(const QByteArray& method, const QByteArray& target, FakeResponse response) {
     m_routes.insert_or_assign({method, target}, std::move(response));
+}
+
+int FakeGateway::stalledCount() const {
+    int count = 0;
+    for (const auto& [socket, connection] : m_open) {
+        count += connection->stalled ? 1 : 0;
+    }
+    return count;
 }
 
 int FakeGateway::heldCount() const {
@@ -324,6 +365,9 @@ bool FakeGateway::waitForRequests(int count, int timeoutMs) {
 
 bool FakeGateway::isIdle() const {
     for (const auto& [socket, connection] : m_open) {
+        if (connection->stalled) {
+            continue;
+        }
         const bool answering = connection->busy && !connection->held;
         if (answering || !connection->buffer.isEmpty() || socket->bytesAvailable() > 0 ||
             socket->bytesToWrite() > 0 || connection->closing) {
@@ -367,6 +411,9 @@ void FakeGateway::accept() {
 }
 
 void FakeGateway::readFrom(Connection& connection) {
+    if (connection.stalled) {
+        return;
+    }
     connection.buffer += connection.socket->readAll();
     while (!connection.busy && !connection.closing) {
         const qsizetype headEnd = connection.buffer.indexOf("\r\n\r\n");
@@ -393,6 +440,19 @@ void FakeGateway::readFrom(Connection& connection) {
         request.target = requestLine.at(1);
 
         qsizetype end = headEnd + 4;
+        const auto stalling = m_routes.find({request.method, request.target});
+        if (stalling != m_routes.end() && stalling->second.stallRequest) {
+            // Qt reads no further into a full buffer of one byte, so the peer's sending stops at the
+            // socket buffers' size.
+            connection.stalled = true;
+            connection.busy = true;
+            connection.socket->setReadBufferSize(1);
+            request.body = connection.buffer.mid(end);
+            connection.buffer.clear();
+            m_requests.append(request);
+            emit requestReceived(int(m_requests.size()) - 1);
+            return;
+        }
         if (request.header("Transfer-Encoding").toLower().contains("chunked")) {
             end = parseChunked(connection.buffer, end, request.body);
             if (end == -1) {
@@ -455,10 +515,14 @@ void FakeGateway::answer(Connection& connection, const FakeResponse& response) {
         socket->disconnectFromHost();
         return;
     case FakeResponse::Behaviour::TruncatedBody:
+    case FakeResponse::Behaviour::ResetMidBody:
+    case FakeResponse::Behaviour::StallMidBody:
     case FakeResponse::Behaviour::Answer:
         break;
     }
     const bool truncated = response.behaviour == FakeResponse::Behaviour::TruncatedBody;
+    const bool broken = response.behaviour == FakeResponse::Behaviour::ResetMidBody ||
+                        response.behaviour == FakeResponse::Behaviour::StallMidBody;
     const bool close = truncated || response.closeAfter || connection.closing;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                      (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
@@ -475,6 +539,18 @@ void FakeGateway::answer(Connection& connection, const FakeResponse& response) {
     }
     if (close) {
         out += "Connection: close\r\n";
+    }
+    if (broken) {
+        out += "\r\n" + response.body.left(response.body.size() / 2);
+        socket->write(out);
+        socket->flush();
+        if (response.behaviour == FakeResponse::Behaviour::StallMidBody) {
+            connection.stalled = true;
+            return;
+        }
+        resetConnection(socket);
+        connection.closing = true;
+        return;
     }
     out += "\r\n" + response.body;
     socket->write(out);

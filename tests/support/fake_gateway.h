@@ -72,6 +72,8 @@ struct FakeResponse {
         CloseBeforeStatus, // read the request, then close without sending a byte
         TruncatedBody,     // announce the body's length plus 100 bytes, send the body, then close
         NotHttp,           // send `body` as raw bytes (no status line), then close
+        ResetMidBody,      // send the status, the headers and half the body, then reset the connection
+        StallMidBody,      // send the status, the headers and half the body, then nothing more
     };
 
     int status = 200;
@@ -84,6 +86,9 @@ struct FakeResponse {
     bool hold = false;                  // answer only when the test calls release()
     std::chrono::milliseconds delay{0}; // answer after this much real time (only where a hold cannot serve)
     bool closeAfter = false;            // close the connection after answering
+    // Stop reading the request as soon as its head has arrived, and never answer: an upload that stalls.
+    // The request is recorded with as much of its body as had arrived.
+    bool stallRequest = false;
 
     static FakeResponse json(int status, QByteArray body);
     static FakeResponse text(int status, QByteArray body, QByteArray contentType);
@@ -92,6 +97,12 @@ struct FakeResponse {
     static FakeResponse closeBeforeStatus();
     static FakeResponse truncated(int status, QByteArray body);
     static FakeResponse notHttp(QByteArray bytes);
+    static FakeResponse resetMidBody(int status, QByteArray body);
+    static FakeResponse stallMidBody(int status, QByteArray body);
+    static FakeResponse stalledRequest();
+
+private:
+    static FakeResponse broken(int status, QByteArray body, Behaviour behaviour);
 };
 
 class FakeGateway : public QObject {
@@ -113,6 +124,8 @@ public:
     [[nodiscard]] int connectionCount() const { return m_connections; }
     // Requests whose answers are held.
     [[nodiscard]] int heldCount() const;
+    // Connections left stalled by StallMidBody or stallRequest.
+    [[nodiscard]] int stalledCount() const;
     // Sends every held answer, oldest first.
     void release();
     // Sends the held answers of one route only, oldest first; the others stay held. The number sent.
@@ -120,8 +133,8 @@ public:
 
     // Runs the event loop until `count` requests have been read (false when `timeoutMs` passes first).
     bool waitForRequests(int count, int timeoutMs = 5000);
-    // Runs the event loop until the gateway has nothing left to do but its held answers: no answer
-    // delayed, no request half read, every answer written out of its socket, and every connection that
+    // Runs the event loop until the gateway has nothing left to do but its held and stalled answers: no
+    // answer delayed, no request half read, every answer written out of its socket, and every connection that
     // was to close closed (false when `timeoutMs` passes first).
     bool waitUntilIdle(int timeoutMs = 5000);
     [[nodiscard]] bool isIdle() const;

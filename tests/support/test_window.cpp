@@ -18,7 +18,8 @@ namespace {
 // (a spinner) must not run past that in a test's life.
 class InstantAnimationDriver final : public QAnimationDriver {
 public:
-    InstantAnimationDriver() {
+    explicit InstantAnimationDriver(QObject* parent)
+        : QAnimationDriver(parent) {
         m_frame.setInterval(16);
         QObject::connect(&m_frame, &QTimer::timeout, this, [this] {
             m_elapsed += kJumpMs;
@@ -66,8 +67,9 @@ void turnAnimationsOff() {
     }
     g_driverInstalled = true;
     g_previousHandler = qInstallMessageHandler(dropRefusedDriverLine);
-    // Lives for the whole process, as the animations it drives may.
-    (new InstantAnimationDriver)->install();
+    // Lives as long as the application, as the animations it drives may; the application deletes it,
+    // which takes it out of service again.
+    (new InstantAnimationDriver(QCoreApplication::instance()))->install();
 }
 
 TestWindow::TestWindow(std::unique_ptr<QQmlEngine> engine)

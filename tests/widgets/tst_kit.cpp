@@ -413,6 +413,29 @@ private slots:
         QCOMPARE(kit.imageCache()->maxConcurrentDownloads(), 2);
     }
 
+    // The engine frees a picture's response only once it has reported, so a cache that goes away reports
+    // every fetch it still has: the waiting ones and the ones on their way.
+    void closingImageCacheReportsEveryFetch() {
+        ImageServer server;
+        server.setHolding(true);
+        server.answer(200, pngBytes(Qt::blue));
+        auto cache = std::make_unique<NetworkImageCache>(QString());
+        cache->setMaxConcurrentDownloads(1);
+        QStringList errors;
+        for (int i = 0; i < 2; ++i) {
+            auto* relay = new ImageFetchRelay;
+            connect(relay, &ImageFetchRelay::finished, this,
+                    [&errors](const QByteArray&, const QString& error) { errors.append(error); });
+            cache->fetch(QUrl(QStringLiteral("http://cdn.example.com/closing/%1.png").arg(i)), relay,
+                         std::make_shared<std::atomic_bool>(false));
+        }
+        QTRY_COMPARE(server.heldCount(), 1);
+        QCOMPARE(cache->waitingDownloads(), 1);
+        cache.reset();
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(!errors.at(0).isEmpty() && !errors.at(1).isEmpty());
+    }
+
     void failureWidget_data() {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QString>("shown");
