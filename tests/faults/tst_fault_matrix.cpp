@@ -17,6 +17,7 @@
 #include "zentrel_network/type_registry.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace std::chrono_literals;
 using namespace zentrel_authentication_fast_responsive;
@@ -161,6 +162,14 @@ const Route kGenerateCaptcha{"GET", "/Idp/Account/GenerateCaptcha",
                              R"("captchaText":"t1","captchaToken":"k1"})"};
 const Route kVerifyCaptcha{"POST", "/Idp/Account/VerifyCaptcha", "{}"};
 
+// A status that is absent has not reached a loaded or failure state either.
+template <class Status> bool stillLoading(const Status& status) {
+    return status == Status::loading;
+}
+template <class Status> bool stillLoading(const std::optional<Status>& status) {
+    return !status || *status == Status::loading;
+}
+
 // A learner page's holder, made and loaded by `make`, which gives the holder and what owns it.
 template <class Cubit> class HolderRun final : public PageRun {
 public:
@@ -169,9 +178,7 @@ public:
         : m_make(std::move(make)) {}
 
     void load() override { m_owner = m_make(m_cubit); }
-    [[nodiscard]] bool settled() const override {
-        return m_cubit && m_cubit->state().status != decltype(m_cubit->state().status)::loading;
-    }
+    [[nodiscard]] bool settled() const override { return m_cubit && !stillLoading(m_cubit->state().status); }
 
 private:
     Make m_make;
@@ -180,9 +187,20 @@ private:
 };
 
 // A long-lived holder of the service locator's kind, loaded by getData() as the sign-in starts it.
+template <class Cubit> std::unique_ptr<Cubit> makeHolder() {
+    return std::make_unique<Cubit>();
+}
+// The profile's people id comes from the signed-in token, as in the app.
+template <> std::unique_ptr<orvanta::cubits::profile::ProfileCubit> makeHolder() {
+    using orvanta::cubits::profile::ProfileCubit;
+    ProfileCubit::Collaborators collaborators;
+    collaborators.userModelSub = orvanta::cubits::profile::getUserModelSub;
+    return std::make_unique<ProfileCubit>(orvanta::cubits::CubitServices(), std::move(collaborators));
+}
+
 template <class Cubit> std::unique_ptr<PageRun> locatorHolder() {
     return std::make_unique<HolderRun<Cubit>>([](Cubit*& cubit) {
-        auto owner = std::make_unique<Cubit>();
+        auto owner = makeHolder<Cubit>();
         cubit = owner.get();
         cubit->getData();
         return std::unique_ptr<QObject>(std::move(owner));
