@@ -129,7 +129,8 @@ bench_session_list_scroll() {
 # Video: the 720p sample from the sample gateway played through the application's video view (the real
 # VideoPlayerView over the real media plug-ins, hosted by a bench harness: the player path of the app),
 # against plain mpv playing the same address in a window of the same size on the same display. mpv draws
-# with --vo=gpu over OpenGL/GLX: the renderer libmpv's render API runs inside the app, on the same Mesa
+# with --vo=gpu over OpenGL (on X11 through EGL, the only OpenGL context Debian's mpv has): the renderer
+# libmpv's render API runs inside the app, on the same Mesa
 # driver, so what differs is the app's own work (the Qt Quick scene, the view, its watermark). Decoding in
 # software in both (hwdec=no), no user configuration. CPU is utime + stime from /proc over a fixed window
 # once playback has settled; the runs alternate, and the figure is the median per second.
@@ -168,7 +169,7 @@ bench_video_cpu() {
                 kill "$pid"; wait "$pid" 2>/dev/null || true
                 echo "app   $value" | tee -a "$out/video_cpu.runs"
             else
-                mpv --no-config --vo=gpu --gpu-api=opengl --gpu-context=x11 --hwdec=no --geometry="$video_size+0+0" \
+                mpv --no-config --vo=gpu --gpu-api=opengl --gpu-context=x11egl --hwdec=no --geometry="$video_size+0+0" \
                     --no-border --osc=no --osd-level=0 --really-quiet "$url" >/dev/null 2>&1 &
                 pid=$!
                 pids+=("$pid")
