@@ -52,6 +52,7 @@ if [ "$run_tests" = 1 ]; then
         grep -E '^[0-9]+/[0-9]+ Test|tests failed' "$out/tests.log" | grep -v ' Passed ' >&2 || true
         fail "the suite failed (status $status); its output is in $out/tests.log"
     fi
+    grep -q '^100% tests passed' "$out/tests.log" || fail "$out/tests.log is not the suite's whole output"
 fi
 
 # ---- 2. the real app, driven ----
