@@ -47,8 +47,13 @@ void VideoPlayerScope::setCourseContent(CourseContentLink* courseContent) {
     }
     m_courseContent = courseContent;
     if (m_courseContent) {
-        connect(m_courseContent, &CourseContentLink::selectionChanged, this,
-                &VideoPlayerScope::selectionChanged);
+        connect(m_courseContent, &CourseContentLink::selectionChanged, this, [this] {
+            emit selectionChanged();
+            // A link may learn its selection after the view was made.
+            if (isComponentComplete()) {
+                create();
+            }
+        });
     }
     emit courseContentChanged();
     emit selectionChanged();
