@@ -15,20 +15,16 @@ Item {
     objectName: "VideoPlayerView"
 
     // The screen's course content state holder, as the content area gives it to its views; borrowed.
+    // The view plays the file selected in it when the view is made.
     property CourseContentCubit cubit: null
-    // What the player reads of the screen: the holder above, or a link of its own that a host gives. The
-    // view plays the file selected in it when the view is made.
-    property CourseContentLink courseContent: cubitLink
+    // A link to read in place of the holder, for a host other than the course content screen.
+    property CourseContentLink courseContent: null
     readonly property VideoPlayerCubit player: scope.cubit
     readonly property bool failure: view.player !== null && view.player.state.isFailure
 
-    CourseContentCubitLink {
-        id: cubitLink
-        cubit: view.cubit
-    }
-
     VideoPlayerScope {
         id: scope
+        courseContentCubit: view.cubit
         courseContent: view.courseContent
     }
 

@@ -20,7 +20,6 @@ void CourseContentCubitLink::setCubit(CourseContentCubit* cubit) {
         // A holder that goes takes its selection with it.
         connect(m_cubit, &QObject::destroyed, this, &CourseContentCubitLink::follow, Qt::QueuedConnection);
     }
-    emit cubitChanged();
     follow();
 }
 

@@ -4,7 +4,6 @@
 #include "orvanta/cubits/video_player/course_content_link.h"
 
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvanta::screens::course_content::video_player {
 
@@ -13,9 +12,6 @@ namespace orvanta::screens::course_content::video_player {
 // gone the link has no selection and sends nothing.
 class CourseContentCubitLink : public cubits::video_player::CourseContentLink {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(orvanta::cubits::course_content::CourseContentCubit* cubit READ cubit WRITE setCubit NOTIFY
-                   cubitChanged)
 public:
     explicit CourseContentCubitLink(QObject* parent = nullptr);
 
@@ -24,9 +20,6 @@ public:
 
     [[nodiscard]] const models::SessionFile* selectedSessionFile() const override;
     QCoro::Task<> wasRead(std::optional<qint64> id) override;
-
-signals:
-    void cubitChanged();
 
 private:
     void follow();
