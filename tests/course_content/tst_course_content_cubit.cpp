@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(h.clock.pending(), refetches);
         h.clock.advance(300ms);
         QVERIFY(h.settle());
-        QCOMPARE(h.count(kSessionDetails), 1 + refetches);
+        QTRY_COMPARE(h.count(kSessionDetails), 1 + refetches);
     }
 
     void wasReadSendsNothingWithoutAnId_data() {
