@@ -1,5 +1,7 @@
 #include "orvanta/screens/course_content/video_player/course_content_cubit_link.h"
 
+#include "orvanta/cubits/course_content/follow_cubit.h"
+
 namespace orvanta::screens::course_content::video_player {
 
 using cubits::course_content::CourseContentCubit;
@@ -8,15 +10,10 @@ CourseContentCubitLink::CourseContentCubitLink(QObject* parent)
     : CourseContentLink(parent) {}
 
 void CourseContentCubitLink::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &CourseContentCubitLink::follow)) {
         return;
     }
     if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
-    if (m_cubit) {
-        connect(m_cubit, &CourseContentCubit::stateChanged, this, &CourseContentCubitLink::follow);
         // A holder that goes takes its selection with it.
         connect(m_cubit, &QObject::destroyed, this, &CourseContentCubitLink::follow, Qt::QueuedConnection);
     }
