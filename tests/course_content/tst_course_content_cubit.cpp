@@ -294,6 +294,35 @@ private slots:
         QCOMPARE(h.clock.pending(), 0);
     }
 
+    // The read mark's task ends with the mark's answer, whatever it is, before the refetch's wait.
+    void wasReadCompletesWithTheMarksAnswer_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("refetches");
+        QTest::newRow("sent") << 200 << 1;
+        QTest::newRow("refused") << 500 << 0;
+    }
+    void wasReadCompletesWithTheMarksAnswer() {
+        QFETCH(int, status);
+        QFETCH(int, refetches);
+        Harness h;
+        auto cubit = h.loaded(twoSessions(0));
+        auto held = testing_support::FakeResponse::json(status, R"({"data":true})");
+        held.hold = true;
+        h.gateway.on("POST", kRead, held);
+        QCoro::Task<> mark = cubit->wasRead(std::optional<qint64>(7));
+        QTRY_COMPARE(h.count(kRead), 1);
+        QTest::qWait(50);
+        QVERIFY(!mark.isReady());
+        h.gateway.release();
+        QTRY_VERIFY(mark.isReady());
+        // The refetch after a sent mark waits its own 300 ms after the task has ended.
+        QCOMPARE(h.count(kSessionDetails), 1);
+        QCOMPARE(h.clock.pending(), refetches);
+        h.clock.advance(300ms);
+        QVERIFY(h.settle());
+        QTRY_COMPARE(h.count(kSessionDetails), 1 + refetches);
+    }
+
     void wasReadSendsNothingWithoutAnId_data() {
         QTest::addColumn<QVariant>("id");
         QTest::newRow("undefined") << QVariant();

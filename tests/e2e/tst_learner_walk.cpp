@@ -6,11 +6,18 @@
 #include "sample_gateway_process.h"
 #include "test_window.h"
 
+#include "media_plugin.h"
+#include "video_output_plugin.h"
+
+#include "engine/plugin_registrar.h"
 #include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
 #include "engine/services/url_launcher_service.h"
 #include "lumora/main.h"
+#include "orvanta/cubits/video_player/video_player_cubit.h"
 #include "orvanta/routes/router_outlet.h"
+#include "orvanta/screens/course_content/video_player/video_control_layer.h"
+#include "orvanta/screens/course_content/video_player/video_player_scope.h"
 #include "zentrel_barbarian/barbarian.h"
 #include "zentrel_barbarian/memory_settings_store.h"
 #include "zentrel_widgets/flavors_config.h"
@@ -18,6 +25,7 @@
 #include "engine/app_entry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -39,6 +47,10 @@ const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای م
 // The second session's ten-page document, and the third session's homework that waits for an answer.
 const QString kLongDocument = QStringLiteral("جزوه ده صفحه‌ای توابع");
 const QString kHomework = QStringLiteral("تمرین ۱: اجتماع و اشتراک");
+// The first session's 30 s clip, not started, and its video that has no stream at all.
+const QString kClip = QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها");
+constexpr qint64 kClipId = 50114;
+const QString kMissingVideo = QStringLiteral("ویدیوی تکمیلی مجموعه‌ها");
 
 // The open dialog as a learner answers it: the file the walk wrote.
 class PickingDialogs : public engine::FileDialogService {
@@ -67,6 +79,8 @@ class TestLearnerWalk : public QObject {
     Q_OBJECT
 
 private:
+    // The home of this run: the documents folder, and so the watched fifths, start empty every time.
+    QTemporaryDir m_home;
     testing_support::SampleGatewayProcess m_gateway;
     testing_support::ScopedFakeClock m_time;
     RecordingBrowser m_browser;
@@ -74,6 +88,8 @@ private:
     PickingDialogs m_dialogs;
     QTemporaryDir m_files;
     std::unique_ptr<testing_support::TestWindow> m_window;
+    // The media and video-output plug-ins, registered over the window as the host registers them.
+    std::unique_ptr<engine::PluginRegistrar> m_plugins;
     std::unique_ptr<e2e::Driver> m_driver;
 
     e2e::Driver& driver() const { return *m_driver; }
@@ -117,6 +133,10 @@ private:
 
 private slots:
     void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        // The player draws with OpenGL, as the engine's view does.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         // A media cache of the test build's own, shared with the gateway's own test and kept between runs.
         const QString media =
             QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
@@ -135,6 +155,10 @@ private slots:
 
         m_window = std::make_unique<testing_support::TestWindow>();
         QVERIFY(m_window->load({}, {}, kWidth, kHeight));
+        m_plugins = std::make_unique<engine::PluginRegistrar>(QStringLiteral("LearnerWalk"), &m_platform,
+                                                              m_window->engine(), m_window->window());
+        MediaPluginRegisterWithRegistrar(m_plugins.get());
+        VideoOutputPluginRegisterWithRegistrar(m_plugins.get());
         m_driver = std::make_unique<e2e::Driver>(m_window->window());
         // The splash's pauses, the code's auto-submit and the sign-out's waits pass on the fake clock.
         m_driver->letTimeRun(m_time.clock, 50ms);
@@ -147,6 +171,7 @@ private slots:
     void cleanupTestCase() {
         m_driver.reset();
         m_window.reset();
+        m_plugins.reset();
         zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
     }
 
@@ -258,6 +283,116 @@ private slots:
                                  20000);
         QVERIFY(driver().isShown(find("PdfView")));
         shot(QStringLiteral("walk_course_document_read"));
+    }
+
+    // The 30 s clip plays through at normal speed in the course's own player, with the watermark
+    // moving, and the file turns read: in the session list and in the gateway's record. The clip really
+    // plays through mpv: its whole length, in as much wall time, at rate 1, and the mark comes only once
+    // the last fifth has played. (The app's clock runs faster than the wall here; the player's reports
+    // and so the clip's time are mpv's own.)
+    void playCourseVideoThrough() {
+        using orvanta::screens::course_content::video_player::VideoPlayerScope;
+        QVERIFY(fileRow(kClip));
+        QVERIFY2(iconOf(kClip).contains(QLatin1String("activity_video_icon.png")), qPrintable(iconOf(kClip)));
+        const qsizetype printedBefore = m_gateway.output().size();
+        const QByteArray readMark = "read mark for file " + QByteArray::number(kClipId) + '\n';
+        QVERIFY(driver().click(fileRow(kClip)));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("VideoOutput")), 10000);
+        const QPointer<QQuickItem> view = find("VideoPlayerView");
+        QVERIFY(view);
+        QCOMPARE(e2e::Driver::textOf(find("VideoTitle")), kClip);
+        const QPointer<VideoPlayerScope> scope = view->findChild<VideoPlayerScope*>();
+        QVERIFY(scope && scope->cubit());
+        const auto& player = scope->cubit()->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing(), 30000);
+        QElapsedTimer wall;
+        wall.start();
+        QCOMPARE(player.rate(), 1.0);
+        QTRY_VERIFY2(player.duration() > 29500ms && player.duration() < 30500ms,
+                     qPrintable(QString::number(player.duration().count())));
+        QVERIFY(player.position() < 5s);
+        QVERIFY(scope->displayKeptAwake());
+        // The first frames are on the screen before the pictures below are taken.
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() > 1500ms, 10000);
+
+        // While it plays: the controls on a hover, each menu, and the watermark's moves.
+        QQuickItem* video = find("VideoOutput");
+        // The pointer's first report only says where it rests; the next one is a movement.
+        QTest::mouseMove(driver().window(), video->mapToScene(QPointF(video->width() / 2, 40)).toPoint());
+        QTest::mouseMove(driver().window(), video->mapToScene(QPointF(video->width() / 2, 50)).toPoint());
+        QTRY_VERIFY(driver().isShown(find("PlayPauseButton")));
+        shot(QStringLiteral("walk_video_playing"));
+        QVERIFY(driver().click(find("SpeedOptionButton")));
+        QTRY_VERIFY(driver().isShown(find("SettingMenuBox", find("SpeedMenuPanel"))));
+        shot(QStringLiteral("walk_video_speed_menu"));
+        scope->controls()->hideOptions();
+        QTest::mouseMove(driver().window(), video->mapToScene(QPointF(video->width() / 2, 60)).toPoint());
+        QTest::mouseMove(driver().window(), video->mapToScene(QPointF(video->width() / 2, 70)).toPoint());
+        QTRY_VERIFY(driver().isShown(find("QualityOptionButton")));
+        QVERIFY(driver().click(find("QualityOptionButton")));
+        QTRY_VERIFY(driver().isShown(find("SettingMenuBox", find("QualityMenuPanel"))));
+        const QList<QQuickItem*> qualities = driver().findAll(QStringLiteral("VideoQualitySwitchItem"));
+        QCOMPARE(qualities.size(), 1);
+        QCOMPARE(qualities.first()->property("label").toString(), QStringLiteral("720"));
+        QVERIFY(qualities.first()->property("selected").toBool());
+        shot(QStringLiteral("walk_video_quality_menu"));
+        scope->controls()->hideOptions();
+
+        QStringList marks;
+        QList<QRectF> boxes;
+        std::optional<std::chrono::milliseconds> markedAt;
+        const bool ended = driver().waitFor(
+            [&] {
+                if (QQuickItem* box = find("WaterMarkBox"); box && box->width() > 0) {
+                    const QRectF at(box->position(), box->size());
+                    if (boxes.isEmpty() || boxes.last() != at) {
+                        boxes << at;
+                        marks << e2e::Driver::textOf(find("WaterMarkText"));
+                    }
+                }
+                if (!markedAt && m_gateway.output().indexOf(readMark, printedBefore) >= 0) {
+                    markedAt = player.position();
+                }
+                return player.completed();
+            },
+            45000);
+        QVERIFY2(ended, qPrintable(QStringLiteral("at %1 ms").arg(player.position().count())));
+        QVERIFY2(wall.elapsed() > 27000, qPrintable(QString::number(wall.elapsed())));
+        QVERIFY(player.position() > 29000ms);
+        QCOMPARE(player.rate(), 1.0);
+        // About once per 5 s of the app's clock: many times over the clip here, always one of the
+        // learner's details.
+        QVERIFY2(boxes.size() >= 3, qPrintable(QString::number(boxes.size())));
+        const QStringList learner{kPhone, QStringLiteral("سارا محمدی"), QStringLiteral("0012345679")};
+        for (const QString& mark : marks) {
+            QVERIFY2(learner.contains(mark), qPrintable(mark));
+        }
+
+        // The gateway took the mark once the last fifth played; the refetch shows the file done, in the
+        // same player.
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway.output().indexOf(readMark, printedBefore) >= 0, 10000);
+        if (markedAt) {
+            QVERIFY2(*markedAt > 24000ms, qPrintable(QString::number(markedAt->count())));
+        }
+        QCOMPARE(m_gateway.output().count(readMark), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(iconOf(kClip).contains(QLatin1String("done_type_icon.png")), 10000);
+        QCOMPARE(find("VideoPlayerView"), view.data());
+        QCOMPARE(view->findChild<VideoPlayerScope*>(), scope.data());
+        shot(QStringLiteral("walk_video_read"));
+    }
+
+    // A video without any stream shows the failure text in place of the picture.
+    void videoWithoutStream() {
+        QVERIFY(fileRow(kMissingVideo));
+        QVERIFY(driver().click(fileRow(kMissingVideo)));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("VideoFailureText")), 10000);
+        QCOMPARE(e2e::Driver::textOf(find("VideoFailureText")),
+                 QStringLiteral("محتوای مورد نظر شما در دسترس نیست. لطفاً برای رفع این مشکل، با تیم "
+                                "پشتیبانی در ارتباط باشید."));
+        QVERIFY(!driver().isShown(find("VideoOutput")));
+        QTRY_VERIFY(fileRow(kMissingVideo)->property("selected").toBool());
+        QVERIFY(!fileRow(kClip)->property("selected").toBool());
+        shot(QStringLiteral("walk_video_failure"));
     }
 
     // The ten-page document is read once page 8 is reached.

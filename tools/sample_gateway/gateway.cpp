@@ -815,6 +815,9 @@ HttpResponse Gateway::fileRead(const HttpRequest& request, Learner* learner) {
         return failure(404, QStringLiteral("فایل جلسه یافت نشد"));
     }
     learner->doneStatus[*id] = 1;
+    // The record an end-to-end check reads: a mark seen here, not only in the app.
+    std::fputs(qPrintable(QStringLiteral("read mark for file %1\n").arg(*id)), stdout);
+    std::fflush(stdout);
     return ok(true, QStringLiteral("با موفقیت ثبت شد"));
 }
 

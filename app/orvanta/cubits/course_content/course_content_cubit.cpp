@@ -193,25 +193,22 @@ void CourseContentCubit::wasRead(const QVariant& id) {
     wasRead(isNumber ? std::optional<qint64>(value) : std::nullopt);
 }
 
-void CourseContentCubit::wasRead(std::optional<qint64> id) {
+QCoro::Task<> CourseContentCubit::wasRead(std::optional<qint64> id) {
     // An id of 0 or less names no file of the gateway's: no mark anywhere.
     if (m_closed || !id || *id <= 0) {
-        return;
+        co_return;
     }
-    markRead(*id);
-}
-
-QCoro::Task<> CourseContentCubit::markRead(qint64 id) {
     QPointer<CourseContentCubit> self(this);
     try {
         const bloc_repository::BlocRepository repository = m_collaborators.services.repository();
-        co_await repository.courseSessionFileReadCompleted(id);
+        co_await repository.courseSessionFileReadCompleted(*id);
     } catch (...) {
         // A failed read mark is not reported.
         co_return;
     }
     if (self) {
-        co_await refetchAfterMark();
+        // Not awaited: the mark is sent; the refetch that shows it follows on its own.
+        refetchAfterMark();
     }
 }
 

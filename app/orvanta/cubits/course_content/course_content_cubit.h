@@ -68,7 +68,8 @@ public:
     // session list's rows; nothing when there is no such file.
     Q_INVOKABLE void selectedSessionFileAt(int sessionPosition, int filePosition);
     // Marks the file read, then refetches after 300 ms; nothing for an absent id or one of 0 or less.
-    void wasRead(std::optional<qint64> id);
+    // Completes once the mark's answer (or its failure) has come; the refetch goes on by itself.
+    QCoro::Task<> wasRead(std::optional<qint64> id);
     // The same for a view: `id` undefined or null is absent.
     Q_INVOKABLE void wasRead(const QVariant& id);
     // Fetches the course again and re-selects the selected file from the new answer.
@@ -96,7 +97,6 @@ private:
     void change(const CourseContentState::Change& change) { emitState(m_state.copyWith(change)); }
     QCoro::Task<> load();
     QCoro::Task<> markOnSelection(SessionFilePtr file);
-    QCoro::Task<> markRead(qint64 id);
     QCoro::Task<> refetchAfterMark();
     QCoro::Task<> refetch();
 

@@ -27,6 +27,8 @@ const std::map<ContentViewKind, QUrl>& views() {
         {ContentViewKind::onlineCourse,
          module("Orvanta/Screens/CourseContent/CoursePreview/OnlineCourseView.qml")},
         {ContentViewKind::practice, module("Orvanta/Screens/CourseContent/Practice/PracticeView.qml")},
+        {ContentViewKind::videoPlayer,
+         module("Orvanta/Screens/CourseContent/VideoPlayer/VideoPlayerView.qml")},
     };
     return table;
 }

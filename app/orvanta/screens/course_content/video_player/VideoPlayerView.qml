@@ -3,6 +3,7 @@ import QtQuick
 import Zentrel.Widgets
 import Responsive.Tools
 import Orvanta.Utils
+import Orvanta.Cubits.CourseContent
 import Orvanta.Cubits.VideoPlayer
 import Orvanta.Screens.CourseContent.VideoPlayer
 
@@ -13,14 +14,17 @@ Item {
     id: view
     objectName: "VideoPlayerView"
 
-    // The screen's course content state holder, borrowed; the view plays the file selected in it when
-    // the view is made.
-    required property CourseContentLink courseContent
-    readonly property VideoPlayerCubit cubit: scope.cubit
-    readonly property bool failure: view.cubit !== null && view.cubit.state.isFailure
+    // The screen's course content state holder, as the content area gives it to its views; borrowed.
+    // The view plays the file selected in it when the view is made.
+    property CourseContentCubit cubit: null
+    // A link to read in place of the holder, for a host other than the course content screen.
+    property CourseContentLink courseContent: null
+    readonly property VideoPlayerCubit player: scope.cubit
+    readonly property bool failure: view.player !== null && view.player.state.isFailure
 
     VideoPlayerScope {
         id: scope
+        courseContentCubit: view.cubit
         courseContent: view.courseContent
     }
 
@@ -65,8 +69,8 @@ Item {
                     parent: videoOutput.fullScreen && view.Window.contentItem ? view.Window.contentItem : videoBox
                     anchors.fill: parent
                     z: videoOutput.fullScreen ? 1000 : 0
-                    visible: view.cubit !== null && !view.failure
-                    controller: view.cubit ? view.cubit.state.videoController : null
+                    visible: view.player !== null && !view.failure
+                    controller: view.player ? view.player.state.videoController : null
 
                     Rectangle {
                         anchors.fill: parent

@@ -23,7 +23,11 @@ using cubits::video_player::VideoPlayerCubit;
 using cubits::video_player::VideoPlayerDependencies;
 
 VideoPlayerScope::VideoPlayerScope(QQuickItem* parent)
-    : QQuickItem(parent) {}
+    : QQuickItem(parent)
+    , m_cubitLink(std::make_unique<CourseContentCubitLink>()) {
+    connect(m_cubitLink.get(), &CourseContentLink::selectionChanged, this,
+            &VideoPlayerScope::onSelectionChanged);
+}
 
 VideoPlayerScope::~VideoPlayerScope() {
     m_wake.setHeld(false);
@@ -38,6 +42,14 @@ VideoPlayerScope::~VideoPlayerScope() {
     }
 }
 
+void VideoPlayerScope::setCourseContentCubit(cubits::course_content::CourseContentCubit* cubit) {
+    if (m_cubitLink->cubit() == cubit) {
+        return;
+    }
+    m_cubitLink->setCubit(cubit);
+    emit courseContentChanged();
+}
+
 void VideoPlayerScope::setCourseContent(CourseContentLink* courseContent) {
     if (m_courseContent == courseContent) {
         return;
@@ -48,10 +60,22 @@ void VideoPlayerScope::setCourseContent(CourseContentLink* courseContent) {
     m_courseContent = courseContent;
     if (m_courseContent) {
         connect(m_courseContent, &CourseContentLink::selectionChanged, this,
-                &VideoPlayerScope::selectionChanged);
+                &VideoPlayerScope::onSelectionChanged);
     }
     emit courseContentChanged();
+    onSelectionChanged();
+}
+
+CourseContentLink* VideoPlayerScope::link() const {
+    if (m_courseContent) {
+        return m_courseContent;
+    }
+    return m_cubitLink->cubit() ? m_cubitLink.get() : nullptr;
+}
+
+void VideoPlayerScope::onSelectionChanged() {
     emit selectionChanged();
+    // The selection may come after the view was made.
     if (isComponentComplete()) {
         create();
     }
@@ -64,7 +88,8 @@ void VideoPlayerScope::componentComplete() {
 
 void VideoPlayerScope::create() {
     // One holder per view: the file is the one selected when the view was made.
-    if (m_cubit || !m_courseContent || !m_courseContent->selectedSessionFile()) {
+    CourseContentLink* const courseContent = link();
+    if (m_cubit || !courseContent || !courseContent->selectedSessionFile()) {
         return;
     }
     app_services::AppServices& root = app_services::AppServices::instance();
@@ -86,7 +111,7 @@ void VideoPlayerScope::create() {
     }
     const models::PeopleInfo learner = services.learner ? services.learner() : models::PeopleInfo{};
     m_cubit = std::make_unique<VideoPlayerCubit>(
-        learner, m_courseContent, *m_courseContent->selectedSessionFile(), std::move(dependencies));
+        learner, courseContent, *courseContent->selectedSessionFile(), std::move(dependencies));
     const auto interval = services.doubleTapInterval.value_or(
         std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     m_controls = std::make_unique<VideoControlLayer>(m_cubit.get(), m_cubit->clock(), platform, interval);
@@ -139,12 +164,14 @@ QString VideoPlayerScope::failureText() {
 }
 
 QString VideoPlayerScope::title() const {
-    const models::SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
+    const CourseContentLink* courseContent = link();
+    const models::SessionFile* file = courseContent ? courseContent->selectedSessionFile() : nullptr;
     return file ? file->title.value_or(QString()) : QString();
 }
 
 QString VideoPlayerScope::descriptionHtml() const {
-    const models::SessionFile* file = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
+    const CourseContentLink* courseContent = link();
+    const models::SessionFile* file = courseContent ? courseContent->selectedSessionFile() : nullptr;
     return file && file->description ? utils::sanitizeHtml(*file->description) : QString();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "orvanta/cubits/course_content/course_content_cubit.h"
 #include "orvanta/cubits/video_player/course_content_link.h"
 #include "orvanta/cubits/video_player/video_player_cubit.h"
+#include "orvanta/screens/course_content/video_player/course_content_cubit_link.h"
 #include "orvanta/screens/course_content/video_player/display_wake_lock.h"
 #include "orvanta/screens/course_content/video_player/video_control_layer.h"
 
@@ -21,6 +23,9 @@ namespace orvanta::screens::course_content::video_player {
 class VideoPlayerScope : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    // What the player reads of its screen: the screen's state holder, or a link given in its place.
+    Q_PROPERTY(orvanta::cubits::course_content::CourseContentCubit* courseContentCubit READ courseContentCubit
+                   WRITE setCourseContentCubit NOTIFY courseContentChanged)
     Q_PROPERTY(orvanta::cubits::video_player::CourseContentLink* courseContent READ courseContent WRITE
                    setCourseContent NOTIFY courseContentChanged)
     Q_PROPERTY(orvanta::cubits::video_player::VideoPlayerCubit* cubit READ cubit NOTIFY cubitChanged)
@@ -36,8 +41,14 @@ public:
     explicit VideoPlayerScope(QQuickItem* parent = nullptr);
     ~VideoPlayerScope() override;
 
+    [[nodiscard]] cubits::course_content::CourseContentCubit* courseContentCubit() const {
+        return m_cubitLink->cubit();
+    }
+    void setCourseContentCubit(cubits::course_content::CourseContentCubit* cubit);
     [[nodiscard]] cubits::video_player::CourseContentLink* courseContent() const { return m_courseContent; }
     void setCourseContent(cubits::video_player::CourseContentLink* courseContent);
+    // The link the player reads: the one given, else the one over the screen's holder.
+    [[nodiscard]] cubits::video_player::CourseContentLink* link() const;
     [[nodiscard]] cubits::video_player::VideoPlayerCubit* cubit() const { return m_cubit.get(); }
     [[nodiscard]] VideoControlLayer* controls() const { return m_controls.get(); }
     [[nodiscard]] QString title() const;
@@ -57,10 +68,13 @@ protected:
 
 private:
     void create();
+    void onSelectionChanged();
     void followWindow(QWindow* window);
     void pauseInBackground(QWindow::Visibility visibility);
 
     QPointer<cubits::video_player::CourseContentLink> m_courseContent;
+    // The link over the screen's holder, when one is given.
+    std::unique_ptr<CourseContentCubitLink> m_cubitLink;
     std::unique_ptr<cubits::video_player::VideoPlayerCubit> m_cubit;
     std::unique_ptr<VideoControlLayer> m_controls;
     DisplayWakeLock m_wake;
