@@ -1,29 +1,23 @@
 #include "zentrel_authentication_fast_responsive/captcha_state.h"
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 namespace zentrel_authentication_fast_responsive {
 
 const QString CaptchaState::imageFailureText = QStringLiteral("تصویر کد امنیتی به درستی دریافت نشده است");
 const QString CaptchaState::wrongCodeText = QStringLiteral("کد امنیتی وارد شده اشتباه است");
 
-namespace {
-
-const QString null = QStringLiteral("null");
-
-template <class T> T pick(const std::optional<T>& given, const T& current) {
-    return given ? *given : current;
-}
-
-} // namespace
+using zentrel_network::boolText;
+using zentrel_network::nullText;
 
 CaptchaState CaptchaState::copyWith(const Change& change) const {
     CaptchaState next;
-    next.generateStatus = pick(change.generateStatus, generateStatus);
-    next.verifyStatus = pick(change.verifyStatus, verifyStatus);
-    next.captchaModel = pick(change.captchaModel, captchaModel);
-    next.captchaCode = pick(change.captchaCode, captchaCode);
-    next.errorTextActivate = pick(change.errorTextActivate, errorTextActivate);
+    next.generateStatus = change.generateStatus.value_or(generateStatus);
+    next.verifyStatus = change.verifyStatus.value_or(verifyStatus);
+    next.captchaModel = change.captchaModel.value_or(captchaModel);
+    next.captchaCode = change.captchaCode.value_or(captchaCode);
+    next.errorTextActivate = change.errorTextActivate.value_or(errorTextActivate);
     return next;
 }
 
@@ -32,9 +26,8 @@ QString CaptchaState::toString() const {
                "CaptchaState(generateStatus: %1, verifyStatus: %2, captchaModel: %3, captchaCode: %4, "
                "errorTextActivate: %5)")
         .arg(zentrel_network::enumText(generateStatus), zentrel_network::enumText(verifyStatus),
-             captchaModel ? QStringLiteral("CaptchaModel") : null, captchaCode.value_or(null),
-             errorTextActivate ? (*errorTextActivate ? QStringLiteral("true") : QStringLiteral("false"))
-                               : null);
+             captchaModel ? QStringLiteral("CaptchaModel") : nullText(),
+             zentrel_network::optionalText(captchaCode), boolText(errorTextActivate));
 }
 
 CaptchaState::ImageArea CaptchaState::imageArea() const {

@@ -1,20 +1,15 @@
 #include "zentrel_authentication_fast_responsive/register_state.h"
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 namespace zentrel_authentication_fast_responsive {
 
 namespace {
 
+using zentrel_network::boolText;
 using zentrel_network::enumText;
-
-QString optionalText(const std::optional<QString>& value) {
-    return value ? *value : QStringLiteral("null");
-}
-
-QString boolText(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
+using zentrel_network::optionalText;
 
 } // namespace
 
@@ -37,8 +32,8 @@ QString RegisterState::toString() const {
                           "duration: %4, errorText: %5, phoneNumber: %6, errorPhoneNumber: %7, "
                           "verifyCode: %8, errorVerifyCode: %9)")
         .arg(enumText(loginView), enumText(status), enumText(codeVerficationStateStatus),
-             duration ? QString::number(*duration) : QStringLiteral("null"), optionalText(errorText),
-             phoneNumber, boolText(errorPhoneNumber), verifyCode, boolText(errorVerifyCode));
+             zentrel_network::numberText(duration), optionalText(errorText), phoneNumber,
+             boolText(errorPhoneNumber), verifyCode, boolText(errorVerifyCode));
 }
 
 QString RegisterState::phoneNumberErrorText() const {

@@ -14,8 +14,11 @@
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_network/wire/json.h"
+#include "zentrel_snakebar/toast_center.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -146,6 +149,32 @@ private:
     int m_saved[2] = {-1, -1};
 };
 
+// A window that is never shown holds the toast overlay, so the application's toasts are kept as they are on
+// screen, and each is noted as it comes.
+class FaultRig::ToastWatch {
+public:
+    ToastWatch() {
+        m_overlay.setParentItem(m_window.contentItem());
+        auto& center = AppServices::instance().toasts();
+        center.attachOverlay(&m_overlay);
+        QObject::connect(
+            &center, &QAbstractItemModel::rowsInserted, &m_overlay,
+            [this, &center](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row) {
+                    shown << center.data(center.index(row), zentrel_snakebar::ToastCenter::MessageRole)
+                                 .toString();
+                }
+            });
+    }
+    ~ToastWatch() { AppServices::instance().toasts().detachOverlay(&m_overlay); }
+
+    QStringList shown;
+
+private:
+    QQuickWindow m_window;
+    QQuickItem m_overlay;
+};
+
 const Secrets FaultRig::secrets{
     testing_support::jwtWithClaims(R"({"sub":"7310","given_name":"زهرا","family_name":"احمدی",)"
                                    R"("phone_number":"09127654321","jti":"9f4c1e7a52"})"),
@@ -196,10 +225,13 @@ QList<WrongTypeBody> wrongTypeBodies(const QByteArray& goodBody, int depth) {
     return out;
 }
 
-FaultRig::FaultRig()
-    : m_time(std::make_unique<testing_support::ScopedFakeClock>())
+FaultRig::FaultRig(Fault fault)
+    : m_fault(fault)
+    , m_time(std::make_unique<testing_support::ScopedFakeClock>())
     , m_gateway(std::make_unique<testing_support::FakeGateway>())
-    , m_navigator(std::make_unique<testing_support::FakeNavigator>()) {
+    , m_navigator(std::make_unique<testing_support::FakeNavigator>())
+    , m_toastWatch(std::make_unique<ToastWatch>())
+    , m_platform(std::make_unique<course_content_test::ScopedPlatformServices>()) {
     // As the start-up wires them: the token store on its storage, the locator, and the gateway client
     // with the session callbacks.
     AppServices& services = AppServices::instance();
@@ -233,6 +265,8 @@ FaultRig::~FaultRig() {
     AppServices::instance().typeRegistry().clear();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_platform.reset();
+    m_toastWatch.reset();
     m_gateway.reset();
     m_navigator.reset();
     m_time.reset();
@@ -261,6 +295,10 @@ bool FaultRig::signIn() {
     QCoreApplication::processEvents();
     m_navigator->calls.clear();
     return settled;
+}
+
+QStringList FaultRig::shownToasts() const {
+    return m_toastWatch->shown;
 }
 
 bool FaultRig::signedIn() const {

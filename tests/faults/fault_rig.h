@@ -7,6 +7,7 @@
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "fake_navigator.h"
+#include "platform_fakes.h"
 
 #include "zentrel_network/http_reply.h"
 
@@ -73,11 +74,13 @@ class FaultRig {
 public:
     static const Secrets secrets;
 
-    FaultRig();
+    // For a row of `fault`; a page may shape what it sends by it.
+    explicit FaultRig(Fault fault = Fault::TimeOut);
     ~FaultRig();
     FaultRig(const FaultRig&) = delete;
     FaultRig& operator=(const FaultRig&) = delete;
 
+    [[nodiscard]] Fault faultUnderTest() const { return m_fault; }
     [[nodiscard]] testing_support::FakeClock& clock() { return m_time->clock; }
     [[nodiscard]] testing_support::FakeGateway& gateway() { return *m_gateway; }
     [[nodiscard]] testing_support::FakeNavigator& navigator() { return *m_navigator; }
@@ -108,14 +111,22 @@ public:
     [[nodiscard]] int signOuts() const { return m_signOuts; }
     [[nodiscard]] int captchaRequests() const { return m_captchas; }
     QStringList toasts;
+    // The toasts the application showed (error and success alike), in order.
+    [[nodiscard]] QStringList shownToasts() const;
+    // The platform's file dialogs and browser, as the application reaches them.
+    [[nodiscard]] course_content_test::ScopedPlatformServices& platform() { return *m_platform; }
 
 private:
     class StreamCapture;
+    class ToastWatch;
 
+    Fault m_fault;
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeGateway> m_gateway;
     std::unique_ptr<testing_support::FakeNavigator> m_navigator;
     std::unique_ptr<StreamCapture> m_streams;
+    std::unique_ptr<ToastWatch> m_toastWatch;
+    std::unique_ptr<course_content_test::ScopedPlatformServices> m_platform;
     QStringList m_lines;
     std::vector<QCoro::Task<zentrel_network::HttpReply>> m_burst;
     int m_signOuts = 0;

@@ -6,17 +6,34 @@
 
 #include "app_services/app_services.h"
 
+#include "course_fixture.h"
+
+#include "orvanta/configs/service_locator.h"
 #include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
+#include "orvanta/cubits/course_content/app_collaborators.h"
+#include "orvanta/cubits/course_content/course_content_cubit.h"
 #include "orvanta/cubits/dashboard/dashboard_cubit.h"
 #include "orvanta/cubits/package_details/package_details_cubit.h"
 #include "orvanta/cubits/profile/profile_cubit.h"
+#include "orvanta/cubits/proforma_invoice/proforma_invoice_cubit.h"
+#include "orvanta/cubits/send_practice/send_practice_cubit.h"
+#include "orvanta/cubits/wallet/wallet_cubit.h"
+#include "orvanta/screens/course_content/file_views/download_file_view_model.h"
+#include "orvanta/screens/course_content/file_views/pdf_view_model.h"
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
 #include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -46,6 +63,11 @@ struct Page {
     QList<Route> routes;
     // Creates the holder and brings it up to the load (nothing when it cannot get there).
     std::function<std::unique_ptr<PageRun>(FaultRig&)> open;
+    // Faults this page's requests cannot meet, each with the reason; their rows are listed and skipped.
+    std::map<Fault, QString> cannotMeet = {};
+    // Whether the requests go to the gateway through its client, which asks for the captcha on a 499;
+    // a file's host is asked by a plain client, for which a 499 is only a failed status.
+    bool throughGateway = true;
 };
 
 // Sign-in: the number step, or the code step after a number step that went well.
@@ -207,9 +229,229 @@ template <class Cubit> std::unique_ptr<PageRun> locatorHolder() {
     });
 }
 
-QByteArray homeFixture(const char* name) {
-    QFile file(QStringLiteral(LUMORA_HOME_DATA_DIR "/") + QLatin1String(name));
+QByteArray fixture(const char* folder, const char* name) {
+    QFile file(QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("{}");
+}
+QByteArray homeFixture(const char* name) {
+    return fixture(LUMORA_HOME_DATA_DIR, name);
+}
+
+using orvanta::cubits::course_content::CourseContentCubit;
+using orvanta::screens::course_content::file_views::DownloadFileViewModel;
+using orvanta::screens::course_content::file_views::PdfViewModel;
+
+const Route kProfile{"GET", "/People/api/People/GetById?peopleId=7310", homeFixture("profile.json")};
+const QByteArray kSessionDetails = "/orvanta/api/Main/SessionDetails";
+
+// The learner's profile loaded, as the course content screen needs it before it asks for the course.
+bool profileLoaded(FaultRig& rig) {
+    rig.answerWell(kProfile);
+    auto profile =
+        app_services::AppServices::instance().serviceLocator().get<orvanta::cubits::profile::ProfileCubit>();
+    profile->getData();
+    return QTest::qWaitFor(
+        [&] { return profile->state().status == orvanta::cubits::profile::Status::loaded; }, 5000);
+}
+
+std::unique_ptr<CourseContentCubit> makeCourseContent() {
+    return std::make_unique<CourseContentCubit>(
+        QStringLiteral("501"), orvanta::cubits::course_content::appCourseContentCollaborators(
+                                   app_services::AppServices::instance()));
+}
+
+// The course content screen's holder, made as the screen opens (its load starts at once).
+class CourseContentRun final : public PageRun {
+public:
+    void load() override { m_cubit = makeCourseContent(); }
+    [[nodiscard]] bool settled() const override {
+        return m_cubit && m_cubit->state().status != orvanta::cubits::course_content::Status::loading;
+    }
+
+private:
+    std::unique_ptr<CourseContentCubit> m_cubit;
+};
+
+// A course of one session holding `file`, loaded, with the file selected as the learner's press does. The
+// file is done, so selecting it sends no progress mark and the view's own request is the only one.
+std::unique_ptr<CourseContentCubit> courseWithSelected(FaultRig& rig, course_content_test::FileSpec file) {
+    if (!profileLoaded(rig)) {
+        return nullptr;
+    }
+    file.id = 41;
+    file.doneStatus = orvanta::models::session_file_codes::done;
+    rig.gateway().on("POST", kSessionDetails,
+                     testing_support::FakeResponse::json(200, course_content_test::oneFileAnswer(file)));
+    auto cubit = makeCourseContent();
+    if (!QTest::qWaitFor([&] { return cubit->state().isLoaded(); }, 5000)) {
+        return nullptr;
+    }
+    cubit->selectedSessionFileAt(0, 0);
+    return cubit->state().selectedSessionFile ? std::move(cubit) : nullptr;
+}
+
+QString onGateway(FaultRig& rig, const QByteArray& path) {
+    return rig.gateway().baseUrl() + QString::fromLatin1(path);
+}
+
+// A one-page document.
+QByteArray pdfDocument() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    QPainter painter(&writer);
+    painter.drawRect(QRect(10, 10, 200, 100));
+    painter.end();
+    return bytes;
+}
+
+const QByteArray kPdfPath = "/files/lesson.pdf";
+const QByteArray kDownloadPath = "/files/tables.zip";
+
+// The PDF view of the selected file: the document is fetched into a temporary file as the view is made.
+class PdfRun final : public PageRun {
+public:
+    explicit PdfRun(std::unique_ptr<CourseContentCubit> course)
+        : m_course(std::move(course)) {}
+
+    void load() override {
+        m_view = std::make_unique<PdfViewModel>();
+        m_view->setCubit(m_course.get());
+    }
+    [[nodiscard]] bool settled() const override {
+        return m_view && m_view->status() != PdfViewModel::Status::Loading;
+    }
+
+private:
+    std::unique_ptr<CourseContentCubit> m_course;
+    std::unique_ptr<PdfViewModel> m_view;
+};
+
+// The download view's button: the file is fetched, then the save dialog asks where it goes. It has no
+// progress of its own: it has ended once the file is saved or the error toast shows.
+class DownloadRun final : public PageRun {
+public:
+    DownloadRun(FaultRig& rig, std::unique_ptr<CourseContentCubit> course)
+        : m_rig(rig)
+        , m_course(std::move(course)) {
+        m_rig.platform().dialogs.saveTo = m_folder.filePath(QStringLiteral("saved.zip"));
+    }
+
+    void load() override {
+        m_toastsBefore = int(m_rig.shownToasts().size());
+        m_view = std::make_unique<DownloadFileViewModel>();
+        m_view->setCubit(m_course.get());
+        m_view->download();
+    }
+    [[nodiscard]] bool settled() const override {
+        return QFileInfo::exists(*m_rig.platform().dialogs.saveTo) ||
+               m_rig.shownToasts().size() > m_toastsBefore;
+    }
+
+private:
+    FaultRig& m_rig;
+    int m_toastsBefore = 0;
+    QTemporaryDir m_folder;
+    std::unique_ptr<CourseContentCubit> m_course;
+    std::unique_ptr<DownloadFileViewModel> m_view;
+};
+
+// The homework form of the selected item: the learner has written a description and picked a file, and
+// presses send, which uploads the file and then submits the homework.
+class HomeworkRun final : public PageRun {
+public:
+    static constexpr auto description = "پاسخ تمرین سوم";
+
+    // `uploadMeetsFault`: the upload is the request under test, not the submit after it.
+    HomeworkRun(FaultRig& rig, std::unique_ptr<CourseContentCubit> course, bool uploadMeetsFault)
+        : m_rig(rig)
+        , m_course(std::move(course)) {
+        // Larger than the socket buffers where the gateway stops reading, so the upload stalls for real;
+        // small otherwise, since the test's event loop moves an upload at about 1.5 MB/s.
+        const bool stalls = uploadMeetsFault && rig.faultUnderTest() == Fault::StalledUpload;
+        const qsizetype size = stalls ? 8 * 1024 * 1024 : 64 * 1024;
+        QFile file(m_folder.filePath(QStringLiteral("answer.pdf")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray(size, 'a'));
+        }
+        m_rig.platform().dialogs.picked = {file.fileName(), QStringLiteral("answer.pdf")};
+        m_cubit = std::make_unique<orvanta::cubits::send_practice::SendPracticeCubit>(
+            m_course.get(), 41, orvanta::cubits::send_practice::appSendPracticeCollaborators());
+    }
+
+    // The form filled in, as the learner leaves it before pressing send.
+    bool fill() {
+        m_cubit->showForm();
+        m_cubit->setDescription(QString::fromUtf8(description));
+        m_cubit->pickFile();
+        return QTest::qWaitFor([this] { return m_cubit->state().binaryFile.has_value(); }, 5000);
+    }
+
+    void load() override { m_cubit->uploadFileAndSendPractice(); }
+    [[nodiscard]] bool settled() const override {
+        return m_cubit->state().uploadStatus == orvanta::cubits::send_practice::Status::completed;
+    }
+    [[nodiscard]] QString inputLost() const override {
+        // A homework that was sent empties its form, as it should.
+        if (m_rig.shownToasts().contains(orvanta::cubits::send_practice::SendPracticeCubit::sentMessage)) {
+            return {};
+        }
+        const auto& state = m_cubit->state();
+        QString lost;
+        if (state.description != QString::fromUtf8(description)) {
+            lost += QStringLiteral("description ");
+        }
+        if (!state.binaryFile || !state.isShowForm) {
+            lost += QStringLiteral("picked file ");
+        }
+        return lost;
+    }
+
+private:
+    FaultRig& m_rig;
+    QTemporaryDir m_folder;
+    std::unique_ptr<CourseContentCubit> m_course;
+    std::unique_ptr<orvanta::cubits::send_practice::SendPracticeCubit> m_cubit;
+};
+
+// The wallet's "pay the last invoice" button: the gateway gives a payment address for the browser.
+class WalletPaymentRun final : public PageRun {
+public:
+    void load() override {
+        m_cubit = std::make_unique<orvanta::cubits::wallet::WalletCubit>();
+        m_cubit->openLastInvoicePayment();
+    }
+    [[nodiscard]] bool settled() const override {
+        return m_cubit &&
+               m_cubit->state().openLastInvoicePaymentStatus == orvanta::cubits::wallet::Status::loaded;
+    }
+
+private:
+    std::unique_ptr<orvanta::cubits::wallet::WalletCubit> m_cubit;
+};
+
+std::unique_ptr<PageRun> homework(FaultRig& rig, bool uploadMeetsFault) {
+    auto course = courseWithSelected(
+        rig, {.fileType = orvanta::models::session_file_codes::homework, .practiceStatus = 4});
+    if (!course) {
+        return nullptr;
+    }
+    auto run = std::make_unique<HomeworkRun>(rig, std::move(course), uploadMeetsFault);
+    return run->fill() ? std::move(run) : nullptr;
+}
+
+const Route kAddFiles{
+    "POST", "/FileManager/api/File/AddFiles",
+    R"({"data":[{"id":"f1","url":"/files/f1","downloadUrl":"https://files.lumora.invalid/f1"}]})"};
+const Route kUserPractice{"POST", "/orvanta/api/Home/UserPractice", R"({"data":true})"};
+
+// What no file view's request can meet.
+const QString kAnswerIsAFile = QStringLiteral("the answer is the file itself, never JSON");
+
+QByteArray walletFixture(const char* name) {
+    return fixture(LUMORA_WALLET_DATA_DIR, name);
 }
 
 const Route kRegisterUser{"POST", "/Idp/UserRegistration/RegisterUser", "{}"};
@@ -287,6 +529,79 @@ const QList<Page>& pages() {
                  return page;
              });
          }},
+        {QStringLiteral("wallet"),
+         true,
+         {{"GET", "/orvanta/api/Basket/Wallet", walletFixture("wallet.json")},
+          {"GET", "/Wallet/api/Credit/BalanceV2", walletFixture("balance.json")}},
+         [](FaultRig&) {
+             return locatorHolder<orvanta::cubits::wallet::WalletCubit>();
+         }},
+        {QStringLiteral("wallet payment"),
+         true,
+         {{"POST", "/idp/Account/GetInteractiveTokenUrl",
+           R"({"url":"https://pay.lumora.invalid/sample/pay?key=LastInvoicePayment&ticket=5e1f"})"}},
+         [](FaultRig&) -> std::unique_ptr<PageRun> {
+             return std::make_unique<WalletPaymentRun>();
+         }},
+        {QStringLiteral("pro-forma invoice"),
+         true,
+         {{"POST", "/orvanta/api/Basket/Bill", walletFixture("invoice_two_lines.json")}},
+         [](FaultRig&) -> std::unique_ptr<PageRun> {
+             using orvanta::cubits::proforma_invoice::ProformaInvoiceCubit;
+             return std::make_unique<HolderRun<ProformaInvoiceCubit>>([](ProformaInvoiceCubit*& cubit) {
+                 auto page = std::make_unique<QObject>();
+                 cubit =
+                     orvanta::cubits::proforma_invoice::ProformaInvoiceCubitFactory(
+                         orvanta::cubits::bloc_repository::BlocRepository())
+                         .forPage(page.get(), {{QStringLiteral("id"), QStringLiteral("7105")},
+                                               {QStringLiteral("isInstallment"), QStringLiteral("true")}});
+                 return page;
+             });
+         }},
+        {QStringLiteral("course content"),
+         true,
+         {{"POST", kSessionDetails, fixture(LUMORA_MODELS_DATA_DIR, "course_content.json")}},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             if (!profileLoaded(rig)) {
+                 return nullptr;
+             }
+             return std::make_unique<CourseContentRun>();
+         }},
+        {QStringLiteral("pdf view"),
+         true,
+         {{"GET", kPdfPath, pdfDocument()}},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             auto course = courseWithSelected(rig, {.fileType = orvanta::models::session_file_codes::pdf,
+                                                    .fileUrl = onGateway(rig, kPdfPath)});
+             return course ? std::make_unique<PdfRun>(std::move(course)) : nullptr;
+         },
+         {{Fault::WrongType, kAnswerIsAFile}},
+         false},
+        {QStringLiteral("file download"),
+         true,
+         {{"GET", kDownloadPath, QByteArray("PK\x03\x04 tables of the third session").repeated(64)}},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             auto course =
+                 courseWithSelected(rig, {.fileType = orvanta::models::session_file_codes::downloadableFile,
+                                          .fileUrl = onGateway(rig, kDownloadPath)});
+             return course ? std::make_unique<DownloadRun>(rig, std::move(course)) : nullptr;
+         },
+         {{Fault::WrongType, kAnswerIsAFile}},
+         false},
+        {QStringLiteral("homework upload"),
+         true,
+         {kAddFiles},
+         [](FaultRig& rig) {
+             rig.answerWell(kUserPractice);
+             return homework(rig, true);
+         }},
+        {QStringLiteral("homework submit"),
+         true,
+         {kUserPractice},
+         [](FaultRig& rig) {
+             rig.answerWell(kAddFiles);
+             return homework(rig, false);
+         }},
     };
     return all;
 }
@@ -335,7 +650,7 @@ private slots:
             const Page& page = pages().at(p);
             for (const Fault fault : faults::allFaults()) {
                 const QString row = page.name + QStringLiteral(" / ") + faults::faultName(fault);
-                if (fault != Fault::WrongType) {
+                if (fault != Fault::WrongType || page.cannotMeet.contains(fault)) {
                     QTest::newRow(qPrintable(row)) << p << int(fault) << -1 << QByteArray();
                     continue;
                 }
@@ -356,8 +671,11 @@ private slots:
         QFETCH(QByteArray, wrongBody);
         const auto fault = Fault(faultIndex);
         const Page& under = pages().at(page);
+        if (const auto reason = under.cannotMeet.find(fault); reason != under.cannotMeet.end()) {
+            QSKIP(qPrintable(reason->second));
+        }
 
-        FaultRig rig;
+        FaultRig rig(fault);
         if (under.signedIn) {
             QVERIFY(rig.signIn());
         }
@@ -380,7 +698,13 @@ private slots:
             rig.startBurst(kBurstSize);
         }
         const int expected = int(under.routes.size()) + (burst ? kBurstSize : 0);
-        const bool arrived = rig.gateway().waitForRequests(before + expected);
+        // Every request of the load has come, those after an earlier step of it too, before held answers
+        // are let go or time moves.
+        const bool arrived =
+            rig.gateway().waitForRequests(before + expected) && QTest::qWaitFor([&] {
+                return std::all_of(under.routes.begin(), under.routes.end(),
+                                   [&](const Route& route) { return requestsTo(rig, route, before) > 0; });
+            });
         if (burst) {
             rig.gateway().release();
         }
@@ -410,7 +734,7 @@ private slots:
             QCOMPARE(rig.signOuts(), 1);
             QVERIFY(!rig.signedIn());
         }
-        if (fault == Fault::CaptchaOverDialog) {
+        if (fault == Fault::CaptchaOverDialog && under.throughGateway) {
             QCOMPARE(rig.captchaRequests(), int(under.routes.size()));
             // The captcha opens over the dialog; nothing closes it.
             QVERIFY(rig.navigator().dialogOpen);
@@ -422,5 +746,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFaultMatrix)
+QTEST_MAIN(TestFaultMatrix)
 #include "tst_fault_matrix.moc"

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <functional>
 #include <map>
 
 namespace wire = zentrel_network::wire;
@@ -24,54 +23,30 @@ namespace {
 
 using wire::Json;
 
+template <class Model> Json readAndWriteBack(const QString& text) {
+    return Model::fromJson(text).toMap();
+}
+
+// A record made with no values, written.
+template <class Record> Json writeEmpty() {
+    return Record{}.toMap();
+}
+
 // Every top-level answer, read from its JSON text and written back, so a case can look at any value the
 // reader kept through a JSON pointer.
-const std::map<QString, std::function<Json(const QString&)>>& readers() {
-    static const std::map<QString, std::function<Json(const QString&)>> table = {
-        {"CourseContentModel",
-         [](const QString& t) {
-             return CourseContentModel::fromJson(t).toMap();
-         }},
-        {"ProfileModel",
-         [](const QString& t) {
-             return ProfileModel::fromJson(t).toMap();
-         }},
-        {"DashboardModel",
-         [](const QString& t) {
-             return DashboardModel::fromJson(t).toMap();
-         }},
-        {"PackageDetailsModel",
-         [](const QString& t) {
-             return PackageDetailsModel::fromJson(t).toMap();
-         }},
-        {"CompletedCoursesModel",
-         [](const QString& t) {
-             return CompletedCoursesModel::fromJson(t).toMap();
-         }},
-        {"WalletModel",
-         [](const QString& t) {
-             return WalletModel::fromJson(t).toMap();
-         }},
-        {"BalanceModel",
-         [](const QString& t) {
-             return BalanceModel::fromJson(t).toMap();
-         }},
-        {"ProformaInvoiceModel",
-         [](const QString& t) {
-             return ProformaInvoiceModel::fromJson(t).toMap();
-         }},
-        {"OpenBrowserModel",
-         [](const QString& t) {
-             return OpenBrowserModel::fromJson(t).toMap();
-         }},
-        {"EnterOnlineCourseRoomModel",
-         [](const QString& t) {
-             return EnterOnlineCourseRoomModel::fromJson(t).toMap();
-         }},
-        {"PracticeUploadModel",
-         [](const QString& t) {
-             return PracticeUploadModel::fromJson(t).toMap();
-         }},
+const std::map<QString, Json (*)(const QString&)>& readers() {
+    static const std::map<QString, Json (*)(const QString&)> table = {
+        {"CourseContentModel", &readAndWriteBack<CourseContentModel>},
+        {"ProfileModel", &readAndWriteBack<ProfileModel>},
+        {"DashboardModel", &readAndWriteBack<DashboardModel>},
+        {"PackageDetailsModel", &readAndWriteBack<PackageDetailsModel>},
+        {"CompletedCoursesModel", &readAndWriteBack<CompletedCoursesModel>},
+        {"WalletModel", &readAndWriteBack<WalletModel>},
+        {"BalanceModel", &readAndWriteBack<BalanceModel>},
+        {"ProformaInvoiceModel", &readAndWriteBack<ProformaInvoiceModel>},
+        {"OpenBrowserModel", &readAndWriteBack<OpenBrowserModel>},
+        {"EnterOnlineCourseRoomModel", &readAndWriteBack<EnterOnlineCourseRoomModel>},
+        {"PracticeUploadModel", &readAndWriteBack<PracticeUploadModel>},
     };
     return table;
 }
@@ -580,99 +555,30 @@ private slots:
     void writesKeysInOrder() {
         QFETCH(QString, record);
         QFETCH(QStringList, keys);
-        static const std::map<QString, std::function<Json()>> empty = {
-            {"CourseContentModel",
-             [] {
-                 return orvanta::models::CourseContentModel{}.toMap();
-             }},
-            {"PracticeUploadModel",
-             [] {
-                 return orvanta::models::PracticeUploadModel{}.toMap();
-             }},
-            {"SessionFile",
-             [] {
-                 return orvanta::models::SessionFile{}.toMap();
-             }},
-            {"Session",
-             [] {
-                 return orvanta::models::Session{}.toMap();
-             }},
-            {"OnlineCourse",
-             [] {
-                 return orvanta::models::OnlineCourse{}.toMap();
-             }},
-            {"OnlineVideo",
-             [] {
-                 return orvanta::models::OnlineVideo{}.toMap();
-             }},
-            {"course_content_model::Course",
-             [] {
-                 return orvanta::models::course_content_model::Course{}.toMap();
-             }},
-            {"PeopleInfo",
-             [] {
-                 return orvanta::models::PeopleInfo{}.toMap();
-             }},
-            {"Address",
-             [] {
-                 return orvanta::models::Address{}.toMap();
-             }},
-            {"course_model::Course",
-             [] {
-                 return orvanta::models::course_model::Course{}.toMap();
-             }},
-            {"Package",
-             [] {
-                 return orvanta::models::Package{}.toMap();
-             }},
-            {"dashboard_model::Courses",
-             [] {
-                 return orvanta::models::dashboard_model::Courses{}.toMap();
-             }},
-            {"package_details_model::Courses",
-             [] {
-                 return orvanta::models::package_details_model::Courses{}.toMap();
-             }},
-            {"dashboard_model::Data",
-             [] {
-                 return orvanta::models::dashboard_model::Data{}.toMap();
-             }},
-            {"package_details_model::Data",
-             [] {
-                 return orvanta::models::package_details_model::Data{}.toMap();
-             }},
-            {"InstallPayment",
-             [] {
-                 return orvanta::models::InstallPayment{}.toMap();
-             }},
-            {"Order",
-             [] {
-                 return orvanta::models::Order{}.toMap();
-             }},
-            {"wallet_model::Output",
-             [] {
-                 return orvanta::models::wallet_model::Output{}.toMap();
-             }},
-            {"balance_model::Data",
-             [] {
-                 return orvanta::models::balance_model::Data{}.toMap();
-             }},
-            {"Balance",
-             [] {
-                 return orvanta::models::Balance{}.toMap();
-             }},
-            {"proforma_invoice_model::Output",
-             [] {
-                 return orvanta::models::proforma_invoice_model::Output{}.toMap();
-             }},
-            {"OrderItem",
-             [] {
-                 return orvanta::models::OrderItem{}.toMap();
-             }},
-            {"practice_upload_model::Datum",
-             [] {
-                 return orvanta::models::practice_upload_model::Datum{}.toMap();
-             }},
+        static const std::map<QString, Json (*)()> empty = {
+            {"CourseContentModel", &writeEmpty<CourseContentModel>},
+            {"PracticeUploadModel", &writeEmpty<PracticeUploadModel>},
+            {"SessionFile", &writeEmpty<SessionFile>},
+            {"Session", &writeEmpty<Session>},
+            {"OnlineCourse", &writeEmpty<OnlineCourse>},
+            {"OnlineVideo", &writeEmpty<OnlineVideo>},
+            {"course_content_model::Course", &writeEmpty<course_content_model::Course>},
+            {"PeopleInfo", &writeEmpty<PeopleInfo>},
+            {"Address", &writeEmpty<Address>},
+            {"course_model::Course", &writeEmpty<course_model::Course>},
+            {"Package", &writeEmpty<Package>},
+            {"dashboard_model::Courses", &writeEmpty<dashboard_model::Courses>},
+            {"package_details_model::Courses", &writeEmpty<package_details_model::Courses>},
+            {"dashboard_model::Data", &writeEmpty<dashboard_model::Data>},
+            {"package_details_model::Data", &writeEmpty<package_details_model::Data>},
+            {"InstallPayment", &writeEmpty<InstallPayment>},
+            {"Order", &writeEmpty<Order>},
+            {"wallet_model::Output", &writeEmpty<wallet_model::Output>},
+            {"balance_model::Data", &writeEmpty<balance_model::Data>},
+            {"Balance", &writeEmpty<Balance>},
+            {"proforma_invoice_model::Output", &writeEmpty<proforma_invoice_model::Output>},
+            {"OrderItem", &writeEmpty<OrderItem>},
+            {"practice_upload_model::Datum", &writeEmpty<practice_upload_model::Datum>},
         };
         const Json written = empty.at(record)();
         QCOMPARE(keysOf(written), keys);

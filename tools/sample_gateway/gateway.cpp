@@ -175,8 +175,19 @@ Gateway::Gateway(QString baseUrl, MediaLibrary* media, Behaviour behaviour, QStr
     }
 }
 
+void Gateway::record(const QString& kind, const QString& value) const {
+    if (m_recordPath.isEmpty()) {
+        return;
+    }
+    QFile file(m_recordPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        file.write((kind + QLatin1Char(' ') + value + QLatin1Char('\n')).toUtf8());
+    }
+}
+
 void Gateway::handle(const HttpRequest& request, const HttpServer::Respond& respond) {
     const QString path = request.path();
+    record(QStringLiteral("request"), QString::fromLatin1(request.method) + QLatin1Char(' ') + path);
     if (path.startsWith(QLatin1String("/media/"))) {
         serveMedia(request, respond);
         return;
@@ -440,6 +451,8 @@ HttpResponse Gateway::registerUser(const HttpRequest& request, Learner*) {
     std::fputs(qPrintable(QStringLiteral("sign-in code for %1: %2\n").arg(maskedPhone(*phone), code.code)),
                stdout);
     std::fflush(stdout);
+    record(QStringLiteral("mobile"), *phone);
+    record(QStringLiteral("code"), code.code);
     m_codes[*phone] = code;
     return ok(nullptr, QStringLiteral("کد فعال سازی برای شما پیامک شد"));
 }
@@ -498,10 +511,14 @@ HttpResponse Gateway::loginPasswordLess(const HttpRequest& request, Learner*) {
         {"iat", now},
         {"scope", Json::array({"openid", "profile", "orvanta.api", "people.api", "wallet.api"})},
         {"amr", Json::array({"otp"})}};
-    return HttpResponse::json(200, bytes(Json{{"access_token", text(m_tokens.issue(claims))},
+    const QString accessToken = m_tokens.issue(claims);
+    const QString refreshToken = randomToken();
+    record(QStringLiteral("token"), accessToken);
+    record(QStringLiteral("refresh"), refreshToken);
+    return HttpResponse::json(200, bytes(Json{{"access_token", text(accessToken)},
                                               {"expires_in", lifetime},
                                               {"token_type", "Bearer"},
-                                              {"refresh_token", text(randomToken())},
+                                              {"refresh_token", text(refreshToken)},
                                               {"scope", "openid profile orvanta.api people.api wallet.api"},
                                               {"sub", text(peopleId)},
                                               {"need_change_password", false},

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] const SampleData& data() const { return m_data; }
     void handle(const HttpRequest& request, const HttpServer::Respond& respond);
 
+    // Appends to the file at `path`, one line each, the method and path of every request and the
+    // secrets the gateway hands out ("mobile", "code", "token", "refresh" and the value), so a check of a
+    // run's output knows what to look for and which pages were reached. Nothing is recorded without it.
+    void recordTo(QString path) { m_recordPath = std::move(path); }
+
 private:
     struct Practice {
         QString url;
@@ -115,9 +120,11 @@ private:
     // The course of a session file, or 0.
     qint64 courseOfFile(qint64 fileId) const;
     QString issueTicket(const QString& purpose);
+    void record(const QString& kind, const QString& value) const;
     bool takeTicket(const QString& purpose, const QString& ticket);
 
     QString m_baseUrl;
+    QString m_recordPath;
     MediaLibrary* m_media;
     Behaviour m_behaviour;
     QString m_appVersion;

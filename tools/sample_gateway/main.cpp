@@ -62,7 +62,12 @@ int main(int argc, char* argv[]) {
                                    "The announced version must be installed.");
     const QCommandLineOption emptyWallet(QStringLiteral("empty-wallet"),
                                          "The wallet answers no last invoice and no orders.");
-    parser.addOptions({port, media, captcha, failStatus, failCount, delay, latest, force, emptyWallet});
+    // The environment's default lets a check record the gateway that a script or a test starts.
+    const QCommandLineOption recordFile(QStringLiteral("record"),
+                                        "Append every request and every secret handed out to this file.",
+                                        "FILE", qEnvironmentVariable("SAMPLE_GATEWAY_RECORD"));
+    parser.addOptions(
+        {port, media, captcha, failStatus, failCount, delay, latest, force, emptyWallet, recordFile});
     parser.process(app);
 
     bool ok = false;
@@ -100,6 +105,7 @@ int main(int argc, char* argv[]) {
     auto* library = new sample_gateway::MediaLibrary(parser.value(media), loadFont(), &app);
     gateway = std::make_unique<sample_gateway::Gateway>(baseUrl, library, behaviour,
                                                         QStringLiteral(SAMPLE_GATEWAY_APP_VERSION));
+    gateway->recordTo(parser.value(recordFile));
     if (!library->prepare(gateway->data().pictures(), &error)) {
         fail(error);
     }

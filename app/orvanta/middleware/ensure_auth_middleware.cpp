@@ -1,15 +1,12 @@
 #include "orvanta/middleware/ensure_auth_middleware.h"
 
-#include "orvanta/middleware/token_available.h"
-
 namespace orvanta::middleware {
 
 EnsureAuthMiddleware::EnsureAuthMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
-                                      : TokenAvailable([] { return storedTokenAvailable(); })) {}
+    : TokenMiddleware(std::move(tokenAvailable)) {}
 
 std::optional<QString> EnsureAuthMiddleware::redirect(const QString& route) const {
-    return m_tokenAvailable() ? route : QStringLiteral("/login");
+    return tokenAvailable() ? route : QStringLiteral("/login");
 }
 
 EnsureAuthMiddleware::Guard EnsureAuthMiddleware::guard() const {

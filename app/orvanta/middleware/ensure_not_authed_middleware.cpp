@@ -1,15 +1,12 @@
 #include "orvanta/middleware/ensure_not_authed_middleware.h"
 
-#include "orvanta/middleware/token_available.h"
-
 namespace orvanta::middleware {
 
 EnsureNotAuthedMiddleware::EnsureNotAuthedMiddleware(TokenAvailable tokenAvailable)
-    : m_tokenAvailable(tokenAvailable ? std::move(tokenAvailable)
-                                      : TokenAvailable([] { return storedTokenAvailable(); })) {}
+    : TokenMiddleware(std::move(tokenAvailable)) {}
 
 std::optional<QString> EnsureNotAuthedMiddleware::redirect(const QString& route) const {
-    if (m_tokenAvailable()) {
+    if (tokenAvailable()) {
         return std::nullopt;
     }
     return route;

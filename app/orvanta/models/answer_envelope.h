@@ -7,9 +7,51 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace orvanta::models {
+
+namespace envelope_io {
+
+// A status field is an integer (qint64) or any number (double); the message a text or any value.
+inline void read(const zentrel_network::wire::Json& map, std::string_view key, std::optional<qint64>& out) {
+    out = zentrel_network::wire::optInt(map, key);
+}
+inline void read(const zentrel_network::wire::Json& map, std::string_view key, std::optional<double>& out) {
+    out = zentrel_network::wire::optNumber(map, key);
+}
+inline void read(const zentrel_network::wire::Json& map, std::string_view key, std::optional<QString>& out) {
+    out = zentrel_network::wire::optText(map, key);
+}
+inline void read(const zentrel_network::wire::Json& map, std::string_view key,
+                 zentrel_network::wire::Json& out) {
+    out = zentrel_network::wire::any(map, key);
+}
+
+template <class T> zentrel_network::wire::Json write(const T& value) {
+    return zentrel_network::wire::write(value);
+}
+inline zentrel_network::wire::Json write(const zentrel_network::wire::Json& value) {
+    return value;
+}
+
+// The server's own status fields, which follow "data" in every envelope.
+template <class Model> void readStatusFields(const zentrel_network::wire::Json& map, Model& model) {
+    read(map, "httpStatusCode", model.httpStatusCode);
+    read(map, "zntStatusCode", model.zntStatusCode);
+    read(map, "requestId", model.requestId);
+    read(map, "message", model.message);
+}
+
+template <class Model> void writeStatusFields(const Model& model, zentrel_network::wire::Json& map) {
+    map["httpStatusCode"] = write(model.httpStatusCode);
+    map["zntStatusCode"] = write(model.zntStatusCode);
+    map["requestId"] = write(model.requestId);
+    map["message"] = write(model.message);
+}
+
+} // namespace envelope_io
 
 // The outer object most gateway answers share: "data", then the server's own status fields, which are
 // stored and read by nobody. `Status` is qint64 (integer) or double (any number); `Message` is an optional
@@ -30,14 +72,7 @@ struct AnswerEnvelope : JsonText<Self> {
         zentrel_network::wire::requireObject(map);
         Self model;
         model.data = zentrel_network::wire::optObject(map, "data", &Data::fromMap);
-        model.httpStatusCode = readStatus(map, "httpStatusCode");
-        model.zntStatusCode = readStatus(map, "zntStatusCode");
-        model.requestId = zentrel_network::wire::optText(map, "requestId");
-        if constexpr (std::is_same_v<Message, zentrel_network::wire::Json>) {
-            model.message = zentrel_network::wire::any(map, "message");
-        } else {
-            model.message = zentrel_network::wire::optText(map, "message");
-        }
+        envelope_io::readStatusFields(map, model);
         return model;
     }
 
@@ -47,24 +82,27 @@ struct AnswerEnvelope : JsonText<Self> {
         zentrel_network::wire::Json map = zentrel_network::wire::Json::object();
         map["data"] =
             zentrel_network::wire::writeOptObject(data, [](const Data& value) { return value.toMap(); });
-        map["httpStatusCode"] = zentrel_network::wire::write(httpStatusCode);
-        map["zntStatusCode"] = zentrel_network::wire::write(zntStatusCode);
-        map["requestId"] = zentrel_network::wire::write(requestId);
-        if constexpr (std::is_same_v<Message, zentrel_network::wire::Json>) {
-            map["message"] = message;
-        } else {
-            map["message"] = zentrel_network::wire::write(message);
-        }
+        envelope_io::writeStatusFields(static_cast<const Self&>(*this), map);
         return map;
     }
+};
 
-private:
-    static std::optional<Status> readStatus(const zentrel_network::wire::Json& map, std::string_view key) {
-        if constexpr (std::is_same_v<Status, double>) {
-            return zentrel_network::wire::optNumber(map, key);
-        } else {
-            return zentrel_network::wire::optInt(map, key);
-        }
+// The "data" object of the answers whose one key is "output". `Output` is a record with fromMap/toMap.
+template <class Self, class Output> struct OutputData : JsonText<Self> {
+    std::optional<Output> output;
+
+    static Self fromMap(const zentrel_network::wire::Json& map) {
+        zentrel_network::wire::requireObject(map);
+        Self m;
+        m.output = zentrel_network::wire::optObject(map, "output", &Output::fromMap);
+        return m;
+    }
+
+    [[nodiscard]] zentrel_network::wire::Json toMap() const {
+        zentrel_network::wire::Json map = zentrel_network::wire::Json::object();
+        map["output"] =
+            zentrel_network::wire::writeOptObject(output, [](const Output& value) { return value.toMap(); });
+        return map;
     }
 };
 

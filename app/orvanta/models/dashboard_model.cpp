@@ -1,6 +1,5 @@
 #include "orvanta/models/dashboard_model.h"
 
-#include "orvanta/models/course_counters_io.h"
 #include "orvanta/models/model_io.h"
 
 namespace orvanta::models {
@@ -39,14 +38,6 @@ Json Package::toMap() const {
 }
 
 namespace dashboard_model {
-
-Courses Courses::fromMap(const Json& map) {
-    return model_io::readCourseCounters<Courses>(map);
-}
-
-Json Courses::toMap() const {
-    return model_io::writeCourseCounters(*this);
-}
 
 Data Data::fromMap(const Json& map) {
     zentrel_network::wire::requireObject(map);

@@ -1,6 +1,5 @@
 #include "orvanta/models/package_details_model.h"
 
-#include "orvanta/models/course_counters_io.h"
 #include "orvanta/models/model_io.h"
 
 namespace orvanta::models {
@@ -8,14 +7,6 @@ namespace orvanta::models {
 using zentrel_network::wire::Json;
 
 namespace package_details_model {
-
-Courses Courses::fromMap(const Json& map) {
-    return model_io::readCourseCounters<Courses>(map);
-}
-
-Json Courses::toMap() const {
-    return model_io::writeCourseCounters(*this);
-}
 
 Data Data::fromMap(const Json& map) {
     zentrel_network::wire::requireObject(map);

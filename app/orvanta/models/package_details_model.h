@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvanta/models/answer_envelope.h"
+#include "orvanta/models/course_counters_io.h"
 #include "orvanta/models/course_model.h"
 #include "orvanta/models/json_text.h"
 
@@ -18,19 +19,7 @@ namespace orvanta::models {
 namespace package_details_model {
 
 // The same keys as the dashboard's counters, in a class of its own.
-struct Courses : JsonText<Courses> {
-    std::optional<qint64> numberOfRegisteredCourses;
-    std::optional<qint64> numberOfAllCourses;
-    std::optional<qint64> numberOfInprogressCourses;
-    std::optional<qint64> numberOfCompletedCourses;
-    std::optional<qint64> numberOfComments;
-    std::optional<qint64> numberOfCertificates;
-    std::optional<qint64> numerOfRejections;
-    std::vector<course_model::Course> courses;
-
-    static Courses fromMap(const zentrel_network::wire::Json& map);
-    [[nodiscard]] zentrel_network::wire::Json toMap() const;
-};
+struct Courses : CourseCounters<Courses> {};
 
 struct Data : JsonText<Data> {
     std::optional<Courses> courses;

@@ -1,5 +1,6 @@
 #include "orvanta/models/practice_upload_model.h"
 
+#include "orvanta/models/answer_envelope.h"
 #include "orvanta/models/model_io.h"
 
 namespace orvanta::models {
@@ -31,10 +32,7 @@ PracticeUploadModel PracticeUploadModel::fromMap(const Json& map) {
     zentrel_network::wire::requireObject(map);
     PracticeUploadModel m;
     m.data = zentrel_network::wire::objectList(map, "data", &practice_upload_model::Datum::fromMap);
-    m.httpStatusCode = zentrel_network::wire::optInt(map, "httpStatusCode");
-    m.zntStatusCode = zentrel_network::wire::optInt(map, "zntStatusCode");
-    m.requestId = zentrel_network::wire::optText(map, "requestId");
-    m.message = zentrel_network::wire::optText(map, "message");
+    envelope_io::readStatusFields(map, m);
     return m;
 }
 
@@ -45,10 +43,7 @@ PracticeUploadModel PracticeUploadModel::fromJson(const QString& text) {
 Json PracticeUploadModel::toMap() const {
     Json map = Json::object();
     map["data"] = model_io::writeList(data);
-    map["httpStatusCode"] = zentrel_network::wire::write(httpStatusCode);
-    map["zntStatusCode"] = zentrel_network::wire::write(zntStatusCode);
-    map["requestId"] = zentrel_network::wire::write(requestId);
-    map["message"] = zentrel_network::wire::write(message);
+    envelope_io::writeStatusFields(*this, map);
     return map;
 }
 

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-// The answer of the multipart upload AddFiles: the stored files, "data" being a list here.
+// The answer of the multipart upload AddFiles: the stored files, "data" being a list here, then the
+// envelope's status fields.
 
 namespace orvanta::models {
 

@@ -44,12 +44,7 @@ struct Output : JsonText<Output> {
     [[nodiscard]] zentrel_network::wire::Json toMap() const;
 };
 
-struct Data : JsonText<Data> {
-    std::optional<Output> output;
-
-    static Data fromMap(const zentrel_network::wire::Json& map);
-    [[nodiscard]] zentrel_network::wire::Json toMap() const;
-};
+struct Data : OutputData<Data, Output> {};
 
 } // namespace proforma_invoice_model
 

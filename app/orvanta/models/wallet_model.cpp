@@ -67,19 +67,6 @@ Json Output::toMap() const {
     return map;
 }
 
-Data Data::fromMap(const Json& map) {
-    zentrel_network::wire::requireObject(map);
-    Data m;
-    m.output = zentrel_network::wire::optObject(map, "output", &Output::fromMap);
-    return m;
-}
-
-Json Data::toMap() const {
-    Json map = Json::object();
-    map["output"] = model_io::writeObject(output);
-    return map;
-}
-
 } // namespace wallet_model
 
 } // namespace orvanta::models

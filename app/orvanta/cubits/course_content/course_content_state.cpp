@@ -1,42 +1,32 @@
 #include "orvanta/cubits/course_content/course_content_state.h"
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 #include <QStringList>
 
 namespace orvanta::cubits::course_content {
 
-namespace {
-
-const QString null = QStringLiteral("null");
-
-template <class T> T pick(const std::optional<T>& given, const T& current) {
-    return given ? *given : current;
-}
-
-QString text(const std::optional<QString>& value) {
-    return value.value_or(null);
-}
-
-} // namespace
+using zentrel_network::nullText;
+using zentrel_network::optionalText;
 
 CourseContentState CourseContentState::copyWith(const Change& change) const {
     CourseContentState next;
-    next.status = pick(change.status, status);
-    next.failureMessage = pick(change.failureMessage, failureMessage);
-    next.courseContentModel = pick(change.courseContentModel, courseContentModel);
-    next.selectedSessionFile = pick(change.selectedSessionFile, selectedSessionFile);
-    next.selectedSessions = pick(change.selectedSessions, selectedSessions);
-    next.selectedSessionIndex = pick(change.selectedSessionIndex, selectedSessionIndex);
-    next.fullName = pick(change.fullName, fullName);
-    next.mobileNumber = pick(change.mobileNumber, mobileNumber);
-    next.nationalCode = pick(change.nationalCode, nationalCode);
-    next.isDrawerOpen = pick(change.isDrawerOpen, isDrawerOpen);
+    next.status = change.status.value_or(status);
+    next.failureMessage = change.failureMessage.value_or(failureMessage);
+    next.courseContentModel = change.courseContentModel.value_or(courseContentModel);
+    next.selectedSessionFile = change.selectedSessionFile.value_or(selectedSessionFile);
+    next.selectedSessions = change.selectedSessions.value_or(selectedSessions);
+    next.selectedSessionIndex = change.selectedSessionIndex.value_or(selectedSessionIndex);
+    next.fullName = change.fullName.value_or(fullName);
+    next.mobileNumber = change.mobileNumber.value_or(mobileNumber);
+    next.nationalCode = change.nationalCode.value_or(nationalCode);
+    next.isDrawerOpen = change.isDrawerOpen.value_or(isDrawerOpen);
     return next;
 }
 
 QString CourseContentState::toString() const {
-    QString sessions = null;
+    QString sessions = nullText();
     if (selectedSessions) {
         QStringList ids;
         for (const qint64 id : *selectedSessions) {
@@ -44,24 +34,23 @@ QString CourseContentState::toString() const {
         }
         sessions = QLatin1Char('[') + ids.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
-    QString file = null;
+    QString file = nullText();
     if (selectedSessionFile) {
-        file = QStringLiteral("SessionFile(id: %1)")
-                   .arg(selectedSessionFile->id ? QString::number(*selectedSessionFile->id) : null);
+        file =
+            QStringLiteral("SessionFile(id: %1)").arg(zentrel_network::numberText(selectedSessionFile->id));
     }
     const QStringList fields = {
         QStringLiteral("status: ") + zentrel_network::enumText(status),
-        QStringLiteral("failureMessage: ") + text(failureMessage),
+        QStringLiteral("failureMessage: ") + optionalText(failureMessage),
         QStringLiteral("courseContentModel: ") +
-            (courseContentModel ? QStringLiteral("CourseContentModel") : null),
+            (courseContentModel ? QStringLiteral("CourseContentModel") : nullText()),
         QStringLiteral("selectedSessionFile: ") + file,
         QStringLiteral("selectedSessions: ") + sessions,
-        QStringLiteral("selectedSessionIndex: ") +
-            (selectedSessionIndex ? QString::number(*selectedSessionIndex) : null),
-        QStringLiteral("fullName: ") + text(fullName),
-        QStringLiteral("mobileNumber: ") + text(mobileNumber),
-        QStringLiteral("nationalCode: ") + text(nationalCode),
-        QStringLiteral("isDrawerOpen: ") + (isDrawerOpen ? QStringLiteral("true") : QStringLiteral("false")),
+        QStringLiteral("selectedSessionIndex: ") + zentrel_network::numberText(selectedSessionIndex),
+        QStringLiteral("fullName: ") + optionalText(fullName),
+        QStringLiteral("mobileNumber: ") + optionalText(mobileNumber),
+        QStringLiteral("nationalCode: ") + optionalText(nationalCode),
+        QStringLiteral("isDrawerOpen: ") + zentrel_network::boolText(isDrawerOpen),
     };
     return QStringLiteral("CourseContentState(") + fields.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

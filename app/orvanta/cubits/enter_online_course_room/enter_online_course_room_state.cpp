@@ -1,29 +1,18 @@
 #include "orvanta/cubits/enter_online_course_room/enter_online_course_room_state.h"
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 #include <QHashFunctions>
 #include <QStringList>
 
 namespace orvanta::cubits::enter_online_course_room {
 
-namespace {
-
-template <class T> T pick(const std::optional<T>& given, const T& current) {
-    return given ? *given : current;
-}
-
-QString number(const std::optional<qint64>& value) {
-    return value ? QString::number(*value) : QStringLiteral("null");
-}
-
-} // namespace
-
 EnterOnlineCourseRoomState EnterOnlineCourseRoomState::copyWith(const Change& change) const {
     EnterOnlineCourseRoomState next = *this;
-    next.status = pick(change.status, status);
-    next.courseSessionFileId = pick(change.courseSessionFileId, courseSessionFileId);
-    next.courseSessionId = pick(change.courseSessionId, courseSessionId);
+    next.status = change.status.value_or(status);
+    next.courseSessionFileId = change.courseSessionFileId.value_or(courseSessionFileId);
+    next.courseSessionId = change.courseSessionId.value_or(courseSessionId);
     return next;
 }
 
@@ -32,8 +21,8 @@ QString EnterOnlineCourseRoomState::toString() const {
     const QStringList fields = {
         QStringLiteral("status: ") + statusText,
         QStringLiteral("courseId: ") + QString::number(courseId),
-        QStringLiteral("courseSessionFileId: ") + number(courseSessionFileId),
-        QStringLiteral("courseSessionId: ") + number(courseSessionId),
+        QStringLiteral("courseSessionFileId: ") + zentrel_network::numberText(courseSessionFileId),
+        QStringLiteral("courseSessionId: ") + zentrel_network::numberText(courseSessionId),
     };
     return QStringLiteral("EnterOnlineCourseRoomState(") + fields.join(QStringLiteral(", ")) +
            QLatin1Char(')');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -23,10 +24,10 @@ std::optional<QString> requestErrorMessage(const std::exception_ptr& error);
 template <class Status>
 QString loadStateText(const char* stateName, Status status, const std::optional<QString>& failureMessage,
                       const char* answerField, const char* answerType, bool hasAnswer) {
-    const QString null = QStringLiteral("null");
     return QStringLiteral("%1(status: %2, failureMessage: %3, %4: %5)")
-        .arg(QLatin1String(stateName), zentrel_network::enumText(status), failureMessage.value_or(null),
-             QLatin1String(answerField), hasAnswer ? QLatin1String(answerType) : null);
+        .arg(QLatin1String(stateName), zentrel_network::enumText(status),
+             zentrel_network::optionalText(failureMessage), QLatin1String(answerField),
+             hasAnswer ? QString::fromLatin1(answerType) : zentrel_network::nullText());
 }
 
 // The holder a load writes to. `State` has `status` (an enumeration with loading, loaded and failure)

@@ -2,6 +2,7 @@
 
 #include "orvanta/utils/formatting.h"
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 #include <QHashFunctions>
 #include <QStringList>
@@ -15,7 +16,7 @@ QString valueText(const OptionalStatus& value) {
 }
 
 QString valueText(const OptionalText& value) {
-    return value ? *value : QStringLiteral("null");
+    return zentrel_network::optionalText(value);
 }
 
 QString valueText(const OptionalDate& value) {

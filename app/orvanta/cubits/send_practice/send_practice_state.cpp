@@ -1,38 +1,25 @@
 #include "orvanta/cubits/send_practice/send_practice_state.h"
 
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 
 #include <QHashFunctions>
 #include <QStringList>
 
 namespace orvanta::cubits::send_practice {
 
-namespace {
-
-const QString null = QStringLiteral("null");
-
-template <class T> T pick(const std::optional<T>& given, const T& current) {
-    return given ? *given : current;
-}
-
-QString text(const std::optional<QString>& value) {
-    return value.value_or(null);
-}
-
-QString flag(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-} // namespace
+using zentrel_network::boolText;
+using zentrel_network::nullText;
+using zentrel_network::optionalText;
 
 SendPracticeState SendPracticeState::copyWith(const Change& change) const {
     SendPracticeState next = *this;
-    next.uploadStatus = pick(change.uploadStatus, uploadStatus);
-    next.isShowForm = pick(change.isShowForm, isShowForm);
-    next.description = pick(change.description, description);
-    next.binaryFile = pick(change.binaryFile, binaryFile);
-    next.fileName = pick(change.fileName, fileName);
-    next.isShowErrorFileSelector = pick(change.isShowErrorFileSelector, isShowErrorFileSelector);
+    next.uploadStatus = change.uploadStatus.value_or(uploadStatus);
+    next.isShowForm = change.isShowForm.value_or(isShowForm);
+    next.description = change.description.value_or(description);
+    next.binaryFile = change.binaryFile.value_or(binaryFile);
+    next.fileName = change.fileName.value_or(fileName);
+    next.isShowErrorFileSelector = change.isShowErrorFileSelector.value_or(isShowErrorFileSelector);
     return next;
 }
 
@@ -41,13 +28,12 @@ QString SendPracticeState::toString() const {
     const QStringList fields = {
         QStringLiteral("selectedSessionFileId: ") + QString::number(selectedSessionFileId),
         QStringLiteral("uploadStatus: ") + status,
-        QStringLiteral("isShowForm: ") + flag(isShowForm),
-        QStringLiteral("description: ") + text(description),
+        QStringLiteral("isShowForm: ") + boolText(isShowForm),
+        QStringLiteral("description: ") + optionalText(description),
         QStringLiteral("binaryFile: ") +
-            (binaryFile ? QStringLiteral("%1 bytes").arg(binaryFile->size) : null),
-        QStringLiteral("fileName: ") + text(fileName),
-        QStringLiteral("isShowErrorFileSelector: ") +
-            (isShowErrorFileSelector ? flag(*isShowErrorFileSelector) : null),
+            (binaryFile ? QStringLiteral("%1 bytes").arg(binaryFile->size) : nullText()),
+        QStringLiteral("fileName: ") + optionalText(fileName),
+        QStringLiteral("isShowErrorFileSelector: ") + boolText(isShowErrorFileSelector),
     };
     return QStringLiteral("SendPracticeState(") + fields.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

@@ -6,6 +6,7 @@
 #include "orvanta/utils/diagnostics.h"
 #include "orvanta/utils/open_default_browser.h"
 #include "zentrel_network/enum_text.h"
+#include "zentrel_network/state_text.h"
 #include "zentrel_snakebar/snackbar.h"
 
 #include <QPointer>
@@ -77,14 +78,14 @@ WalletState WalletState::copyWith(const Change& change) const {
 }
 
 QString WalletState::toString() const {
-    const QString null = QStringLiteral("null");
     return QStringLiteral("WalletState(status: %1, openTransactionDetailsStatus: %2, "
                           "openLastInvoicePaymentStatus: %3, failureMessage: %4, walletModel: %5, "
                           "balanceModel: %6)")
         .arg(zentrel_network::enumText(status), zentrel_network::enumText(openTransactionDetailsStatus),
-             zentrel_network::enumText(openLastInvoicePaymentStatus), failureMessage.value_or(null),
-             walletModel ? QStringLiteral("WalletModel") : null,
-             balanceModel ? QStringLiteral("BalanceModel") : null);
+             zentrel_network::enumText(openLastInvoicePaymentStatus),
+             zentrel_network::optionalText(failureMessage),
+             walletModel ? QStringLiteral("WalletModel") : zentrel_network::nullText(),
+             balanceModel ? QStringLiteral("BalanceModel") : zentrel_network::nullText());
 }
 
 WalletCubit::Requests

@@ -1,6 +1,7 @@
 #include "orvanta/screens/course_content/content_view.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
+#include "orvanta/cubits/course_content/follow_cubit.h"
 #include "orvanta/screens/course_content/content_views.h"
 
 namespace orvanta::screens::course_content {
@@ -19,15 +20,8 @@ ContentView::~ContentView() {
 }
 
 void ContentView::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &ContentView::follow)) {
         return;
-    }
-    if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
-    if (cubit) {
-        connect(cubit, &CourseContentCubit::stateChanged, this, &ContentView::follow);
     }
     emit cubitChanged();
     follow();

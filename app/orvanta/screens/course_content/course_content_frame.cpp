@@ -1,6 +1,7 @@
 #include "orvanta/screens/course_content/course_content_frame.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
+#include "orvanta/cubits/course_content/follow_cubit.h"
 
 #include "app_services/app_services.h"
 #include "orvanta/routes/router.h"
@@ -41,18 +42,11 @@ const CourseContentState* CourseContentFrame::state() const {
 }
 
 void CourseContentFrame::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &CourseContentFrame::stateChanged)) {
         return;
     }
-    if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
     // Only a change after this point counts as a load.
     m_lastStatus = cubit ? std::optional<Status>(cubit->state().status) : std::nullopt;
-    if (cubit) {
-        connect(cubit, &CourseContentCubit::stateChanged, this, &CourseContentFrame::stateChanged);
-    }
     emit cubitChanged();
     emit layoutChanged();
     syncDrawer();

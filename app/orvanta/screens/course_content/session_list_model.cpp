@@ -1,6 +1,7 @@
 #include "orvanta/screens/course_content/session_list_model.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
+#include "orvanta/cubits/course_content/follow_cubit.h"
 #include "orvanta/screens/course_content/session_file_icon.h"
 
 #include "zentrel_widgets/app_assets.h"
@@ -30,18 +31,11 @@ bool isSelected(const SessionFilePtr& selected, const models::SessionFile& file)
 } // namespace
 
 SessionFilesModel::SessionFilesModel(CourseContentCubit* cubit, QObject* parent)
-    : QAbstractListModel(parent)
+    : RowListModel(parent)
     , m_cubit(cubit) {}
 
-int SessionFilesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant SessionFilesModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const Row& row = m_rows[std::size_t(index.row())];
+QVariant SessionFilesModel::rowData(int at, int role) const {
+    const Row& row = m_rows[std::size_t(at)];
     switch (role) {
     case TitleRole:
         return row.title;
@@ -59,8 +53,8 @@ QHash<int, QByteArray> SessionFilesModel::roleNames() const {
 }
 
 void SessionFilesModel::select(int row) {
-    if (m_cubit && row >= 0 && row < int(m_rows.size())) {
-        m_cubit->selectedSessionFile(m_rows[std::size_t(row)].file);
+    if (const Row* at = rowAt(m_rows, row); m_cubit && at) {
+        m_cubit->selectedSessionFile(at->file);
     }
 }
 
@@ -99,36 +93,22 @@ void SessionFilesModel::update(const CourseContentState& state, int position) {
 }
 
 SessionListModel::SessionListModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : RowListModel(parent) {}
 
 SessionListModel::~SessionListModel() = default;
 
 void SessionListModel::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &SessionListModel::refresh)) {
         return;
     }
-    if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
     // A list made now starts at the top: only later expansions scroll it.
     m_lastIndex = cubit ? cubit->state().selectedSessionIndex : std::nullopt;
-    if (cubit) {
-        connect(cubit, &CourseContentCubit::stateChanged, this, &SessionListModel::refresh);
-    }
     emit cubitChanged();
     refresh();
 }
 
-int SessionListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant SessionListModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const Row& row = m_rows[std::size_t(index.row())];
+QVariant SessionListModel::rowData(int at, int role) const {
+    const Row& row = m_rows[std::size_t(at)];
     switch (role) {
     case NumberRole:
         return row.number;
@@ -148,9 +128,8 @@ QHash<int, QByteArray> SessionListModel::roleNames() const {
 }
 
 void SessionListModel::toggle(int row) {
-    if (m_cubit && row >= 0 && row < int(m_rows.size())) {
-        const Row& tile = m_rows[std::size_t(row)];
-        m_cubit->selectedSession(tile.sessionId, row, !tile.expanded);
+    if (const Row* tile = rowAt(m_rows, row); m_cubit && tile) {
+        m_cubit->selectedSession(tile->sessionId, row, !tile->expanded);
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
 
-#include <QAbstractListModel>
+#include "zentrel_widgets/row_list_model.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +14,7 @@ namespace orvanta::screens::course_content {
 
 // The file rows of one session tile: each file's picture, title and whether it is the selected one. A
 // refetch that brings the same files changes the rows in place, so they keep their hover and animate.
-class SessionFilesModel : public QAbstractListModel {
+class SessionFilesModel : public zentrel_widgets::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a session's files come with the session list")
@@ -25,8 +26,6 @@ public:
 
     explicit SessionFilesModel(cubits::course_content::CourseContentCubit* cubit, QObject* parent = nullptr);
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     // A tap on the row: selects its file.
@@ -49,6 +48,9 @@ private:
         }
     };
 
+    [[nodiscard]] int rowTotal() const override { return int(m_rows.size()); }
+    [[nodiscard]] QVariant rowData(int row, int role) const override;
+
     QPointer<cubits::course_content::CourseContentCubit> m_cubit;
     std::vector<Row> m_rows;
 };
@@ -56,7 +58,7 @@ private:
 // The session tiles of the course's answer, in its order: each tile's number, title, whether it is
 // expanded (its id is among the state's expanded sessions) and its files. Asks the list to scroll a tile
 // to the top whenever a new state names another session as expanded last.
-class SessionListModel : public QAbstractListModel {
+class SessionListModel : public zentrel_widgets::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvanta::cubits::course_content::CourseContentCubit* cubit READ cubit WRITE setCubit NOTIFY
@@ -72,8 +74,6 @@ public:
     [[nodiscard]] cubits::course_content::CourseContentCubit* cubit() const { return m_cubit; }
     void setCubit(cubits::course_content::CourseContentCubit* cubit);
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     // The learner expands or collapses the tile at `row`.
@@ -93,6 +93,8 @@ private:
         SessionFilesModel* files = nullptr;
     };
 
+    [[nodiscard]] int rowTotal() const override { return int(m_rows.size()); }
+    [[nodiscard]] QVariant rowData(int row, int role) const override;
     void refresh();
     void clearRows();
 

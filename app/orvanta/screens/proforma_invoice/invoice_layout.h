@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "orvanta/screens/wallet/window_width_layout.h"
 
-#include <limits>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvanta::screens::proforma_invoice {
 
@@ -12,12 +11,9 @@ namespace orvanta::screens::proforma_invoice {
 // title, then the basket beside the payment summary (flex 940 and 460, or 440 and 250); on small screens no
 // title and the summary after the basket's last line. Basket lines are 143 / 108 / 340 high, with the picture
 // 258 / 168 wide beside the texts, or across the full width and 220 high above them.
-class InvoiceLayout : public QObject {
+class InvoiceLayout : public orvanta::screens::wallet::WindowWidthLayout {
     Q_OBJECT
     QML_ELEMENT
-    // The window's width; the screen classes follow from it.
-    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
-    Q_PROPERTY(bool small READ small NOTIFY layoutChanged)
     Q_PROPERTY(bool showsTitle READ wide NOTIFY layoutChanged)
     Q_PROPERTY(qreal basketItemHeight READ basketItemHeight NOTIFY layoutChanged)
     // The picture beside the texts (large, medium): its width; above them (small): its height.
@@ -27,13 +23,8 @@ class InvoiceLayout : public QObject {
     Q_PROPERTY(qreal columnSpacing READ columnSpacing CONSTANT)
 
 public:
-    explicit InvoiceLayout(QObject* parent = nullptr);
+    using WindowWidthLayout::WindowWidthLayout;
 
-    [[nodiscard]] double windowWidth() const { return m_windowWidth; }
-    void setWindowWidth(double width);
-
-    [[nodiscard]] bool small() const;
-    [[nodiscard]] bool wide() const { return !small(); }
     [[nodiscard]] qreal basketItemHeight() const;
     [[nodiscard]] qreal imageWidth() const;
     [[nodiscard]] qreal imageHeight() const;
@@ -50,12 +41,6 @@ public:
     Q_INVOKABLE static qreal summaryWidth(qreal rowWidth, double windowWidth) {
         return columnWidths(rowWidth, windowWidth).at(1);
     }
-
-signals:
-    void layoutChanged();
-
-private:
-    double m_windowWidth = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace orvanta::screens::proforma_invoice

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "orvanta/screens/wallet/window_width_layout.h"
 
-#include <limits>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvanta::screens::wallet {
 
 // The wallet page's sizes for the screen class of a window width: the header cards side by side (large,
 // medium) or one below the other (small), the orders in a box with their column titles (large, medium) or as
 // cards (small), and the flex shares of the rows.
-class WalletLayout : public QObject {
+class WalletLayout : public orvanta::screens::wallet::WindowWidthLayout {
     Q_OBJECT
     QML_ELEMENT
-    // The window's width; the screen classes follow from it.
-    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
-    Q_PROPERTY(bool small READ small NOTIFY layoutChanged)
     Q_PROPERTY(bool headerStacked READ small NOTIFY layoutChanged)
     Q_PROPERTY(bool ordersBoxed READ wide NOTIFY layoutChanged)
     Q_PROPERTY(bool showsOrdersHeader READ wide NOTIFY layoutChanged)
@@ -35,13 +31,8 @@ class WalletLayout : public QObject {
     Q_PROPERTY(qreal cardSpacing READ cardSpacing CONSTANT)
 
 public:
-    explicit WalletLayout(QObject* parent = nullptr);
+    using WindowWidthLayout::WindowWidthLayout;
 
-    [[nodiscard]] double windowWidth() const { return m_windowWidth; }
-    void setWindowWidth(double width);
-
-    [[nodiscard]] bool small() const;
-    [[nodiscard]] bool wide() const { return !small(); }
     [[nodiscard]] qreal balanceCardHeight() const;
     [[nodiscard]] qreal invoiceCardHeight() const;
     [[nodiscard]] qreal statusLabelWidth() const;
@@ -77,12 +68,6 @@ public:
     Q_INVOKABLE static qreal balanceCardShare(qreal freeHeight, int part) {
         return balanceCardShares(freeHeight).value(part);
     }
-
-signals:
-    void layoutChanged();
-
-private:
-    double m_windowWidth = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace orvanta::screens::wallet

@@ -1,5 +1,6 @@
 #include "orvanta/screens/course_content/course_preview/course_preview_model.h"
 
+#include "orvanta/cubits/course_content/follow_cubit.h"
 #include "orvanta/screens/course_content/course_preview/online_course_texts.h"
 
 namespace orvanta::screens::course_content::course_preview {
@@ -14,15 +15,8 @@ CoursePreviewModel::CoursePreviewModel(QObject* parent)
 CoursePreviewModel::~CoursePreviewModel() = default;
 
 void CoursePreviewModel::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &CoursePreviewModel::refresh)) {
         return;
-    }
-    if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
-    if (cubit) {
-        connect(cubit, &CourseContentCubit::stateChanged, this, &CoursePreviewModel::refresh);
     }
     m_entries->setCubit(cubit);
     emit cubitChanged();

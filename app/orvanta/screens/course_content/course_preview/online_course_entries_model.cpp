@@ -1,5 +1,6 @@
 #include "orvanta/screens/course_content/course_preview/online_course_entries_model.h"
 
+#include "orvanta/cubits/course_content/follow_cubit.h"
 #include "orvanta/screens/course_content/course_preview/online_course_texts.h"
 
 namespace orvanta::screens::course_content::course_preview {
@@ -18,7 +19,7 @@ std::optional<qint64> courseIdOf(const CourseContentState& state) {
 } // namespace
 
 OnlineCourseEntriesModel::OnlineCourseEntriesModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : RowListModel(parent) {}
 
 OnlineCourseEntriesModel::~OnlineCourseEntriesModel() {
     if (m_room) {
@@ -27,15 +28,8 @@ OnlineCourseEntriesModel::~OnlineCourseEntriesModel() {
 }
 
 void OnlineCourseEntriesModel::setCubit(CourseContentCubit* cubit) {
-    if (m_cubit == cubit) {
+    if (!cubits::course_content::followCubit(m_cubit, cubit, this, &OnlineCourseEntriesModel::refresh)) {
         return;
-    }
-    if (m_cubit) {
-        disconnect(m_cubit, nullptr, this, nullptr);
-    }
-    m_cubit = cubit;
-    if (cubit) {
-        connect(cubit, &CourseContentCubit::stateChanged, this, &OnlineCourseEntriesModel::refresh);
     }
     emit cubitChanged();
     refresh();
@@ -50,15 +44,8 @@ void OnlineCourseEntriesModel::setSource(Source source) {
     refresh();
 }
 
-int OnlineCourseEntriesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant OnlineCourseEntriesModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const Row& row = m_rows[std::size_t(index.row())];
+QVariant OnlineCourseEntriesModel::rowData(int at, int role) const {
+    const Row& row = m_rows[std::size_t(at)];
     switch (role) {
     case TitleRole:
         return row.title;
@@ -127,27 +114,18 @@ void OnlineCourseEntriesModel::refresh() {
         connect(m_room, &EnterOnlineCourseRoomCubit::stateChanged, this, &OnlineCourseEntriesModel::refresh);
         emit roomChanged();
     }
-    std::vector<Row> rows = rowsFor(state);
-    if (rows == m_rows) {
-        return;
+    if (replaceRows(m_rows, rowsFor(state))) {
+        emit countChanged();
     }
-    if (rows.size() == m_rows.size()) {
-        m_rows = std::move(rows);
-        emit dataChanged(index(0), index(rowCount() - 1));
-        return;
-    }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    emit countChanged();
 }
 
 void OnlineCourseEntriesModel::enter(int row) {
-    if (!m_cubit || row < 0 || row >= rowCount() || !m_rows[std::size_t(row)].canEnter) {
+    const Row* at = rowAt(m_rows, row);
+    if (!m_cubit || !at || !at->canEnter) {
         return;
     }
     // A copy: the room's new state rebuilds the rows.
-    const Row entry = m_rows[std::size_t(row)];
+    const Row entry = *at;
     m_room->openRoom(*entry.id, *entry.sessionId);
     const auto& selected = m_cubit->state().selectedSessionFile;
     if (!selected || selected->doneStatus == models::session_file_codes::done || !selected->id ||

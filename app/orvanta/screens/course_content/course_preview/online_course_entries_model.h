@@ -3,7 +3,8 @@
 #include "orvanta/cubits/course_content/course_content_cubit.h"
 #include "orvanta/cubits/enter_online_course_room/enter_online_course_room_cubit.h"
 
-#include <QAbstractListModel>
+#include "zentrel_widgets/row_list_model.h"
+
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ namespace orvanta::screens::course_content::course_preview {
 // be entered (it has an id and a session, and the course an id). A press asks for the room and, unless
 // the selected file is done, marks the selected file read (nothing in the preview, where none is), at
 // most once while the view is shown. Only the entry whose room is being asked for shows its spinner.
-class OnlineCourseEntriesModel : public QAbstractListModel {
+class OnlineCourseEntriesModel : public zentrel_widgets::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvanta::cubits::course_content::CourseContentCubit* cubit READ cubit WRITE setCubit NOTIFY
@@ -47,8 +48,6 @@ public:
         return m_room;
     }
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     // The learner pressed the entry's button.
@@ -72,6 +71,8 @@ private:
         friend bool operator==(const Row&, const Row&) = default;
     };
 
+    [[nodiscard]] int rowTotal() const override { return int(m_rows.size()); }
+    [[nodiscard]] QVariant rowData(int row, int role) const override;
     void refresh();
     [[nodiscard]] std::vector<Row> rowsFor(const cubits::course_content::CourseContentState& state) const;
 

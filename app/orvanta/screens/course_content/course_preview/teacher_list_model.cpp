@@ -2,15 +2,8 @@
 
 namespace orvanta::screens::course_content::course_preview {
 
-int TeacherListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant TeacherListModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
-        return {};
-    }
-    const Row& row = m_rows[std::size_t(index.row())];
+QVariant TeacherListModel::rowData(int at, int role) const {
+    const Row& row = m_rows[std::size_t(at)];
     switch (role) {
     case FullNameRole:
         return row.fullName;
@@ -32,18 +25,9 @@ void TeacherListModel::update(const std::vector<models::Teacher>* teachers) {
             rows.push_back({teacher.fullName.value_or(QString()), teacher.image.value_or(QString())});
         }
     }
-    if (rows == m_rows) {
-        return;
+    if (replaceRows(m_rows, std::move(rows))) {
+        emit countChanged();
     }
-    if (rows.size() == m_rows.size()) {
-        m_rows = std::move(rows);
-        emit dataChanged(index(0), index(rowCount() - 1));
-        return;
-    }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    emit countChanged();
 }
 
 } // namespace orvanta::screens::course_content::course_preview

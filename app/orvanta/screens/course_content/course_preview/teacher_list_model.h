@@ -2,7 +2,8 @@
 
 #include "orvanta/models/course_content_model.h"
 
-#include <QAbstractListModel>
+#include "zentrel_widgets/row_list_model.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,7 +12,7 @@
 namespace orvanta::screens::course_content::course_preview {
 
 // The course's teachers, in the answer's order: each one's name and picture address (empty when absent).
-class TeacherListModel : public QAbstractListModel {
+class TeacherListModel : public zentrel_widgets::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the teachers come with the course preview")
@@ -21,10 +22,8 @@ public:
     enum Role { FullNameRole = Qt::UserRole + 1, ImageRole };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowListModel::RowListModel;
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     // The teachers of a course; none for no course.
@@ -39,6 +38,10 @@ private:
         QString image;
         friend bool operator==(const Row&, const Row&) = default;
     };
+
+    [[nodiscard]] int rowTotal() const override { return int(m_rows.size()); }
+    [[nodiscard]] QVariant rowData(int row, int role) const override;
+
     std::vector<Row> m_rows;
 };
 
