@@ -86,7 +86,9 @@ bool MainScreenManagement::myInterceptor() {
 }
 
 bool MainScreenManagement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // The type first: the window still sends events (its hiding) while it is destroyed, when it is no
+    // longer a QQuickWindow that its guard may be read as.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched == m_window) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
             if (event->type() == QEvent::KeyPress) {
                 return myInterceptor();

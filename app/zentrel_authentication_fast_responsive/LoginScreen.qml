@@ -10,9 +10,6 @@ Item {
 
     readonly property alias bloc: registerBloc
 
-    RegisterBloc {
-        id: registerBloc
-    }
     Component.onDestruction: registerBloc.close()
 
     Rectangle {
@@ -57,5 +54,11 @@ Item {
                 }
             }
         }
+    }
+
+    // Last, so that it goes last: the page's children are deleted in the order they were made, and the
+    // steps read the holder until they are gone.
+    RegisterBloc {
+        id: registerBloc
     }
 }

@@ -122,7 +122,12 @@ Harness::Harness() {
     profile.nationalCode = QStringLiteral("0012345679");
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    // A wait still pending when its clock goes can never end: the coroutine behind it would be lost.
+    if (!QTest::currentTestFailed()) {
+        QCOMPARE(clock.pending(), 0);
+    }
+}
 
 CourseContentCubit::Collaborators Harness::collaborators() {
     return {

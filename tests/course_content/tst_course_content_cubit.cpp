@@ -371,6 +371,13 @@ private slots:
         QVERIFY(h.settle());
         QCOMPARE(cubit->state().selectedSessionFile, selected);
         QCOMPARE(cubit->state().status, Status::loaded);
+        // The selection's own refetch, 300 ms after its mark, keeps it too.
+        const auto secondAnswer = cubit->state().courseContentModel;
+        QTRY_COMPARE(h.clock.pending(), 1);
+        h.clock.advance(300ms);
+        QTRY_VERIFY(cubit->state().courseContentModel != secondAnswer);
+        QCOMPARE(cubit->state().selectedSessionFile, selected);
+        QCOMPARE(h.count(kSessionDetails), 3);
     }
 
     void lastAnswerWins() {

@@ -166,6 +166,12 @@ private slots:
         QCOMPARE(h.gateway.requests().last().body,
                  QByteArray(R"({"courseSessionFileId":31,"description":null,"url":"https://files.test/f1",)"
                             R"("urlName":"a.png"})"));
+        // As after every answer sent, the form closes 200 ms later and the course is read again.
+        const auto sentCourse = course->state().courseContentModel;
+        h.clock.advance(200ms);
+        QVERIFY(!cubit.state().isShowForm);
+        QTRY_VERIFY(course->state().courseContentModel != sentCourse);
+        QCOMPARE(h.count(kSessionDetails), 2);
     }
 
     void failures_data() {

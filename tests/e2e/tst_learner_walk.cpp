@@ -559,10 +559,14 @@ private slots:
         QCOMPARE(e2e::Driver::textOf(find("exitQuestion")),
                  QStringLiteral("آیا می خواهید از حساب کاربری خود خارج شوید ؟"));
         shot(QStringLiteral("walk_sign_out_dialog"));
+        const auto signingOut = m_time.clock.elapsed();
         QVERIFY(driver().click(find("exitConfirmButton")));
         QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("LoginScreen"), 10000);
         QTRY_VERIFY(driver().isShown(find("PhoneNumberTextField")));
         shot(QStringLiteral("walk_signed_out"));
+        // The session's own return to "/", a second after the token went, keeps the sign-in page.
+        QTRY_VERIFY(m_time.clock.elapsed() - signingOut > 1500ms);
+        QCOMPARE(pageIn("RootOutlet"), QStringLiteral("LoginScreen"));
     }
 };
 

@@ -385,6 +385,12 @@ private slots:
         Json expected = expectedUpdate("http://127.0.0.1:9/files/new?download=1");
         expected["city"] = "اصفهان";
         QCOMPARE(bodyOf(f->gateway.requests().at(2)).dump(), expected.dump());
+        // A second later the record is read again, and the update is over.
+        f->time.clock.advance(1s);
+        QVERIFY(update.isReady());
+        QTRY_VERIFY(cubit->state().status == Status::loaded);
+        QCOMPARE(f->gateway.requestCount(), 4);
+        QCOMPARE(f->gateway.requests().at(3).target, kProfileTarget);
     }
 
     void successShowsTheToastThenReloads() {

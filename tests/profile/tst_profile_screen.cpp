@@ -265,6 +265,12 @@ private slots:
         f->gateway.release();
         QTRY_VERIFY(!button->property("isLoadingMode").toBool());
         QCOMPARE(f->successes, QStringList({messages::updated}));
+        // A second later the page reads the record again and shows the form it got.
+        const int updated = f->gateway.requestCount();
+        f->time.clock.advance(1s);
+        QTRY_VERIFY(cubit->state().status == Status::loaded && w->find("LoadedView"));
+        QCOMPARE(f->gateway.requestCount(), updated + 1);
+        QCOMPARE(f->gateway.requests().last().target, kProfileTarget);
     }
 
     void theBirthDatePicker() {

@@ -1,8 +1,11 @@
 // The router over the application's route table and over small trees that show its rules.
 #include "orvanta/routes/app_pages.h"
+#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/responsive_extension_paths.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/routes.h"
+
+#include "task_helpers.h"
 
 #include <QtTest>
 
@@ -296,6 +299,31 @@ private slots:
         QFETCH(QString, built);
         QFETCH(QString, expected);
         QCOMPARE(built, expected);
+    }
+
+    // A wait for a dialog ends with that dialog's own result, and with nothing when the host goes
+    // first; a wait left behind would never end.
+    void waitForADialog_data() {
+        QTest::addColumn<bool>("hostGoes");
+        QTest::newRow("the dialog reports") << false;
+        QTest::newRow("the host goes first") << true;
+    }
+    void waitForADialog() {
+        QFETCH(bool, hostGoes);
+        auto host = std::make_unique<orvanta::routes::DialogHost>();
+        QObject dialog;
+        QObject other;
+        auto waiting = host->whenClosed(&dialog);
+        emit host->dialogClosed(&other, QStringLiteral("other"));
+        QVERIFY(!waiting.isReady());
+        if (hostGoes) {
+            host.reset();
+        } else {
+            emit host->dialogClosed(&dialog, QStringLiteral("chosen"));
+        }
+        QVERIFY(waiting.isReady());
+        QCOMPARE(testing_support::finish(waiting),
+                 hostGoes ? QVariant() : QVariant(QStringLiteral("chosen")));
     }
 
     void valueWithSlashStaysOneParameter() {

@@ -2,11 +2,14 @@
 
 #include "orvanta/routes/logging.h"
 
-#include <QCoroSignal>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+
+#include <coroutine>
+#include <memory>
+#include <utility>
 
 namespace orvanta::routes {
 
@@ -71,18 +74,60 @@ QCoro::Task<QVariant> DialogHost::exec(QUrl component, QVariantMap properties, b
     return whenClosed(open(component, properties, dismissible));
 }
 
+namespace {
+
+// Resumes with the result `host` reports for the dialog at `identity`, or with nothing when the host is
+// destroyed first: a signal alone would leave the waiter suspended for ever once its sender is gone.
+struct DialogResultAwaiter {
+    struct Wait {
+        QVariant result;
+        std::coroutine_handle<> waiter;
+        QMetaObject::Connection closed;
+        QMetaObject::Connection gone;
+
+        void finish(QVariant value) {
+            QObject::disconnect(closed);
+            QObject::disconnect(gone);
+            result = std::move(value);
+            if (std::coroutine_handle<> resumed = std::exchange(waiter, {})) {
+                resumed.resume();
+            }
+        }
+    };
+
+    DialogHost* host;
+    QPointer<QObject> dialog;
+    const QObject* identity;
+    std::shared_ptr<Wait> wait = std::make_shared<Wait>();
+
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        wait->waiter = handle;
+        // Each connection holds the wait, so it outlives a resumption that ends the awaiting coroutine.
+        wait->closed = QObject::connect(
+            host, &DialogHost::dialogClosed, host,
+            [wait = wait, guard = dialog, identity = identity](QObject* closed, const QVariant& result) {
+                // One that went without reporting ends with the next report.
+                if (closed == identity || !guard) {
+                    wait->finish(closed == identity ? result : QVariant());
+                }
+            });
+        wait->gone = QObject::connect(host, &QObject::destroyed, [wait = wait] { wait->finish({}); });
+    }
+    QVariant await_resume() { return std::move(wait->result); }
+};
+
+} // namespace
+
 QCoro::Task<QVariant> DialogHost::whenClosed(QPointer<QObject> dialog) {
     // The dialog is deleted right after it reports its result, possibly before this resumes: it is
     // recognised by the address it had while open, not through the guard.
-    const QObject* const identity = dialog.data();
-    QPointer<DialogHost> self(this);
-    while (dialog && self) {
-        const auto closed = co_await qCoro(this, &DialogHost::dialogClosed);
-        if (std::get<0>(closed) == identity) {
-            co_return std::get<1>(closed);
-        }
+    if (!dialog) {
+        co_return QVariant();
     }
-    co_return QVariant();
+    // Named first: g++ 12 destroys a temporary awaiter of a co_await twice.
+    DialogResultAwaiter awaiter{this, dialog, dialog.data()};
+    co_return co_await awaiter;
 }
 
 void DialogHost::track(QObject* dialog) {
