@@ -118,7 +118,9 @@ Item {
         visible: root.expanded
 
         Repeater {
-            model: root.files
+            // Rows only while the tile is open: a long course would otherwise make every session's rows,
+            // unseen, as its tiles scroll into view.
+            model: root.expanded ? root.files : null
 
             ExpansionSubsetItem {
                 width: root.width
