@@ -265,6 +265,7 @@ private slots:
                 .value<QColor>();
         };
         // Hovered: black with a 5 px blue line, in 100 ms.
+        testing_support::TestWindow::waitUntilPlaced(row);
         QTest::mouseMove(m_app->window().window(),
                          row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
         QTRY_VERIFY(row->property("hovered").toBool());

@@ -712,6 +712,13 @@ private slots:
             for (int second = 0; second < 65 && !run->settled(); ++second) {
                 rig.clock().advance(1s);
             }
+            // The network thread may hand over the last bytes that did arrive (half an answer, the end of
+            // an upload) only now, on a loaded machine, which starts the client's wait for the next bytes
+            // again: give that wait its full length once more, at a pace that lets those bytes land first.
+            for (int second = 0; second < 65 && !run->settled(); ++second) {
+                QTest::qWait(20);
+                rig.clock().advance(1s);
+            }
         }
         const bool settled =
             QTest::qWaitFor([&] { return run->settled() && (!burst || rig.burstFinished()); }, 10000);

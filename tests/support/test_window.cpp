@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 namespace testing_support {
@@ -167,7 +168,18 @@ QObject* TestWindow::findObject(const QString& objectName) const {
     return findItem(m_window->contentItem(), objectName);
 }
 
+void TestWindow::waitUntilPlaced(const QQuickItem* item) {
+    // Where an item stands is settled only once the positioners and layouts above it have laid out the
+    // last change (rows a model has just made stand at 0 until then).
+    for (const QQuickItem* above = item; above; above = above->parentItem()) {
+        if (QQuickTest::qIsPolishScheduled(above)) {
+            QQuickTest::qWaitForPolish(above);
+        }
+    }
+}
+
 void TestWindow::click(QQuickItem* item) const {
+    waitUntilPlaced(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

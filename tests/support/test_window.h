@@ -48,7 +48,9 @@ public:
     // Every item of that name in the window, as drawn (dialogs and repeated items included).
     [[nodiscard]] QList<QQuickItem*> findItems(const QString& objectName) const;
 
-    // A left click in the middle of `item`.
+    // Waits until the positioners and layouts above `item` have placed it.
+    static void waitUntilPlaced(const QQuickItem* item);
+    // A left click in the middle of `item`, once it is placed.
     void click(QQuickItem* item) const;
     // Focuses `item` by a click and types `text` into it.
     void type(QQuickItem* item, const QString& text) const;
