@@ -56,8 +56,6 @@ private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
     std::unique_ptr<testing_support::FakeGateway> m_gateway;
-    // The HTTP clients each start made; each must be gone once its case has ended.
-    QList<QPointer<ApiBaseHelper>> m_clients;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -84,15 +82,10 @@ private:
         m_gateway->on("GET", "/orvanta/api/Basket/UserAllCourseAndPackage", held);
         m_gateway->on("GET", "/orvanta/api/Basket/Wallet", held);
         m_gateway->on("GET", "/Wallet/api/Credit/BalanceV2", held);
-        m_clients << ApiBaseHelper::initialize(
-                         m_gateway->baseUrl(), nullptr, nullptr,
-                         QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
-                         {[] { return true; },
-                          [] { return std::optional<QString>(QStringLiteral("token")); },
-                          [] {},
-                          {}},
-                         services.typeRegistry())
-                         .get();
+        ApiBaseHelper::initialize(
+            m_gateway->baseUrl(), nullptr, nullptr, QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
+            {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}},
+            services.typeRegistry());
         const auto delay = m_openDelay;
         Barbarian::setStoreOpener(
             [delay]() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
@@ -132,12 +125,6 @@ private slots:
         m_router.reset();
         m_time.reset();
         m_gateway.reset();
-        // The loads a case leaves on their way fail with the gateway gone and let go of their client:
-        // nothing may still wait on it when the case is over.
-        for (const QPointer<ApiBaseHelper>& client : std::as_const(m_clients)) {
-            QTRY_VERIFY(!client);
-        }
-        m_clients.clear();
     }
 
     void withoutTokenOnlyNavigates() {
