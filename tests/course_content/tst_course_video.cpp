@@ -98,6 +98,10 @@ class TestCourseVideo : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void cleanup() {
+        // A read mark's refetch still waiting lands first: nothing the case started is left on the clock.
+        if (m_w) {
+            m_w->settle();
+        }
         m_w.reset();
         m_database.reset();
         m_players = 0;

@@ -19,7 +19,8 @@ void LocalFileServer::onConnection() {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // One buffer per connection: requests arrive in pieces and one after another (keep-alive).
         auto* pending = new QByteArray;
-        connect(socket, &QObject::destroyed, this, [pending] { delete pending; });
+        // The socket's own signal: it also goes when the server takes its connections with it.
+        connect(socket, &QObject::destroyed, [pending] { delete pending; });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, pending] {
             pending->append(socket->readAll());
             qsizetype end;
