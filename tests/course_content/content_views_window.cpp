@@ -56,10 +56,13 @@ bool ContentViewsWindow::advanceUntil(const std::function<bool()>& done) {
 
 void ContentViewsWindow::settle() {
     // The client may take in what the gateway sent well after it was sent (a loaded machine, a sanitized
-    // build): each round waits until it has, lets the callers of those answers go on, and moves the clock
-    // past the waits they started, until nothing is on its way and nothing falls due soon.
+    // build): each round waits until it has (only the answers the case holds back stay open), lets the
+    // callers of those answers go on, and moves the clock past the waits they started, until nothing is
+    // on its way and nothing falls due soon.
     const auto quiet = [this] {
-        return app->gateway.isIdle() && testing_support::openReplies(app->client()) == 0;
+        const testing_support::FakeGateway& gateway = app->gateway;
+        return gateway.isIdle() &&
+               testing_support::openReplies(app->client()) <= gateway.heldCount() + gateway.stalledCount();
     };
     for (int round = 0; round < 50; ++round) {
         QVERIFY2(QTest::qWaitFor(quiet, 10000), "a request of the case was not answered");
