@@ -46,7 +46,8 @@ Item {
         Repeater {
             model: MainShell.tabs
             delegate: TabItem {
-                height: parent.height
+                // The row lets its tabs go before they are deleted, when the band goes.
+                height: parent?.height ?? 0
                 selected: index === root.place.tabIndex
                 onClicked: MainShell.switchPages(index)
             }

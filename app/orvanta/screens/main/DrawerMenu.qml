@@ -35,7 +35,8 @@ Rectangle {
         Repeater {
             model: MainShell.tabs
             delegate: DrawerTabItem {
-                width: parent.width
+                // The column lets its rows go before they are deleted, when the drawer goes.
+                width: parent?.width ?? 0
                 selected: index === root.place.drawerIndex
                 onClicked: MainShell.drawerRowTapped(index)
             }

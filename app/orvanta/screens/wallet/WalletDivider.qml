@@ -9,11 +9,12 @@ Item {
     required property WalletLayout layout
 
     objectName: "walletDivider"
-    implicitHeight: layout.small ? 12 : 1
+    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    implicitHeight: layout?.small ? 12 : 1
 
     Rectangle {
         anchors.fill: parent
-        visible: !root.layout.small
+        visible: !(root.layout?.small ?? true)
         color: "#FFEEEEEE"
     }
 }

@@ -9,7 +9,8 @@ StatusLabel {
     required property WalletLayout layout
 
     objectName: "walletStatusLabel"
-    minimumWidth: layout.statusLabelWidth
+    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    minimumWidth: layout?.statusLabelWidth ?? 0
     text: pill.text
     textColor: pill.textColor
     backgroundColor: pill.backgroundColor
