@@ -46,7 +46,7 @@ Item {
         Repeater {
             model: MainShell.tabs
             delegate: TabItem {
-                // The row lets its tabs go before they are deleted, when the band goes.
+                // A repeater that goes takes its tabs out of the row first and deletes them later.
                 height: parent?.height ?? 0
                 selected: index === root.place.tabIndex
                 onClicked: MainShell.switchPages(index)

@@ -35,7 +35,7 @@ Rectangle {
         Repeater {
             model: MainShell.tabs
             delegate: DrawerTabItem {
-                // The column lets its rows go before they are deleted, when the drawer goes.
+                // A repeater that goes takes its rows out of the column first and deletes them later.
                 width: parent?.width ?? 0
                 selected: index === root.place.drawerIndex
                 onClicked: MainShell.drawerRowTapped(index)

@@ -15,7 +15,7 @@ T.AbstractButton {
     enabled: card.opens
     hoverEnabled: false
     padding: 0
-    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
     implicitHeight: root.layout?.small ? small.implicitHeight : large.implicitHeight
     onClicked: WalletPageActions.openOrder(root.card)
 

@@ -10,7 +10,7 @@ Item {
 
     required property orderRow card
     required property WalletLayout layout
-    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
     readonly property real rowWidth: layout ? width - layout.headerLeftPadding - layout.headerRightPadding : 0
 
     objectName: "paymentReportLarge"

@@ -9,7 +9,7 @@ Item {
     required property WalletLayout layout
 
     objectName: "walletDivider"
-    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
     implicitHeight: layout?.small ? 12 : 1
 
     Rectangle {

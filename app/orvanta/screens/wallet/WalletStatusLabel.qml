@@ -9,7 +9,7 @@ StatusLabel {
     required property WalletLayout layout
 
     objectName: "walletStatusLabel"
-    // Rows of the orders' repeater outlive the page's sizes while the window goes.
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
     minimumWidth: layout?.statusLabelWidth ?? 0
     text: pill.text
     textColor: pill.textColor
