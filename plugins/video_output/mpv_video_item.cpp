@@ -93,10 +93,11 @@ public:
         if (state->scissorEnabled()) {
             shown &= state->scissorRect();
         }
+        // Made even while the item is out of sight: the player holds its stream back until then.
+        createContext();
         if (shown.isEmpty()) {
             return;
         }
-        createContext();
         bool due = false;
         {
             const std::lock_guard lock(m_notifier->mutex);
