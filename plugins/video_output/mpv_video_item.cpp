@@ -6,9 +6,12 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QQuickOpenGLUtils>
+#include <QQuickWindow>
 #include <QSGRenderNode>
 
 #include <QLoggingCategory>
+
+#include <cmath>
 
 namespace {
 
@@ -65,7 +68,10 @@ public:
         m_frame.reset();
     }
 
-    void setRect(const QRectF& rect) { m_rect = rect; }
+    void setRect(const QRectF& rect, qreal pixelRatio) {
+        m_rect = rect;
+        m_pixelRatio = pixelRatio;
+    }
     [[nodiscard]] QRectF rect() const override { return m_rect; }
     [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
     [[nodiscard]] StateFlags changedStates() const override {
@@ -85,10 +91,15 @@ public:
         QOpenGLExtraFunctions* gl = context->extraFunctions();
         GLint target = 0;
         gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-        GLint view[4] = {};
-        gl->glGetIntegerv(GL_VIEWPORT, view);
-        const QRect viewport(view[0], view[1], view[2], view[3]);
-        const QRect item = targetPixels(m_rect, *state->projectionMatrix() * m_matrix, viewport);
+        // The projection maps the target's logical size onto -1..1; the viewport is not set yet when
+        // nothing else has drawn in this pass.
+        const QMatrix4x4& projection = *state->projectionMatrix();
+        if (qFuzzyIsNull(projection(0, 0)) || qFuzzyIsNull(projection(1, 1))) {
+            return;
+        }
+        const QRect viewport(0, 0, qRound(2 / std::abs(projection(0, 0)) * m_pixelRatio),
+                             qRound(2 / std::abs(projection(1, 1)) * m_pixelRatio));
+        const QRect item = targetPixels(m_rect, projection * m_matrix, viewport);
         QRect shown = item & viewport;
         if (state->scissorEnabled()) {
             shown &= state->scissorRect();
@@ -182,6 +193,7 @@ private:
     bool m_failed = false;
     QRectF m_rect;
     QMatrix4x4 m_matrix;
+    qreal m_pixelRatio = 1;
     // The frame of the item's size that libmpv draws into when the item does not cover the target.
     std::unique_ptr<QOpenGLFramebufferObject> m_frame;
 };
@@ -213,7 +225,7 @@ QSGNode* MpvVideoItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!video) {
         video = new MpvVideoNode(m_core, m_notifier);
     }
-    video->setRect(boundingRect());
+    video->setRect(boundingRect(), window() ? window()->effectiveDevicePixelRatio() : 1);
     video->markDirty(QSGNode::DirtyMaterial);
     return video;
 }
