@@ -137,11 +137,12 @@ public:
             }
             gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->handle());
             gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-            gl->glEnable(GL_SCISSOR_TEST);
-            gl->glScissor(shown.x(), shown.y(), shown.width(), shown.height());
-            gl->glBlitFramebuffer(0, 0, item.width(), item.height(), item.x(), item.y(),
-                                  item.x() + item.width(), item.y() + item.height(), GL_COLOR_BUFFER_BIT,
-                                  GL_NEAREST);
+            // One to one, so the part shown is copied alone, with no scissor: the driver can then copy
+            // rows rather than draw.
+            const QRect from = shown.translated(-item.topLeft());
+            gl->glBlitFramebuffer(from.x(), from.y(), from.x() + from.width(), from.y() + from.height(),
+                                  shown.x(), shown.y(), shown.x() + shown.width(), shown.y() + shown.height(),
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         // libmpv leaves its own OpenGL state behind; the scene graph expects its defaults and its target.
         QQuickOpenGLUtils::resetOpenGLState();
