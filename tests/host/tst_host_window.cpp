@@ -32,6 +32,7 @@ private slots:
     void mediaServicesThroughTheHost();
     void unusableMediaLibraryLeavesTheRestWorking();
     void applicationLibraryStrippedInRelease();
+    void applicationLibraryExportsOnlyItsEntry();
     void screenshotOfTheMainWindow();
 };
 
@@ -386,6 +387,33 @@ void TestHostWindow::applicationLibraryStrippedInRelease() {
     QVERIFY(readelf({QStringLiteral("--string-dump=.gnu_debuglink"), library})
                 .contains(QStringLiteral("app.so.debug")));
     QVERIFY(readelf({QStringLiteral("-s"), debugFile}).contains(QStringLiteral("lumora_app_entry")));
+}
+
+void TestHostWindow::applicationLibraryExportsOnlyItsEntry() {
+    // Every symbol app.so exports is one more lookup through all loaded libraries for each reference the
+    // library makes to its own code, at every start.
+    const QString symbols =
+        readelf({QStringLiteral("--dyn-syms"), QStringLiteral(LUMORA_BIN_DIR "/data/app.so")});
+    QVERIFY(!symbols.isEmpty());
+    // "Num: Value Size Type Bind Vis Ndx Name": defined where Ndx is a section, not UND.
+    static const QRegularExpression defined(
+        QStringLiteral(R"(^\s*\d+:\s+\S+\s+\d+\s+\S+\s+\S+\s+\S+\s+(\d+)\s+(\S+))"),
+        QRegularExpression::MultilineOption);
+    // The application's own namespaces, as they appear in mangled names (types, functions, tables).
+    static const QRegularExpression own(
+        QStringLiteral(R"(^_Z\w*?\d+(orvanta|zentrel_\w+|app_services|responsive_tools|lumora)[A-Z0-9_])"));
+    QStringList exported;
+    bool entry = false;
+    auto matches = defined.globalMatch(symbols);
+    while (matches.hasNext()) {
+        const QString name = matches.next().captured(2).section(QLatin1Char('@'), 0, 0);
+        entry = entry || name == QLatin1String("lumora_app_entry");
+        if (own.match(name).hasMatch()) {
+            exported.append(name);
+        }
+    }
+    QVERIFY(entry);
+    QVERIFY2(exported.isEmpty(), qPrintable(exported.mid(0, 5).join(QLatin1Char(' '))));
 }
 
 void TestHostWindow::screenshotOfTheMainWindow() {
