@@ -36,11 +36,10 @@ QString resolve(const std::string& path) {
     return QDir::cleanPath(QDir(executableFolder()).filePath(text));
 }
 
-// Qt Quick packs small images into an atlas texture that it sizes to the window, rounded up to powers of
+// Qt Quick packs small images into one atlas texture that it sizes to the window, rounded up to powers of
 // two: 2048 x 1024 pixels, 8 MB, allocated and cleared with the first image, of which the few icons a
-// screen shows use a sliver. 512 x 512 holds them; a larger image gets a texture of its own, and a full
-// atlas is followed by another. Read once, when the scene graph makes its first atlas; a value set in the
-// environment is kept.
+// screen shows use a sliver. 512 x 512 holds them; an image too large for it, or one that finds it full,
+// gets a texture of its own. Read when the scene graph starts; a value set in the environment is kept.
 void limitTextureAtlas() {
     for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
         if (!qEnvironmentVariableIsSet(name)) {
