@@ -30,6 +30,7 @@ private slots:
     void fontsReloadedOnFontChange();
     void executableNeedsNoMediaLibrary();
     void mediaServicesThroughTheHost();
+    void unusableMediaLibraryLeavesTheRestWorking_data();
     void unusableMediaLibraryLeavesTheRestWorking();
     void applicationLibraryStrippedInRelease();
     void applicationLibraryExportsOnlyItsEntry();
@@ -351,20 +352,32 @@ void TestHostWindow::mediaServicesThroughTheHost() {
     QVERIFY(record.value("frameDrawn").toBool());
 }
 
+void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking_data() {
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QByteArray>("diagnostic");
+    QTest::newRow("older client API")
+        << QStringLiteral(LUMORA_FAKE_MPV_OLD_API)
+        << QByteArray("libmpv cannot be used, videos will not play: libmpv.so.2 speaks client API 1.0, this "
+                      "build needs 2.");
+    QTest::newRow("no core starts") << QStringLiteral(LUMORA_FAKE_MPV_NO_CORE)
+                                    << QByteArray("libmpv was loaded but cannot start a player, videos will "
+                                                  "not play");
+}
+
 void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking() {
-    // A libmpv that loads but cannot be used (here one of an older client API, found beside the host before
-    // the system's): a diagnostic that says why, no player, and everything else as usual.
+    // A libmpv that loads but cannot be used (found beside the host before the system's): a diagnostic
+    // that says why, no player, and everything else as usual.
+    QFETCH(QString, library);
+    QFETCH(QByteArray, diagnostic);
     HostInstall host;
     QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "media"));
     QVERIFY(host.writeDataFile(QStringLiteral("probe_media_url"), "http://127.0.0.1:9/video.mp4"));
-    QVERIFY(host.putBesideExecutable(QStringLiteral(LUMORA_FAKE_MPV_OLD_API), QStringLiteral("libmpv.so.2")));
+    QVERIFY(host.putBesideExecutable(library, QStringLiteral("libmpv.so.2")));
     QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) && host.useAssets());
     const HostInstall::Result result = host.run();
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.standardError.contains("libmpv cannot be used, videos will not play: libmpv.so.2 speaks "
-                                           "client API 1.0, this build needs 2."),
-             result.standardError.constData());
+    QVERIFY2(result.standardError.contains(diagnostic), result.standardError.constData());
     const QJsonObject record = host.probeRecord();
     QCOMPARE(record.value("mediaAvailable").toBool(true), false);
     QCOMPARE(record.value("playerCreated").toBool(true), false);
