@@ -144,13 +144,13 @@ class TestVideoPlayerMpv : public QObject {
             app_services::AppServices::instance().videoPlayerViews() = {};
         }
 
-        bool show(std::optional<OnlineVideo> streams) {
+        bool show(std::optional<OnlineVideo> streams, QRectF geometry = QRectF(0, 0, 800, 700)) {
             SessionFile file;
             file.id = 12;
             file.title = QStringLiteral("ویدیوی آموزشی: آشنایی با مجموعه‌ها");
             file.onlineVideo = std::move(streams);
             content.select(file);
-            if (!window.show(&content, QRectF(0, 0, 800, 700))) {
+            if (!window.show(&content, geometry)) {
                 return false;
             }
             scope = window.view()->findChild<VideoPlayerScope*>();
@@ -161,10 +161,16 @@ class TestVideoPlayerMpv : public QObject {
         // cover moves sideways to one it cannot.
         [[nodiscard]] QColor pixel(double x, double y) const {
             QQuickItem* output = window.find(QStringLiteral("VideoOutput"));
+            return pixelAt(output->mapToScene(QPointF(output->width() * x, output->height() * y)),
+                           output->width() * 0.2);
+        }
+        // The colour drawn at a point of the window; a point the watermark may cover moves sideways by
+        // `step` to one it cannot.
+        [[nodiscard]] QColor pixelAt(QPointF point, double step = 100) const {
             QQuickItem* mark = window.find(QStringLiteral("WaterMarkBox"));
             QPointF at;
-            for (const double dx : {0.0, -0.2, 0.2}) {
-                at = output->mapToScene(QPointF(output->width() * (x + dx), output->height() * y));
+            for (const double dx : {0.0, -step, step}) {
+                at = point + QPointF(dx, 0);
                 if (!mark || !mark->isVisible()) {
                     break;
                 }
@@ -378,6 +384,66 @@ private slots:
         for (const qint64 at : std::as_const(playing)) {
             QVERIFY2(qAbs(at - before.count()) < 1000,
                      qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(before.count()).arg(at)));
+        }
+    }
+
+    // The picture is drawn at the item's place only: the page around the view keeps its colour, so does
+    // a part of the box scrolled out of the view, and the controls above the picture still draw over it.
+    void pictureStaysInItsPlace_data() {
+        QTest::addColumn<double>("scrolled");
+        QTest::newRow("whole box") << 0.0;
+        QTest::newRow("box partly scrolled out") << 100.0;
+    }
+    void pictureStaysInItsPlace() {
+        QFETCH(double, scrolled);
+        Scene scene(*m_engine);
+        const QRectF view(120, 90, 520, 500);
+        QVERIFY(scene.show(twoQualities(), view));
+        QQuickItem* page = nullptr;
+        for (QQuickItem* item : scene.window.view()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickFlickable")) {
+                page = item;
+            }
+        }
+        QVERIFY(page);
+        page->setProperty("contentY", scrolled);
+        QQuickItem* box = scene.window.find(QStringLiteral("VideoBox"));
+        const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+        QCOMPARE(boxRect.top(), view.top() - scrolled);
+        const QRectF shown = boxRect & view;
+        // The 4:3 clip fills the box's height: red in its upper half, blue below, black at the sides.
+        const double middle = boxRect.center().y();
+        const QPointF red(view.center().x(), (shown.top() + middle) / 2);
+        const QPointF blue(view.center().x(), (middle + shown.bottom()) / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(scene.player().playing() && scene.player().position() > 200ms, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourNear(scene.pixelAt(red), 255, 0, 0), 10000);
+        QVERIFY2(colourNear(scene.pixelAt(blue), 0, 0, 255), qPrintable(scene.pixelAt(blue).name()));
+        QVERIFY(colourNear(scene.pixelAt(QPointF(shown.left() + 8, blue.y()), 0), 0, 0, 0));
+        const QList<QPointF> outside{{view.left() - 3, red.y()},
+                                     {view.right() + 3, red.y()},
+                                     {view.left() - 3, blue.y()},
+                                     {view.right() + 3, blue.y()},
+                                     {view.center().x(), view.top() - 3},
+                                     {view.left() + 6, shown.bottom() + 6},
+                                     {view.center().x(), view.bottom() + 3}};
+        for (const QPointF& point : outside) {
+            QVERIFY2(colourNear(scene.pixelAt(point, 0), 255, 255, 255),
+                     qPrintable(QStringLiteral("(%1, %2): %3")
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(scene.pixelAt(point, 0).name())));
+        }
+        const int bare = scene.pixelAt(red).red();
+        scene.scope->controls()->onMouseHover();
+        QTRY_COMPARE(scene.window.find(QStringLiteral("VideoControlStack"))->opacity(), 1.0);
+        // The controls' shade over the picture.
+        QTRY_VERIFY2(scene.pixelAt(red).red() < bare - 25, qPrintable(scene.pixelAt(red).name()));
+        QVERIFY(colourNear(scene.pixelAt(red), 200, 0, 0));
+        QVERIFY(colourNear(scene.pixelAt(QPointF(view.center().x(), view.top() - 3), 0), 255, 255, 255));
+        if (scrolled == 0) {
+            QVERIFY(
+                !testing_support::saveScreenshot(scene.window.window(), QStringLiteral("video-in-its-place"))
+                     .isEmpty());
         }
     }
 

@@ -45,8 +45,11 @@ Item {
                 width: column.width
                 height: Math.round(column.width * 9 / 16)
 
+                // Under the picture nothing needs drawing: the video item paints all of its area, and the
+                // output covers the box, or the whole window in full screen.
                 Rectangle {
                     anchors.fill: parent
+                    visible: !videoOutput.visible || !videoOutput.showsFrames
                     color: "black"
                 }
 
@@ -75,6 +78,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         z: -2
+                        visible: !videoOutput.showsFrames
                         color: "black"
                     }
 
