@@ -24,9 +24,6 @@ T.Popup {
     width: Math.min(boxWidth + leftPadding + rightPadding, (parent ? parent.width : boxWidth) - 2 * margins)
     implicitHeight: contentHeight + topPadding + bottomPadding
 
-    CaptchaCubit {
-        id: captchaCubit
-    }
     Component.onDestruction: captchaCubit.close()
 
     T.Overlay.modal: Rectangle {
@@ -203,5 +200,11 @@ T.Popup {
                 }
             }
         }
+    }
+
+    // Last, so that it goes last: the dialog's children are deleted in the order they were made, and the
+    // form reads the holder until it is gone.
+    CaptchaCubit {
+        id: captchaCubit
     }
 }

@@ -3,6 +3,7 @@
 // step, the session list's scroll, the blocking dialogs and the leave-course dialog. Screenshots of each.
 #include "course_fixture.h"
 #include "course_window.h"
+#include "qml_warnings.h"
 #include "screenshot.h"
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
@@ -460,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCourseContentScreen)
+LUMORA_QML_TEST_MAIN(TestCourseContentScreen)
 #include "tst_course_content_screen.moc"

@@ -3,6 +3,7 @@
 // player kept through the refetches that follow the progress marks.
 #include "content_views_window.h"
 #include "fake_media_player.h"
+#include "qml_warnings.h"
 
 #include "app_services/app_services.h"
 #include "orvanta/cubits/video_player/random_source.h"
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCourseVideo)
+LUMORA_QML_TEST_MAIN(TestCourseVideo)
 #include "tst_course_video.moc"

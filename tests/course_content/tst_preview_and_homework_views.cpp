@@ -2,6 +2,7 @@
 // against the fake gateway: the preview's list and header, the entries' dates and enter buttons, the
 // homework's look by its values, and the form's red frame. Screenshots of each at 600 and 1400 wide.
 #include "content_views_window.h"
+#include "qml_warnings.h"
 
 #include "orvanta/cubits/send_practice/send_practice_cubit.h"
 #include "orvanta/screens/course_content/course_preview/online_course_entries_model.h"
@@ -419,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewAndHomeworkViews)
+LUMORA_QML_TEST_MAIN(TestPreviewAndHomeworkViews)
 #include "tst_preview_and_homework_views.moc"

@@ -3,6 +3,7 @@
 // The steps run in order and share one session; each later page adds its own steps here.
 #include "e2e_driver.h"
 #include "fake_clock.h"
+#include "qml_warnings.h"
 #include "sample_gateway_process.h"
 #include "test_window.h"
 
@@ -570,5 +571,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLearnerWalk)
+LUMORA_QML_TEST_MAIN(TestLearnerWalk)
 #include "tst_learner_walk.moc"

@@ -6,6 +6,7 @@
 #include "e2e_driver.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
+#include "qml_warnings.h"
 #include "session/jwt_fixture.h"
 #include "test_window.h"
 
@@ -594,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainScreen)
+LUMORA_QML_TEST_MAIN(TestMainScreen)
 #include "tst_main_screen.moc"

@@ -2,6 +2,7 @@
 // the confirm button with the validation and the dialog, the birth-date picker and a fresh form on every
 // visit.
 #include "profile_fixture.h"
+#include "qml_warnings.h"
 #include "sign_in_window.h"
 
 #include "orvanta/configs/get_it.h"
@@ -349,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProfileScreen)
+LUMORA_QML_TEST_MAIN(TestProfileScreen)
 #include "tst_profile_screen.moc"

@@ -4,6 +4,7 @@
 #include "fake_clock.h"
 #include "jwt_fixture.h"
 #include "qml_test_support.h"
+#include "qml_warnings.h"
 #include "screenshot.h"
 #include "task_helpers.h"
 
@@ -96,6 +97,8 @@ private slots:
     void init() {
         m_time = std::make_unique<testing_support::ScopedFakeClock>();
         m_engine = testing_support::createQmlEngine();
+        // The bars' and the toasts' tinted pictures come from the application's assets.
+        app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_window = std::make_unique<QQuickWindow>();
         m_splashCompleted = false;
     }
@@ -354,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRootView)
+LUMORA_QML_TEST_MAIN(TestRootView)
 #include "tst_root_view.moc"

@@ -1,6 +1,7 @@
 #include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
+#include "qml_warnings.h"
 #include "screenshot.h"
 #include "sign_in_window.h"
 
@@ -377,6 +378,8 @@ private slots:
     }
 
     void captchaDialog() {
+        // The captcha's picture stands on a host that does not exist; Qt's image reports the failed fetch.
+        testing_support::allowQmlWarning(QRegularExpression(QStringLiteral(R"(captcha\.lumora\.invalid)")));
         QVERIFY(open(1000, 720));
         {
             QQmlComponent component(qmlEngine(view->find("root")), CaptchaDialog::component);
@@ -480,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInScreens)
+LUMORA_QML_TEST_MAIN(TestSignInScreens)
 #include "tst_sign_in_screens.moc"

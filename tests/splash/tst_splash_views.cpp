@@ -6,6 +6,7 @@
 #include "orvanta/cubits/splash/splash_bloc.h"
 #include "orvanta/routes/dialog_host.h"
 #include "orvanta/utils/open_default_browser.h"
+#include "qml_warnings.h"
 #include "zentrel_widgets/app_assets.h"
 #include "zentrel_widgets/flavors_config.h"
 
@@ -380,5 +381,5 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
 };
 
-QTEST_MAIN(TestSplashViews)
+LUMORA_QML_TEST_MAIN(TestSplashViews)
 #include "tst_splash_views.moc"

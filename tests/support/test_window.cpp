@@ -1,6 +1,7 @@
 #include "test_window.h"
 
 #include "qml_test_support.h"
+#include "qml_warnings.h"
 
 #include <QAbstractAnimation>
 #include <QQmlComponent>
@@ -46,19 +47,6 @@ private:
 };
 
 bool g_driverInstalled = false;
-QtMessageHandler g_previousHandler = nullptr;
-
-// The scene graph offers its own driver when it makes its first window; with ours in place Qt refuses
-// that one and says so. That line, and only it, is expected.
-void dropRefusedDriverLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("QUnifiedTimer: animation driver already"))) {
-        return;
-    }
-    if (g_previousHandler) {
-        g_previousHandler(type, context, message);
-    }
-}
 
 } // namespace
 
@@ -67,7 +55,7 @@ void turnAnimationsOff() {
         return;
     }
     g_driverInstalled = true;
-    g_previousHandler = qInstallMessageHandler(dropRefusedDriverLine);
+    watchQmlWarnings();
     // Lives as long as the application, as the animations it drives may; the application deletes it,
     // which takes it out of service again.
     (new InstantAnimationDriver(QCoreApplication::instance()))->install();
@@ -76,6 +64,7 @@ void turnAnimationsOff() {
 TestWindow::TestWindow(std::unique_ptr<QQmlEngine> engine)
     : m_engine(std::move(engine)) {
     turnAnimationsOff();
+    watchQmlWarnings();
 }
 
 TestWindow::TestWindow()

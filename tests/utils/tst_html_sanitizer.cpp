@@ -1,6 +1,7 @@
 // The HTML sanitiser: hostile input, broken markup, what must survive, and what Qt's renderer makes of
 // the result.
 #include "fake_gateway.h"
+#include "qml_warnings.h"
 
 #include "engine/services/web_address.h"
 #include "orvanta/utils/html_sanitizer.h"
@@ -227,6 +228,7 @@ private slots:
     // picture, the sanitised HTML does not. The raw one goes second, so its request shows that a request
     // from the first would have arrived by then.
     void rendererFetchesNothing() {
+        testing_support::watchQmlWarnings();
         testing_support::FakeGateway server;
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -247,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHtmlSanitizer)
+LUMORA_QML_TEST_MAIN(TestHtmlSanitizer)
 #include "tst_html_sanitizer.moc"

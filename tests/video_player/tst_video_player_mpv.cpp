@@ -6,6 +6,7 @@
 #include "app_services/app_services.h"
 #include "fake_course_content.h"
 #include "local_file_server.h"
+#include "qml_warnings.h"
 #include "video_view_window.h"
 
 #include "media_plugin.h"
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoPlayerMpv)
+LUMORA_QML_TEST_MAIN(TestVideoPlayerMpv)
 #include "tst_video_player_mpv.moc"

@@ -5,6 +5,7 @@
 #include "app_services/app_services.h"
 #include "fake_course_content.h"
 #include "fake_media_player.h"
+#include "qml_warnings.h"
 #include "video_view_window.h"
 
 #include "orvanta/cubits/video_player/random_source.h"
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoPlayerView)
+LUMORA_QML_TEST_MAIN(TestVideoPlayerView)
 #include "tst_video_player_view.moc"

@@ -2,6 +2,7 @@
 // route table and an outlet at "/main": their layouts at 600, 1000 and 1400 pixels, the order taps, the
 // pay button's spinner and the invoice's summary moving below the basket under 700 pixels.
 #include "manual_reply.h"
+#include "qml_warnings.h"
 
 #include "fake_gateway.h"
 #include "screenshot.h"
@@ -454,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWalletViews)
+LUMORA_QML_TEST_MAIN(TestWalletViews)
 #include "tst_wallet_views.moc"

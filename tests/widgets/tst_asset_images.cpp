@@ -1,4 +1,5 @@
 #include "kit_window.h"
+#include "qml_warnings.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -85,6 +86,9 @@ void TestAssetImages::unknownPicturesFail_data() {
 
 void TestAssetImages::unknownPicturesFail() {
     QFETCH(QByteArray, source);
+    // Qt's image reports the picture the provider refused.
+    testing_support::allowQmlWarning(
+        QRegularExpression(QStringLiteral(R"(Failed to get image from provider: image://zentrelasset/)")));
     KitWindow kit;
     QVERIFY(kit.load("Image { objectName: \"picture\"; source: " + source + " }", 100, 100));
     auto* picture = kit.find(QStringLiteral("picture"));
@@ -94,5 +98,5 @@ void TestAssetImages::unknownPicturesFail() {
     QVERIFY(picture->property("status").toInt() != 1);
 }
 
-QTEST_MAIN(TestAssetImages)
+LUMORA_QML_TEST_MAIN(TestAssetImages)
 #include "tst_asset_images.moc"

@@ -4,6 +4,7 @@
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "kit_window.h"
+#include "qml_warnings.h"
 #include "run_task.h"
 #include "stdout_capture.h"
 
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownload)
+LUMORA_QML_TEST_MAIN(TestDownload)
 #include "tst_download.moc"

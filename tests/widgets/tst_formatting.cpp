@@ -1,6 +1,7 @@
 // Jalali dates, clock times, amounts with separators, the list test and the browser hand-off.
 #include "app_services/app_services.h"
 #include "qml_test_support.h"
+#include "qml_warnings.h"
 #include "run_task.h"
 #include "stdout_capture.h"
 
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormatting)
+LUMORA_QML_TEST_MAIN(TestFormatting)
 #include "tst_formatting.moc"

@@ -1,5 +1,6 @@
 // The kit's input filters: Persian digits first, then the digits-only filter, caret kept, composition
 // left alone; and the text field's tracking of edits on a real text input.
+#include "qml_warnings.h"
 #include "zentrel_widgets/numbers_input_formatter.h"
 #include "zentrel_widgets/persian_number_convertor_input_formatter.h"
 #include "zentrel_widgets/text_field_rules.h"
@@ -35,6 +36,7 @@ struct TrackedInput {
     TextFieldRules rules;
 
     bool show(const QByteArray& properties = {}) {
+        testing_support::watchQmlWarnings();
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nTextInput { width: 200; height: 30; " + properties + " }", QUrl());
         input.reset(qobject_cast<QQuickItem*>(component.create()));
@@ -236,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInputFilters)
+LUMORA_QML_TEST_MAIN(TestInputFilters)
 #include "tst_input_filters.moc"

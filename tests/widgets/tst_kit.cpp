@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 #include "image_server.h"
 #include "kit_window.h"
+#include "qml_warnings.h"
 
 #include "zentrel_widgets/back_press_action.h"
 #include "zentrel_widgets/network_image_cache.h"
@@ -347,6 +348,9 @@ private slots:
         ImageServer server;
         server.setHolding(true);
         server.answer(404, "missing", "text/html");
+        // Qt's image reports the failed fetch.
+        testing_support::allowQmlWarning(QRegularExpression(
+            QStringLiteral(R"(Error transferring http://cdn\.example\.com/courses/missing\.png)")));
         KitWindow kit;
         QVERIFY(kit.load(R"(ZentrelFadeInImage {
             objectName: "image"; width: 120; height: 80
@@ -532,5 +536,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKit)
+LUMORA_QML_TEST_MAIN(TestKit)
 #include "tst_kit.moc"

@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 #include "image_server.h"
 #include "kit_window.h"
+#include "qml_warnings.h"
 #include "screenshot.h"
 
 #include "zentrel_snakebar/snackbar.h"
@@ -63,6 +64,9 @@ private slots:
         QFETCH(QString, name);
         ImageServer server;
         server.route("/gallery/banner.png", 200, bannerPng());
+        // Qt's image reports the failed fetch of the gallery's failing picture.
+        testing_support::allowQmlWarning(QRegularExpression(
+            QStringLiteral(R"(Error transferring http://cdn\.example\.com/gallery/missing\.png)")));
         KitWindow kit;
         QVERIFY(kit.load(
             "Loader { objectName: \"gallery\"; anchors.fill: parent; source: \"file://" LUMORA_TEST_DATA_DIR
@@ -108,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitGallery)
+LUMORA_QML_TEST_MAIN(TestKitGallery)
 #include "tst_kit_gallery.moc"

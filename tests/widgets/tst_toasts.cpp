@@ -3,6 +3,7 @@
 #include "app_services/app_services.h"
 #include "fake_clock.h"
 #include "kit_window.h"
+#include "qml_warnings.h"
 
 #include "zentrel_snakebar/snackbar.h"
 #include "zentrel_snakebar/toast_center.h"
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToasts)
+LUMORA_QML_TEST_MAIN(TestToasts)
 #include "tst_toasts.moc"

@@ -12,14 +12,17 @@ Item {
     // Set by the router: {"course_content_id": "<id>"}.
     property var routeParameters: ({})
 
-    CourseContentCubit {
-        id: courseContentCubit
-        courseId: page.routeParameters.course_content_id ?? ""
-    }
     Component.onDestruction: courseContentCubit.close()
 
     CourseContentScaffold {
         anchors.fill: parent
         cubit: courseContentCubit
+    }
+
+    // Last, so that it goes last: a page's children are deleted in the order they were made, and the
+    // frame reads the holder until it is gone.
+    CourseContentCubit {
+        id: courseContentCubit
+        courseId: page.routeParameters.course_content_id ?? ""
     }
 }

@@ -46,7 +46,8 @@ Item {
         Repeater {
             model: MainShell.tabs
             delegate: TabItem {
-                height: parent.height
+                // A repeater that goes takes its tabs out of the row first and deletes them later.
+                height: parent?.height ?? 0
                 selected: index === root.place.tabIndex
                 onClicked: MainShell.switchPages(index)
             }

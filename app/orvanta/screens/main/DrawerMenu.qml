@@ -35,7 +35,8 @@ Rectangle {
         Repeater {
             model: MainShell.tabs
             delegate: DrawerTabItem {
-                width: parent.width
+                // A repeater that goes takes its rows out of the column first and deletes them later.
+                width: parent?.width ?? 0
                 selected: index === root.place.drawerIndex
                 onClicked: MainShell.drawerRowTapped(index)
             }

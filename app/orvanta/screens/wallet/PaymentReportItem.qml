@@ -15,23 +15,24 @@ T.AbstractButton {
     enabled: card.opens
     hoverEnabled: false
     padding: 0
-    implicitHeight: root.layout.small ? small.implicitHeight : large.implicitHeight
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
+    implicitHeight: root.layout?.small ? small.implicitHeight : large.implicitHeight
     onClicked: WalletPageActions.openOrder(root.card)
 
     background: Rectangle {
-        color: root.layout.small ? "transparent" : "white"
+        color: root.layout?.small ? "transparent" : "white"
     }
 
     PaymentReportLarge {
         id: large
-        visible: !root.layout.small
+        visible: !(root.layout?.small ?? true)
         width: root.width
         card: root.card
         layout: root.layout
     }
     PaymentReportSmall {
         id: small
-        visible: root.layout.small
+        visible: root.layout?.small ?? false
         width: root.width
         card: root.card
         layout: root.layout
@@ -40,7 +41,7 @@ T.AbstractButton {
     Rectangle {
         objectName: "paymentReportHighlight"
         anchors.fill: parent
-        radius: root.layout.small ? 8 : 0
+        radius: root.layout?.small ? 8 : 0
         color: "#14000000"
         opacity: root.pressed ? 1 : 0
 

@@ -10,7 +10,8 @@ Item {
 
     required property orderRow card
     required property WalletLayout layout
-    readonly property real rowWidth: width - layout.headerLeftPadding - layout.headerRightPadding
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
+    readonly property real rowWidth: layout ? width - layout.headerLeftPadding - layout.headerRightPadding : 0
 
     objectName: "paymentReportLarge"
     implicitHeight: cells.height + 2 * 16
@@ -18,33 +19,33 @@ Item {
     Row {
         id: cells
         anchors.left: parent.left
-        anchors.leftMargin: root.layout.headerRightPadding
+        anchors.leftMargin: root.layout?.headerRightPadding ?? 0
         anchors.verticalCenter: parent.verticalCenter
 
         Cell {
             objectName: "orderId"
-            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 0)
+            width: root.layout?.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 0) ?? 0
             text: root.card.idText
         }
         Cell {
             objectName: "orderDescription"
-            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 1)
+            width: root.layout?.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 1) ?? 0
             text: root.card.description
             wrapMode: Text.Wrap
             maximumLineCount: 2
         }
         Cell {
             objectName: "orderPrice"
-            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 2)
+            width: root.layout?.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 2) ?? 0
             text: root.card.priceText
         }
         Cell {
             objectName: "orderDate"
-            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 3)
+            width: root.layout?.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 3) ?? 0
             text: root.card.dateText
         }
         Item {
-            width: root.layout.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 4)
+            width: root.layout?.orderColumnWidth(root.rowWidth, root.layout.windowWidth, 4) ?? 0
             height: label.height
             anchors.verticalCenter: parent.verticalCenter
 

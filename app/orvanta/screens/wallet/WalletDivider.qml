@@ -9,11 +9,12 @@ Item {
     required property WalletLayout layout
 
     objectName: "walletDivider"
-    implicitHeight: layout.small ? 12 : 1
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
+    implicitHeight: layout?.small ? 12 : 1
 
     Rectangle {
         anchors.fill: parent
-        visible: !root.layout.small
+        visible: !(root.layout?.small ?? true)
         color: "#FFEEEEEE"
     }
 }

@@ -9,7 +9,8 @@ StatusLabel {
     required property WalletLayout layout
 
     objectName: "walletStatusLabel"
-    minimumWidth: layout.statusLabelWidth
+    // A repeater deletes its rows only some time after it goes: a row can outlive the page's sizes.
+    minimumWidth: layout?.statusLabelWidth ?? 0
     text: pill.text
     textColor: pill.textColor
     backgroundColor: pill.backgroundColor
