@@ -36,6 +36,18 @@ QString resolve(const std::string& path) {
     return QDir::cleanPath(QDir(executableFolder()).filePath(text));
 }
 
+// Qt Quick packs small images into one atlas texture that it sizes to the window, rounded up to powers of
+// two: 2048 x 1024 pixels, 8 MB, allocated and cleared with the first image, of which the few icons a
+// screen shows use a sliver. 512 x 512 holds them; an image too large for it, or one that finds it full,
+// gets a texture of its own. Read when the scene graph starts; a value set in the environment is kept.
+void limitTextureAtlas() {
+    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name)) {
+            qputenv(name, "512");
+        }
+    }
+}
+
 } // namespace
 
 ViewController::ViewController(int width, int height, const EngineProject& project) {
@@ -53,6 +65,7 @@ ViewController::ViewController(int width, int height, const EngineProject& proje
     // The video output renders through OpenGL into the scene, so the scene graph runs on it. This holds
     // for every window created from here on and must come before the first one.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    limitTextureAtlas();
 
     m_qml = std::make_unique<QQmlEngine>();
     m_qml->addImportPath(QStringLiteral("qrc:/qt/qml"));

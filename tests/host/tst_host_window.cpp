@@ -30,8 +30,10 @@ private slots:
     void fontsReloadedOnFontChange();
     void executableNeedsNoMediaLibrary();
     void mediaServicesThroughTheHost();
+    void unusableMediaLibraryLeavesTheRestWorking_data();
     void unusableMediaLibraryLeavesTheRestWorking();
     void applicationLibraryStrippedInRelease();
+    void applicationLibraryExportsOnlyItsEntry();
     void screenshotOfTheMainWindow();
 };
 
@@ -350,20 +352,32 @@ void TestHostWindow::mediaServicesThroughTheHost() {
     QVERIFY(record.value("frameDrawn").toBool());
 }
 
+void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking_data() {
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QByteArray>("diagnostic");
+    QTest::newRow("older client API")
+        << QStringLiteral(LUMORA_FAKE_MPV_OLD_API)
+        << QByteArray("libmpv cannot be used, videos will not play: libmpv.so.2 speaks client API 1.0, this "
+                      "build needs 2.");
+    QTest::newRow("no core starts") << QStringLiteral(LUMORA_FAKE_MPV_NO_CORE)
+                                    << QByteArray("libmpv was loaded but cannot start a player, videos will "
+                                                  "not play");
+}
+
 void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking() {
-    // A libmpv that loads but cannot be used (here one of an older client API, found beside the host before
-    // the system's): a diagnostic that says why, no player, and everything else as usual.
+    // A libmpv that loads but cannot be used (found beside the host before the system's): a diagnostic
+    // that says why, no player, and everything else as usual.
+    QFETCH(QString, library);
+    QFETCH(QByteArray, diagnostic);
     HostInstall host;
     QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "media"));
     QVERIFY(host.writeDataFile(QStringLiteral("probe_media_url"), "http://127.0.0.1:9/video.mp4"));
-    QVERIFY(host.putBesideExecutable(QStringLiteral(LUMORA_FAKE_MPV_OLD_API), QStringLiteral("libmpv.so.2")));
+    QVERIFY(host.putBesideExecutable(library, QStringLiteral("libmpv.so.2")));
     QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) && host.useAssets());
     const HostInstall::Result result = host.run();
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.standardError.contains("libmpv cannot be used, videos will not play: libmpv.so.2 speaks "
-                                           "client API 1.0, this build needs 2."),
-             result.standardError.constData());
+    QVERIFY2(result.standardError.contains(diagnostic), result.standardError.constData());
     const QJsonObject record = host.probeRecord();
     QCOMPARE(record.value("mediaAvailable").toBool(true), false);
     QCOMPARE(record.value("playerCreated").toBool(true), false);
@@ -386,6 +400,33 @@ void TestHostWindow::applicationLibraryStrippedInRelease() {
     QVERIFY(readelf({QStringLiteral("--string-dump=.gnu_debuglink"), library})
                 .contains(QStringLiteral("app.so.debug")));
     QVERIFY(readelf({QStringLiteral("-s"), debugFile}).contains(QStringLiteral("lumora_app_entry")));
+}
+
+void TestHostWindow::applicationLibraryExportsOnlyItsEntry() {
+    // Every symbol app.so exports is one more lookup through all loaded libraries for each reference the
+    // library makes to its own code, at every start.
+    const QString symbols =
+        readelf({QStringLiteral("--dyn-syms"), QStringLiteral(LUMORA_BIN_DIR "/data/app.so")});
+    QVERIFY(!symbols.isEmpty());
+    // "Num: Value Size Type Bind Vis Ndx Name": defined where Ndx is a section, not UND.
+    static const QRegularExpression defined(
+        QStringLiteral(R"(^\s*\d+:\s+\S+\s+\d+\s+\S+\s+\S+\s+\S+\s+(\d+)\s+(\S+))"),
+        QRegularExpression::MultilineOption);
+    // The application's own namespaces, as they appear in mangled names (types, functions, tables).
+    static const QRegularExpression own(
+        QStringLiteral(R"(^_Z\w*?\d+(orvanta|zentrel_\w+|app_services|responsive_tools|lumora)[A-Z0-9_])"));
+    QStringList exported;
+    bool entry = false;
+    auto matches = defined.globalMatch(symbols);
+    while (matches.hasNext()) {
+        const QString name = matches.next().captured(2).section(QLatin1Char('@'), 0, 0);
+        entry = entry || name == QLatin1String("lumora_app_entry");
+        if (own.match(name).hasMatch()) {
+            exported.append(name);
+        }
+    }
+    QVERIFY(entry);
+    QVERIFY2(exported.isEmpty(), qPrintable(exported.mid(0, 5).join(QLatin1Char(' '))));
 }
 
 void TestHostWindow::screenshotOfTheMainWindow() {
