@@ -3,6 +3,7 @@
 #include "screenshot.h"
 
 #include "orvanta/routes/router.h"
+#include "zentrel_network/api_base_helper.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -54,14 +55,25 @@ bool ContentViewsWindow::advanceUntil(const std::function<bool()>& done) {
 }
 
 void ContentViewsWindow::settle() {
-    // Each round lets the client take in what the gateway answered (a loaded machine may take a while),
-    // then moves past the waits those answers started.
-    for (int round = 0; round < 4; ++round) {
-        QVERIFY(app->gateway.waitUntilIdle());
-        QTest::qWait(100);
+    // The client may take in what the gateway sent well after it was sent (a loaded machine, a sanitized
+    // build): each round waits until it has (only the answers the case holds back stay open), lets the
+    // callers of those answers go on, and moves the clock past the waits they started, until nothing is
+    // on its way and nothing falls due soon.
+    const auto quiet = [this] {
+        const testing_support::FakeGateway& gateway = app->gateway;
+        return gateway.isIdle() &&
+               testing_support::openReplies(app->client()) <= gateway.heldCount() + gateway.stalledCount();
+    };
+    for (int round = 0; round < 50; ++round) {
+        QVERIFY2(QTest::qWaitFor(quiet, 10000), "a request of the case was not answered");
+        QCoreApplication::sendPostedEvents();
+        const auto next = app->time.clock.nextDue();
+        if (quiet() && (!next || *next > 1s)) {
+            return;
+        }
         app->time.clock.advance(400ms);
     }
-    QVERIFY(app->gateway.waitUntilIdle());
+    QFAIL("the case's requests and waits did not come to an end");
 }
 
 int ContentViewsWindow::count(const QByteArray& target) const {

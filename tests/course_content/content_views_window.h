@@ -30,7 +30,8 @@ public:
     void select(int sessionPosition, int filePosition);
     // Moves the application's clock on in small steps until `done` holds, the gateway answering meanwhile.
     bool advanceUntil(const std::function<bool()>& done);
-    // Moves the clock well past every refetch and lets the gateway answer what that sent.
+    // Lets every request the case made end at the client and moves the clock past every wait shorter
+    // than a second that their answers started (the refetch after a read mark), until none is left.
     void settle();
     [[nodiscard]] int count(const QByteArray& target) const;
     void click(QQuickItem* item);

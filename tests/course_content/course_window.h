@@ -33,6 +33,8 @@ public:
     [[nodiscard]] orvanta::routes::Router& router() const { return *m_router; }
     // Every visible item of that name, as drawn.
     [[nodiscard]] QList<QQuickItem*> findVisible(const QString& objectName) const;
+    // The registered HTTP client, against the fake gateway.
+    [[nodiscard]] const zentrel_network::ApiBaseHelper& client() const { return *m_api; }
 
     testing_support::ScopedFakeClock time;
     testing_support::FakeGateway gateway;

@@ -73,8 +73,17 @@ class TestFileViews : public QObject {
         return QTest::qWaitFor([&] { return pdf() && pdf()->status() != PdfViewModel::Status::Loading; });
     }
 
+    // Ends the window once what its case started has landed: a read mark's refetch still waiting on
+    // the clock would outlive it.
+    void closeWindow() {
+        if (m_w) {
+            m_w->settle();
+        }
+        m_w.reset();
+    }
+
 private slots:
-    void cleanup() { m_w.reset(); }
+    void cleanup() { closeWindow(); }
 
     void pdfRule_data() {
         QTest::addColumn<int>("pages");
@@ -232,7 +241,7 @@ private slots:
         QVERIFY(showPage(8));
         QTRY_VERIFY(!m_w->app->findVisible(QStringLiteral("PdfPageLabel")).isEmpty());
         m_w->screenshot(QStringLiteral("file_views_pdf_%1").arg(width));
-        m_w.reset();
+        closeWindow();
         QVERIFY(openPdf("<html>", 2, width, 200));
         m_w->screenshot(QStringLiteral("file_views_pdf_failure_%1").arg(width));
     }

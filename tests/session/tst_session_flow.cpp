@@ -56,6 +56,8 @@ private:
     std::unique_ptr<testing_support::ScopedFakeClock> m_time;
     std::unique_ptr<testing_support::FakeNavigator> m_router;
     std::unique_ptr<testing_support::FakeGateway> m_gateway;
+    // The HTTP clients each start made; each must be gone once its case has ended.
+    QList<std::weak_ptr<ApiBaseHelper>> m_clients;
     std::chrono::milliseconds m_openDelay = 50ms;
     bool m_splashCompleted = false;
 
@@ -82,7 +84,7 @@ private:
         m_gateway->on("GET", "/orvanta/api/Basket/UserAllCourseAndPackage", held);
         m_gateway->on("GET", "/orvanta/api/Basket/Wallet", held);
         m_gateway->on("GET", "/Wallet/api/Credit/BalanceV2", held);
-        ApiBaseHelper::initialize(
+        m_clients << ApiBaseHelper::initialize(
             m_gateway->baseUrl(), nullptr, nullptr, QStringLiteral("7c0e5d9a-3b1f-4f7e-9a57-2b8f3c1d6e40"),
             {[] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}},
             services.typeRegistry());
@@ -122,9 +124,31 @@ private slots:
                     .isReady<zentrel_authentication_token::ZentrelAuthenticationToken>());
     }
     void cleanup() {
+        // The loads a case starts go on after its last check, and some have not even reached the gateway
+        // by then. A request still on its way when the gateway goes may stay open in the network layer
+        // for minutes, and its caller, holding the client, with it; so every one is answered and taken in
+        // while the gateway, the clock and the services are still there.
+        for (const auto& weak : std::as_const(m_clients)) {
+            if (const std::shared_ptr<ApiBaseHelper> client = weak.lock()) {
+                QVERIFY2(QTest::qWaitFor(
+                             [&] {
+                                 m_gateway->release();
+                                 QCoreApplication::sendPostedEvents();
+                                 return testing_support::openReplies(*client) == 0;
+                             },
+                             20000),
+                         "a request of the case never ended");
+            }
+        }
+        QCoreApplication::sendPostedEvents();
         m_router.reset();
         m_time.reset();
         m_gateway.reset();
+        // With its services gone, nothing may still hold a client of the case.
+        for (const auto& weak : std::as_const(m_clients)) {
+            QTRY_VERIFY(weak.expired());
+        }
+        m_clients.clear();
     }
 
     void withoutTokenOnlyNavigates() {

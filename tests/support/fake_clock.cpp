@@ -18,6 +18,16 @@ void FakeClock::cancel(Id id) {
     m_actions.erase(id);
 }
 
+std::optional<std::chrono::milliseconds> FakeClock::nextDue() const {
+    std::optional<std::chrono::milliseconds> next;
+    for (const auto& [id, action] : m_actions) {
+        if ((!action.guarded || action.context) && (!next || action.due - m_elapsed < *next)) {
+            next = action.due - m_elapsed;
+        }
+    }
+    return next;
+}
+
 void FakeClock::advance(std::chrono::milliseconds step) {
     const auto target = m_elapsed + step;
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "zentrel_network/clock.h"
 
 #include <map>
+#include <optional>
 
 namespace testing_support {
 
@@ -27,6 +28,9 @@ public:
     void setWallClockBy(std::chrono::milliseconds jump) { m_now = m_now.addMSecs(jump.count()); }
     // How many actions are waiting.
     [[nodiscard]] int pending() const { return int(m_actions.size()); }
+    // How long until the next action that will still run (its context lives, or it has none); nothing
+    // when none will.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> nextDue() const;
 
 private:
     struct Action {

@@ -1,6 +1,7 @@
 #include "fake_gateway.h"
 
 #include <QFile>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -581,6 +582,14 @@ void FakeGateway::drop(QTcpSocket* socket) {
     }
     m_open.erase(found);
     socket->deleteLater();
+}
+
+int openReplies(const QObject& client) {
+    int open = 0;
+    for (const QNetworkReply* reply : client.findChildren<QNetworkReply*>()) {
+        open += reply->isFinished() ? 0 : 1;
+    }
+    return open;
 }
 
 } // namespace testing_support

@@ -161,4 +161,8 @@ private:
     int m_connections = 0;
 };
 
+// How many requests of `client` (the HTTP client, or anything its network access manager belongs to) have
+// not ended yet. Until one ends, its caller has not seen the answer, whatever the gateway has sent.
+[[nodiscard]] int openReplies(const QObject& client);
+
 } // namespace testing_support
