@@ -7,6 +7,9 @@
 #include <QQuickTextureFactory>
 #include <QThread>
 
+#include <memory>
+#include <utility>
+
 namespace zentrel_widgets {
 
 namespace {
@@ -25,9 +28,23 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override { return m_error; }
-    void cancel() override { *m_cancelled = true; }
+    // The engine frees a response only once it has finished, even a cancelled one, and the engine's
+    // reader cancels what is still open when it closes: so a cancelled response finishes at once. Its
+    // fetch still ends on its own and is then ignored.
+    void cancel() override {
+        *m_cancelled = true;
+        if (!m_finished) {
+            m_finished = true;
+            m_error = QStringLiteral("cancelled");
+            emit finished();
+        }
+    }
 
     void onFetched(const QByteArray& body, const QString& error) {
+        if (m_finished) {
+            return;
+        }
+        m_finished = true;
         if (error.isEmpty()) {
             decode(body);
         } else {
@@ -56,6 +73,22 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancelled;
     QImage m_image;
     QString m_error;
+    bool m_finished = false;
+};
+
+// Holds a relay on its way to the cache's thread until the cache takes it.
+class RelayHandoff {
+public:
+    explicit RelayHandoff(ImageFetchRelay* relay)
+        : m_relay(relay) {}
+    ~RelayHandoff() { delete m_relay; }
+    RelayHandoff(const RelayHandoff&) = delete;
+    RelayHandoff& operator=(const RelayHandoff&) = delete;
+
+    ImageFetchRelay* take() { return std::exchange(m_relay, nullptr); }
+
+private:
+    ImageFetchRelay* m_relay;
 };
 
 } // namespace
@@ -87,8 +120,11 @@ QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& i
     QObject::connect(relay, &ImageFetchRelay::finished, response, &NetworkImageResponse::onFetched);
     relay->moveToThread(m_cache->thread());
     const QUrl url = addressOf(id);
+    // The call is dropped when the cache goes before it runs; the relay then goes with it.
+    auto handoff = std::make_shared<RelayHandoff>(relay);
     QMetaObject::invokeMethod(
-        m_cache, [cache = m_cache, url, relay, cancelled] { cache->fetch(url, relay, cancelled); },
+        m_cache,
+        [cache = m_cache, url, handoff, cancelled] { cache->fetch(url, handoff->take(), cancelled); },
         Qt::QueuedConnection);
     return response;
 }

@@ -7,11 +7,14 @@
 
 #include "zentrel_widgets/back_press_action.h"
 #include "zentrel_widgets/network_image_cache.h"
+#include "zentrel_widgets/network_image_provider.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickImageResponse>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace app_services;
@@ -438,6 +441,30 @@ private slots:
         cache.reset();
         QCOMPARE(errors.size(), 2);
         QVERIFY(!errors.at(0).isEmpty() && !errors.at(1).isEmpty());
+    }
+
+    // The engine frees a cancelled picture's response only once it has finished, and its reader cancels
+    // what is still open when it closes: so a cancel finishes the response at once, and the fetch that
+    // ends later reports nothing more.
+    void cancelledPictureFinishesAtOnce() {
+        ImageServer server;
+        server.setHolding(true);
+        server.answer(200, pngBytes(Qt::blue));
+        NetworkImageCache cache{QString()};
+        zentrel_widgets::NetworkImageProvider provider(&cache);
+        const QUrl source = zentrel_widgets::NetworkImageProvider::sourceFor(
+            QUrl(QStringLiteral("http://cdn.example.com/cancelled.png")));
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(source.path().mid(1), QSize(40, 40)));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QTRY_COMPARE(server.heldCount(), 1);
+        response->cancel();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!response->errorString().isEmpty());
+        server.release();
+        QTRY_COMPARE(cache.activeDownloads(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
     }
 
     void failureWidget_data() {
