@@ -33,6 +33,13 @@ bench="$build/bench"
 out="$build/bench-results"
 mkdir -p "$out"
 
+# The median of the first n values of an awk array, for the figures that several runs make.
+awk_median='
+function median(values, n,    i, j, t) {
+    for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
+    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+}'
+
 pids=()
 scratch="$(mktemp -d)"
 cleanup() {
@@ -111,11 +118,7 @@ bench_session_list_scroll() {
             echo "$line" | tee -a "$out/list_scroll.runs"
         done
     done
-    awk '
-        function median(values, n,    i, j, t) {
-            for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
-            return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-        }
+    awk "$awk_median"'
         { kind = $1; ++n[kind]; med[kind, n[kind]] = $5; p95[kind, n[kind]] = $8 }
         END {
             for (i = 1; i <= n["app"]; ++i) { am[i] = med["app", i]; ap[i] = p95["app", i] }
@@ -182,11 +185,7 @@ bench_video_cpu() {
             fi
         done
     done
-    awk '
-        function median(values, n,    i, j, t) {
-            for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
-            return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-        }
+    awk "$awk_median"'
         { ++n[$1]; v[$1, n[$1]] = $2 }
         END {
             for (i = 1; i <= n["app"]; ++i) a[i] = v["app", i]
