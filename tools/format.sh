@@ -20,8 +20,20 @@ for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done
 ((${#existing[@]})) || exit 0
 
 if ((check)); then
-    mapfile -t unformatted < <(printf '%s\0' "${existing[@]}" | xargs -0 -P "$(nproc)" -I{} \
-        sh -c 'clang-format --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)
+    # clang-format names each file it would change in its violation reports; a batch that fails without
+    # one failed for another reason, which is reported as it is.
+    report="$(mktemp)"
+    trap 'rm -f "$report"' EXIT
+    status=0
+    printf '%s\0' "${existing[@]}" | xargs -0 -P "$(nproc)" -n 24 clang-format --dry-run --Werror \
+        >/dev/null 2>"$report" || status=$?
+    mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+        "$report" | sort -u)
+    if ((status)) && ((${#unformatted[@]} == 0)); then
+        echo "format: clang-format failed:"
+        cat "$report"
+        exit 1
+    fi
     if ((${#unformatted[@]})); then
         echo "clang-format would change these files (run tools/format.sh or the 'format' target):"
         printf '  %s\n' "${unformatted[@]}"

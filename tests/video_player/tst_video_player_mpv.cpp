@@ -29,6 +29,7 @@
 #include "screenshot.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -336,8 +337,8 @@ private slots:
         QVERIFY(!scene.scope->cubit()->state().isFailure);
     }
 
-    // The view plays the first quality from its start, the right way up; another quality resumes within
-    // a second of where the first was.
+    // The view plays the first quality from its start, the right way up; another quality resumes where
+    // the first was, give or take a second.
     void viewPlaysAndSwitchesQuality() {
         Scene scene(*m_engine);
         QVERIFY(scene.show(twoQualities()));
@@ -370,21 +371,32 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(player.position() > 1500ms, 10000);
         const std::chrono::milliseconds before = player.position();
-        // Every position the player reports while it plays from here on: none may be far from the old one.
-        QList<qint64> playing;
+        QElapsedTimer sinceBefore;
+        sinceBefore.start();
+        // Every position the player reports while it plays from here on, with the time it came at: playing
+        // on at normal speed, none may be far behind the old position or ahead of where the time allows.
+        struct Reported {
+            qint64 at;
+            qint64 elapsed;
+        };
+        QList<Reported> playing;
         QObject watch;
         connect(&player, &MediaPlayer::positionChanged, &watch, [&](std::chrono::milliseconds at) {
             if (player.playing() && !player.buffering()) {
-                playing.append(at.count());
+                playing.append({at.count(), sinceBefore.elapsed()});
             }
         });
         scene.scope->cubit()->selectQuality(m_low);
         QTRY_VERIFY_WITH_TIMEOUT(colourNear(scene.pixel(0.5, 0.2), 0, 255, 0), 10000);
         QVERIFY(colourNear(scene.pixel(0.5, 0.8), 255, 0, 255));
         QTRY_VERIFY_WITH_TIMEOUT(playing.size() >= 10 && player.position() > before, 10000);
-        for (const qint64 at : std::as_const(playing)) {
-            QVERIFY2(qAbs(at - before.count()) < 1000,
-                     qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(before.count()).arg(at)));
+        for (const Reported& reported : std::as_const(playing)) {
+            QVERIFY2(reported.at > before.count() - 1000 &&
+                         reported.at < before.count() + reported.elapsed + 1000,
+                     qPrintable(QStringLiteral("%1 ms, then %2 ms after %3 ms")
+                                    .arg(before.count())
+                                    .arg(reported.at)
+                                    .arg(reported.elapsed)));
         }
     }
 
