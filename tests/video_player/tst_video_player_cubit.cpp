@@ -11,6 +11,9 @@
 
 #include "fake_clock.h"
 
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,8 +75,10 @@ public:
     PlayerFixture()
         : m_database(std::make_unique<WatchedFifthsDatabase>(databasePath())) {}
 
+    // The holder of `file`, once its box has read what earlier runs stored (unless `waitForTheBox` is
+    // false).
     VideoPlayerCubit& make(SessionFile file, PeopleInfo learner = learnerRecord(),
-                           std::optional<QString> sub = kLearner) {
+                           std::optional<QString> sub = kLearner, bool waitForTheBox = true) {
         content.select(file);
         VideoPlayerDependencies dependencies;
         dependencies.clock = &clock;
@@ -87,8 +92,14 @@ public:
         };
         cubit =
             std::make_unique<VideoPlayerCubit>(learner, &content, std::move(file), std::move(dependencies));
+        if (waitForTheBox) {
+            settle();
+        }
         return *cubit;
     }
+
+    // Lets the database's worker end what it was asked, and its answers arrive.
+    void settle() { m_database->waitForPendingWork(); }
 
     QString databasePath() const { return m_dir.filePath(WatchedFifthsDatabase::fileName()); }
     // The database as a later run of the application finds it.
@@ -97,6 +108,7 @@ public:
         m_database = std::make_unique<WatchedFifthsDatabase>(databasePath());
     }
     QList<int> storedFifths(qint64 fileId, const QString& sub = kLearner) const {
+        m_database->waitForPendingWork();
         WatchedFifthsStore store(databasePath());
         if (!store.open()) {
             return {-1};
@@ -112,11 +124,12 @@ public:
     }
 
     // A report of the position `at` of a video of `duration`, after the clock moved on by a full window,
-    // so it passes the thinning.
+    // so it passes the thinning; then the writes it started.
     void tickAt(std::chrono::milliseconds at, std::chrono::milliseconds duration) {
         clock.advance(VideoPlayerCubit::kTickWindow);
         player->reportDuration(duration);
         player->reportPosition(at);
+        settle();
     }
 
     FakeClock clock;
@@ -485,6 +498,86 @@ private slots:
         fixture.tickAt(10s, 60s);
         QVERIFY(!anonymous.box());
         QCOMPARE(fixture.storedFifths(32), QList<int>{});
+    }
+
+    void lockedStoreNeverHoldsTheTicks_data() {
+        QTest::addColumn<bool>("beforeTheHolder");
+        QTest::newRow("locked before the holder is made") << true;
+        QTest::newRow("locked while the video plays") << false;
+    }
+
+    // Another program holds the file locked while the video plays for 10 s of the clock, 25 position
+    // reports a second: neither making the holder nor any tick waits longer than a frame, nothing is
+    // stored meanwhile, and once the lock has gone the next tick stores every fifth played so far.
+    void lockedStoreNeverHoldsTheTicks() {
+        QFETCH(bool, beforeTheHolder);
+        constexpr auto frame = std::chrono::microseconds(16'667);
+        PlayerFixture fixture;
+        fixture.storeFifths(31, {});
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(fixture.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+        const auto exec = [other](const char* sql) {
+            return sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // Before the holder, an exclusive lock keeps every other connection out, readers too; while the
+        // holder reads the file, a write of the other program's holds back its writes.
+        const auto lock = [&] {
+            const bool exclusive = !beforeTheHolder || exec("PRAGMA locking_mode = EXCLUSIVE");
+            return exclusive && exec(beforeTheHolder ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE") &&
+                   exec("INSERT INTO watched_fifths VALUES ('someone-else:1', 1)");
+        };
+        if (beforeTheHolder) {
+            QVERIFY(lock());
+        }
+        QElapsedTimer making;
+        making.start();
+        VideoPlayerCubit& cubit = fixture.make(videoFile(31), learnerRecord(), kLearner, !beforeTheHolder);
+        const auto made = std::chrono::nanoseconds(making.nsecsElapsed());
+        QVERIFY2(made < frame, qPrintable(QStringLiteral("%1 µs").arg(made.count() / 1000)));
+        if (!beforeTheHolder) {
+            QVERIFY(cubit.box()->isOpen());
+            QVERIFY(lock());
+        }
+        FakeMediaPlayer& player = *fixture.player;
+        player.finishLoading();
+        player.reportDuration(20s);
+
+        // Reports the positions from `from` to `to`, one each 40 ms of the clock; how many passed the
+        // thinning (each moves the watermark) and the longest one of them took.
+        const auto play = [&](std::chrono::milliseconds from, std::chrono::milliseconds to) {
+            std::chrono::nanoseconds longest{0};
+            int ticks = 0;
+            for (auto at = from; at <= to; at += 40ms) {
+                const auto before = cubit.state();
+                QElapsedTimer report;
+                report.start();
+                player.reportPosition(at);
+                const auto took = std::chrono::nanoseconds(report.nsecsElapsed());
+                if (!(cubit.state() == before)) {
+                    ++ticks;
+                    longest = std::max(longest, took);
+                }
+                fixture.clock.advance(40ms);
+            }
+            return std::pair(ticks, longest);
+        };
+        // Ticks at 0 s, 5 s and 10 s of the clock.
+        const auto [ticks, longest] = play(40ms, 10'040ms);
+        QCOMPARE(ticks, 3);
+        QVERIFY2(longest < frame, qPrintable(QStringLiteral("%1 µs").arg(longest.count() / 1000)));
+        // The worker gives up on what it was trying; nothing reached the file.
+        fixture.settle();
+        QVERIFY(cubit.box()->values().isEmpty());
+        QVERIFY(exec("COMMIT"));
+        sqlite3_close(other);
+
+        // 0 s, 5 s and 10 s of a 20 s video were the first three fifths; the tick at 15 s, the fourth.
+        const auto [later, longestLater] = play(10'080ms, 15'040ms);
+        QCOMPARE(later, 1);
+        QVERIFY2(longestLater < frame, qPrintable(QStringLiteral("%1 µs").arg(longestLater.count() / 1000)));
+        QCOMPARE(fixture.storedFifths(31), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(cubit.box()->values().size(), 4);
+        QCOMPARE(fixture.content.marks.size(), 0u);
     }
 
     // A later holder of the same file gets the same open box.

@@ -122,10 +122,13 @@ void VideoPlayerCubit::initHive(qint64 id) {
         // Without a learner the fifths could not be told apart from another learner's: none are kept.
         return;
     }
+    // It opens in the background: the fifths of the ticks before it has are kept and written after.
     m_box = m_database->openBox(WatchedFifthsStore::boxName(*m_learnerSub, id));
     if (!m_box) {
         qCWarning(lcVideoPlayer) << "the watched fifths of this video cannot be kept";
+        return;
     }
+    connect(m_box.get(), &WatchedFifthsBox::fifthsStored, this, &VideoPlayerCubit::markReadWhenWatched);
 }
 
 void VideoPlayerCubit::subscribeToStreamVideoPlayer() {
@@ -167,18 +170,22 @@ void VideoPlayerCubit::moveWaterMark() {
 }
 
 void VideoPlayerCubit::recordFifth() {
+    if (isSelectedFileDone() || player().itemCount() < 1 || !m_box) {
+        return;
+    }
+    // Never waits: the worker writes it (and any fifth an earlier tick could not write), and the read
+    // mark follows once the last one has landed.
+    m_box->add(fifthOf(player().position(), player().duration()));
+    markReadWhenWatched();
+}
+
+bool VideoPlayerCubit::isSelectedFileDone() const {
     const models::SessionFile* selected = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
-    if (selected && selected->doneStatus == 1) {
-        return;
-    }
-    if (player().itemCount() < 1 || !m_box) {
-        return;
-    }
-    const int fifth = fifthOf(player().position(), player().duration());
-    if (!m_box->contains(fifth) && !m_box->add(fifth)) {
-        return;
-    }
-    if (m_box->holdsAllFifths()) {
+    return selected && selected->doneStatus == 1;
+}
+
+void VideoPlayerCubit::markReadWhenWatched() {
+    if (!m_closed && m_box && m_box->holdsAllFifths() && !isSelectedFileDone()) {
         markRead();
     }
 }
