@@ -222,12 +222,13 @@ void TestHostWindow::pluginsRegisteredInOrder() {
     HostInstall host;
     const QJsonObject record = probeRun(host);
     QVERIFY(!record.isEmpty());
-    // One service per plug-in, in the fixed order; none for the system volume.
-    const QStringList expected{"engine.ConnectivityService",  "engine.FileDialogService",
-                               "engine.AnalyticsCoreService", "engine.MediaService",
-                               "engine.VideoOutputService",   "engine.PermissionsService",
-                               "engine.BrightnessService",    "engine.SmsAutofillService",
-                               "engine.PdfRenderService",     "engine.UrlLauncherService"};
+    // One service per plug-in, in the fixed order; the screen-brightness plug-in offers the system volume
+    // beside the brightness.
+    const QStringList expected{
+        "engine.ConnectivityService", "engine.FileDialogService",  "engine.AnalyticsCoreService",
+        "engine.MediaService",        "engine.VideoOutputService", "engine.PermissionsService",
+        "engine.BrightnessService",   "engine.VolumeService",      "engine.SmsAutofillService",
+        "engine.PdfRenderService",    "engine.UrlLauncherService"};
     QStringList services;
     for (const QJsonValue& service : record.value("services").toArray()) {
         services.append(service.toString());

@@ -281,6 +281,29 @@ private slots:
         QCOMPARE(passed, passingMs);
     }
 
+    // A paused video moves nothing: its position reports (a seek while paused, a last frame settling)
+    // leave the watermark where it was and record no fifth; playing again, the next report moves it.
+    void pausedVideoMovesNothing() {
+        PlayerFixture fixture;
+        VideoPlayerCubit& cubit = fixture.make(videoFile(31));
+        FakeMediaPlayer& player = *fixture.player;
+        player.finishLoading();
+        fixture.tickAt(10s, 60s);
+        const auto moved = cubit.state();
+        QVERIFY(moved.waterMarkShown(800, 450));
+        player.pause();
+        for (const auto at : {10'040ms, 30'000ms, 50'000ms}) {
+            fixture.clock.advance(VideoPlayerCubit::kTickWindow);
+            player.reportPosition(at);
+            QVERIFY(cubit.state() == moved);
+        }
+        QCOMPARE(fixture.storedFifths(31), QList<int>{1});
+        player.play();
+        fixture.tickAt(50'040ms, 60s);
+        QVERIFY(!(cubit.state() == moved));
+        QCOMPARE(fixture.storedFifths(31), (QList<int>{1, 5}));
+    }
+
     // The watermark moves only from 1 ms on and only while the player does not buffer.
     void watermarkMovesOnlyWhilePlaying() {
         PlayerFixture fixture;

@@ -109,6 +109,9 @@ private:
     std::shared_ptr<WatchedFifthsBox> m_box;
     // The listener for the first report, after an opening, that the player no longer buffers.
     QMetaObject::Connection m_resumeListener;
+    // Where the opening on its way resumes, until it plays there; whether its resume has started.
+    std::optional<MediaPlayer::Duration> m_pendingResume;
+    bool m_resuming = false;
     std::optional<std::chrono::milliseconds> m_lastTick;
     bool m_markInFlight = false;
     bool m_closed = false;
