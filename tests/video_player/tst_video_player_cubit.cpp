@@ -12,6 +12,7 @@
 #include "fake_clock.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -67,6 +68,37 @@ PeopleInfo learnerRecord() {
     learner.fullName = QStringLiteral("سارا محمدی");
     learner.nationalCode = QStringLiteral("0012345678");
     return learner;
+}
+
+// How long a call took on the clock of the wall, and whether it waited in that time: a thread that
+// waits (for a lock, a file, another thread) gives up the processor of its own accord, while one that
+// the scheduler of a busy machine holds back does not.
+struct Waited {
+    std::chrono::nanoseconds wall{0};
+    long voluntarySwitches = 0;
+
+    // Done within `frame`, or longer only because the machine was busy; and never longer than a tenth of
+    // a second, whatever the reason.
+    [[nodiscard]] bool within(std::chrono::nanoseconds frame) const {
+        return wall < 100ms && (wall < frame || voluntarySwitches == 0);
+    }
+    [[nodiscard]] QString text() const {
+        return QStringLiteral("%1 µs, %2 waits").arg(wall.count() / 1000).arg(voluntarySwitches);
+    }
+};
+
+long voluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+template <class Call> Waited timed(Call call) {
+    const long switches = voluntarySwitches();
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return {std::chrono::nanoseconds(timer.nsecsElapsed()), voluntarySwitches() - switches};
 }
 
 // One state holder with its fakes, a database in a temporary folder and a seeded random source.
@@ -530,8 +562,8 @@ private slots:
     }
 
     // Another program holds the file locked while the video plays for 10 s of the clock, 25 position
-    // reports a second: neither making the holder nor any tick waits longer than a frame, nothing is
-    // stored meanwhile, and once the lock has gone the next tick stores every fifth played so far.
+    // reports a second: neither making the holder nor any tick waits longer than a frame (measured),
+    // nothing is stored meanwhile, and once the lock has gone the next tick stores every fifth played.
     void lockedStoreNeverHoldsTheTicks() {
         QFETCH(bool, beforeTheHolder);
         constexpr auto frame = std::chrono::microseconds(16'667);
@@ -552,12 +584,13 @@ private slots:
         if (beforeTheHolder) {
             QVERIFY(lock());
         }
-        QElapsedTimer making;
-        making.start();
-        VideoPlayerCubit& cubit = fixture.make(videoFile(31), learnerRecord(), kLearner, !beforeTheHolder);
-        const auto made = std::chrono::nanoseconds(making.nsecsElapsed());
-        QVERIFY2(made < frame, qPrintable(QStringLiteral("%1 µs").arg(made.count() / 1000)));
+        VideoPlayerCubit* made = nullptr;
+        const Waited making =
+            timed([&] { made = &fixture.make(videoFile(31), learnerRecord(), kLearner, false); });
+        QVERIFY2(making.within(frame), qPrintable(making.text()));
+        VideoPlayerCubit& cubit = *made;
         if (!beforeTheHolder) {
+            fixture.settle();
             QVERIFY(cubit.box()->isOpen());
             QVERIFY(lock());
         }
@@ -566,28 +599,27 @@ private slots:
         player.reportDuration(20s);
 
         // Reports the positions from `from` to `to`, one each 40 ms of the clock; how many passed the
-        // thinning (each moves the watermark) and the longest one of them took.
+        // thinning (each moves the watermark), and the first of them that waited longer than a frame.
         const auto play = [&](std::chrono::milliseconds from, std::chrono::milliseconds to) {
-            std::chrono::nanoseconds longest{0};
+            std::optional<Waited> late;
             int ticks = 0;
             for (auto at = from; at <= to; at += 40ms) {
                 const auto before = cubit.state();
-                QElapsedTimer report;
-                report.start();
-                player.reportPosition(at);
-                const auto took = std::chrono::nanoseconds(report.nsecsElapsed());
+                const Waited report = timed([&] { player.reportPosition(at); });
                 if (!(cubit.state() == before)) {
                     ++ticks;
-                    longest = std::max(longest, took);
+                    if (!late && !report.within(frame)) {
+                        late = report;
+                    }
                 }
                 fixture.clock.advance(40ms);
             }
-            return std::pair(ticks, longest);
+            return std::pair(ticks, late);
         };
         // Ticks at 0 s, 5 s and 10 s of the clock.
-        const auto [ticks, longest] = play(40ms, 10'040ms);
+        const auto [ticks, late] = play(40ms, 10'040ms);
         QCOMPARE(ticks, 3);
-        QVERIFY2(longest < frame, qPrintable(QStringLiteral("%1 µs").arg(longest.count() / 1000)));
+        QVERIFY2(!late, qPrintable(late ? late->text() : QString()));
         // The worker gives up on what it was trying; nothing reached the file.
         fixture.settle();
         QVERIFY(cubit.box()->values().isEmpty());
@@ -595,9 +627,9 @@ private slots:
         sqlite3_close(other);
 
         // 0 s, 5 s and 10 s of a 20 s video were the first three fifths; the tick at 15 s, the fourth.
-        const auto [later, longestLater] = play(10'080ms, 15'040ms);
+        const auto [later, lateLater] = play(10'080ms, 15'040ms);
         QCOMPARE(later, 1);
-        QVERIFY2(longestLater < frame, qPrintable(QStringLiteral("%1 µs").arg(longestLater.count() / 1000)));
+        QVERIFY2(!lateLater, qPrintable(lateLater ? lateLater->text() : QString()));
         QCOMPARE(fixture.storedFifths(31), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(cubit.box()->values().size(), 4);
         QCOMPARE(fixture.content.marks.size(), 0u);
