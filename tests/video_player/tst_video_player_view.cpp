@@ -22,8 +22,10 @@
 #include "screenshot.h"
 #include "test_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace orvanta::models;
@@ -435,7 +437,9 @@ private slots:
         const auto at = [&](double fraction) {
             return bar->mapToScene(QPointF(bar->width() * fraction, bar->height() / 2)).toPoint();
         };
-        // A finger: a mouse moving there would show the bars, and the full bar in place of this one.
+        // A finger: a mouse moving there would show the bars, and the full bar in place of this one. Put
+        // down once the scene can no longer take it for the second tap of a double tap.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         f.window.touchDrag({at(0.1), at(0.3), at(0.5)});
         QCOMPARE(f.player->calls, QStringList{"seek 60000"});
     }
