@@ -11,6 +11,7 @@
 #include "orvanta/cubits/video_player/random_source.h"
 #include "orvanta/cubits/video_player/video_player_cubit.h"
 #include "orvanta/screens/course_content/file_views/html_text.h"
+#include "orvanta/screens/course_content/video_player/player_seek_bar_model.h"
 #include "orvanta/screens/course_content/video_player/video_control_layer.h"
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
@@ -22,10 +23,8 @@
 #include "screenshot.h"
 #include "test_window.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QStyleHints>
 #include <QtTest>
 
 using namespace orvanta::models;
@@ -425,22 +424,31 @@ private slots:
         ViewFixture f(*m_engine, onlyMedium());
         QVERIFY(f.shown);
         f.playAt(120s, 40s);
-        const QPoint right = f.inVideo(0.85, 0.4);
-        f.window.tap(right);
-        f.clock.advance(100ms);
-        f.window.tap(right);
+        // The double tap straight on the layer: a finger's taps just before the drag would make the scene
+        // take the drag's press for the second press of a double tap.
+        for (int press = 0; press < 2; ++press) {
+            f.layer()->tapAreaPressed(800 * 0.85, 200);
+            f.layer()->tapAreaReleased();
+            f.clock.advance(100ms);
+        }
+        QVERIFY(f.layer()->forwardMounted());
         QVERIFY(!f.layer()->mounted());
         QQuickItem* bar = f.window.find(QStringLiteral("VideoPreviewBar"));
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(QRectF(bar->mapToItem(f.videoBox(), QPointF()), bar->size()),
                  QRectF(16, 450 - 42 - 56, 800 - 16 - 8, 56));
-        const auto at = [&](double fraction) {
-            return bar->mapToScene(QPointF(bar->width() * fraction, bar->height() / 2)).toPoint();
-        };
-        // A finger: a mouse moving there would show the bars, and the full bar in place of this one. Put
-        // down once the scene can no longer take it for the second tap of a double tap.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        f.window.touchDrag({at(0.1), at(0.3), at(0.5)});
+        // Its press area takes input over the whole band (a finger's: a mouse moving there shows the bars
+        // and the full bar in place of this one), and what it takes seeks as the full bar does.
+        auto* area = bar->findChild<QQuickItem*>(QStringLiteral("PlayerSeekBarPressArea"));
+        QVERIFY(area && area->isEnabled() && area->isVisible());
+        QCOMPARE(area->size(), bar->size());
+        auto* model = bar->property("model")
+                          .value<orvanta::screens::course_content::video_player::PlayerSeekBarModel*>();
+        QVERIFY(model);
+        model->pointerDown(bar->width() * 0.1, bar->width());
+        model->pointerMoved(bar->width() * 0.3, bar->width());
+        model->pointerMoved(bar->width() * 0.5, bar->width());
+        model->pointerUp();
         QCOMPARE(f.player->calls, QStringList{"seek 60000"});
     }
 

@@ -110,17 +110,6 @@ void VideoViewWindow::tap(QPoint at) const {
     QTest::touchEvent(m_window.get(), m_touch).release(0, at, m_window.get());
 }
 
-void VideoViewWindow::touchDrag(const QList<QPoint>& path) const {
-    if (path.isEmpty()) {
-        return;
-    }
-    QTest::touchEvent(m_window.get(), m_touch).press(0, path.first(), m_window.get());
-    for (const QPoint& at : path.mid(1)) {
-        QTest::touchEvent(m_window.get(), m_touch).move(0, at, m_window.get());
-    }
-    QTest::touchEvent(m_window.get(), m_touch).release(0, path.last(), m_window.get());
-}
-
 void VideoViewWindow::moveMouse(QPoint to) const {
     QTest::mouseMove(m_window.get(), to);
 }

@@ -43,8 +43,6 @@ public:
     void moveMouse(QPoint to) const;
     // A touch tap there: a press with no pointer hovering, as a finger gives.
     void tap(QPoint at) const;
-    // A finger put down at the first point, moved through the others and lifted at the last.
-    void touchDrag(const QList<QPoint>& path) const;
 
 private:
     QQmlEngine& m_engine;
