@@ -382,7 +382,8 @@ void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking() {
     const QJsonObject record = host.probeRecord();
     QCOMPARE(record.value("mediaAvailable").toBool(true), false);
     QCOMPARE(record.value("playerCreated").toBool(true), false);
-    QCOMPARE(record.value("services").toArray().size(), 10);
+    // Every plug-in's service all the same (the screen-brightness plug-in's two among them).
+    QCOMPARE(record.value("services").toArray().size(), 11);
     QVERIFY(record.value("firstFrame").toObject().value("visible").toBool());
 }
 
