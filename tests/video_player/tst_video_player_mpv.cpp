@@ -78,6 +78,25 @@ bool colourNear(const QColor& colour, int red, int green, int blue) {
 }
 
 // The plug-ins registered as the host registers them, over a window of the test.
+// Counts the exposures a window receives. Windows of other programs on the same display cover and
+// uncover it, and an uncovered window draws its frame again whatever it shows.
+class ExposureCounter final : public QObject {
+public:
+    explicit ExposureCounter(QWindow* window) { window->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            ++m_count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
 struct Platform {
     explicit Platform(QQuickWindow* window)
         : registrar(QStringLiteral("TestPlugin"), &services, &qml, window) {
@@ -446,11 +465,14 @@ private slots:
         QObject watch;
         connect(&player, &MediaPlayer::positionChanged, &watch, [&] { ++positions; });
         connect(scene.window.window(), &QQuickWindow::frameSwapped, &watch, [&] { ++frames; });
+        const ExposureCounter exposures(scene.window.window());
         QSignalSpy states(scene.scope->cubit(), &VideoPlayerCubit::stateChanged);
         QTest::qWait(6000);
         QCOMPARE(positions, 0);
         QCOMPARE(states.count(), 0);
-        QCOMPARE(frames, 0);
+        // Only a frame the display asked for, none the scene asked for.
+        QVERIFY2(frames <= exposures.count(),
+                 qPrintable(QStringLiteral("%1 frames, %2 exposures").arg(frames).arg(exposures.count())));
     }
 
     // The picture is drawn at the item's place only: the page around the view keeps its colour, so does
