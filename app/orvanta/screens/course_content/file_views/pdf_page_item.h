@@ -1,13 +1,13 @@
 #pragma once
 
+#include "orvanta/screens/course_content/file_views/pdf_view_model.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvanta::screens::course_content::file_views {
-
-class PdfViewModel;
 
 // One page of the PDF view's document, drawn at the item's size in device pixels. The view's model draws
 // it off the UI thread; a page asked for anew (at another size) or an item that goes drops what it had
