@@ -9,9 +9,11 @@
 #include "orvanta/screens/course_content/file_views/pdf_view_model.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QQmlProperty>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace course_content_test;
 using orvanta::screens::course_content::file_views::HtmlText;
@@ -29,20 +31,26 @@ QByteArray courseOf(Json files) {
         {session(11, 1, QStringLiteral("جلسه اول: مجموعه‌ها"), std::move(files))}));
 }
 
-// The process's open descriptors, and those among them that name a PDF document.
-int openDescriptors() {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
-}
-QStringList openDocuments() {
-    QStringList documents;
+// What each of the process's open descriptors names, as the kernel tells it ("/tmp/…/document.pdf
+// (deleted)", "socket:[…]"). Every entry is listed: the link of a descriptor to a file resolves even when
+// the file is deleted, so a filter on broken links would miss exactly those.
+QStringList openDescriptors() {
+    QStringList targets;
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System)) {
-        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
-        if (target.contains(QLatin1String(".pdf"))) {
-            documents << target;
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (length > 0) {
+            targets << QFile::decodeName(QByteArray(target, int(length)));
         }
     }
-    return documents;
+    return targets;
+}
+// Those among them that name a PDF document.
+QStringList openDocuments() {
+    return openDescriptors().filter(QStringLiteral(".pdf"));
 }
 
 } // namespace
@@ -395,13 +403,13 @@ private slots:
         };
         // The first opening starts what stays for the process (the renderer, the client's connection).
         cycle();
-        const int baseline = openDescriptors();
-        QCOMPARE(openDocuments(), QStringList());
+        QTRY_VERIFY2(openDocuments().isEmpty(), qPrintable(openDocuments().join(QStringLiteral(", "))));
+        const qsizetype baseline = openDescriptors().size();
         for (int round = 0; round < 50 && !QTest::currentTestFailed(); ++round) {
             cycle();
+            QTRY_VERIFY2(openDocuments().isEmpty(), qPrintable(openDocuments().join(QStringLiteral(", "))));
         }
-        QCOMPARE(openDocuments(), QStringList());
-        QCOMPARE(openDescriptors(), baseline);
+        QCOMPARE(openDescriptors().size(), baseline);
     }
 
     // Scrolled to the end, a document whose last page never reaches the top is read.
