@@ -100,6 +100,22 @@ class TestFileViews : public QObject {
         return QTest::qWaitFor([&] { return pdf() && pdf()->status() != PdfViewModel::Status::Loading; });
     }
 
+    // A course of two files, a document of `pages` pages (first) and a link that is done (second), for the
+    // cases that leave the one for the other.
+    bool openDocumentAndLink(int pages, qint64 documentDone) {
+        m_w = std::make_unique<ContentViewsWindow>();
+        m_w->app->gateway.on("GET", "/docs/d.pdf",
+                             FakeResponse::text(200, pdfDocument(pages), "application/pdf"));
+        return m_w->open(courseOf(Json::array({
+            sessionFile({.id = 7,
+                         .fileType = 1,
+                         .doneStatus = documentDone,
+                         .fileUrl = address("/docs/d.pdf"),
+                         .order = 1}),
+            sessionFile({.id = 8, .fileType = 3, .doneStatus = 1, .order = 2}),
+        })));
+    }
+
     // The marks of that kind sent since request `from`.
     QList<QByteArray> marksSince(const QByteArray& target, qsizetype from) const {
         QList<QByteArray> bodies;
@@ -357,14 +373,7 @@ private slots:
     // Leaving a long document while its pages render, forty times: the document stays open until every
     // page it was drawing is done, and nothing outlives the view.
     void pdfSwitchLoop() {
-        m_w = std::make_unique<ContentViewsWindow>();
-        m_w->app->gateway.on("GET", "/docs/d.pdf",
-                             FakeResponse::text(200, pdfDocument(40), "application/pdf"));
-        QVERIFY(m_w->open(courseOf(Json::array({
-            sessionFile(
-                {.id = 7, .fileType = 1, .doneStatus = 2, .fileUrl = address("/docs/d.pdf"), .order = 1}),
-            sessionFile({.id = 8, .fileType = 3, .doneStatus = 1, .order = 2}),
-        }))));
+        QVERIFY(openDocumentAndLink(40, 2));
         for (int round = 0; round < 40; ++round) {
             m_w->select(0, 0);
             QTRY_VERIFY(pdf() && pdf()->status() == PdfViewModel::Status::Ready);
@@ -384,14 +393,7 @@ private slots:
     // Each document opened is closed with its view: fifty opened and left leave the process's descriptors
     // as they were after the first.
     void pdfDescriptors() {
-        m_w = std::make_unique<ContentViewsWindow>();
-        m_w->app->gateway.on("GET", "/docs/d.pdf",
-                             FakeResponse::text(200, pdfDocument(2), "application/pdf"));
-        QVERIFY(m_w->open(courseOf(Json::array({
-            sessionFile(
-                {.id = 7, .fileType = 1, .doneStatus = 1, .fileUrl = address("/docs/d.pdf"), .order = 1}),
-            sessionFile({.id = 8, .fileType = 3, .doneStatus = 1, .order = 2}),
-        }))));
+        QVERIFY(openDocumentAndLink(2, 1));
         const auto cycle = [this] {
             m_w->select(0, 0);
             QVERIFY(QTest::qWaitFor([&] { return pdf() && pdf()->status() == PdfViewModel::Status::Ready; }));
