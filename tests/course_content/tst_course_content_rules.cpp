@@ -1,5 +1,6 @@
 // The course content screen's decisions that need no window: which view the content area shows, the
-// width classes and the side panel's share, which blocking dialog a load opens, and a file row's picture.
+// width classes and the side panel's share, which blocking dialog a load opens and its texts, and a file
+// row's picture.
 #include "orvanta/screens/course_content/content_view.h"
 #include "orvanta/screens/course_content/content_view_kind.h"
 #include "orvanta/screens/course_content/content_views.h"
@@ -131,6 +132,12 @@ private slots:
         SessionFile b;
         QVERIFY(ContentView::keyFor(ContentViewKind::link, &a) !=
                 ContentView::keyFor(ContentViewKind::link, &b));
+        // One online-class view serves every online-class file.
+        SessionFile otherClass;
+        otherClass.id = 12;
+        QCOMPARE(ContentView::keyFor(ContentViewKind::onlineCourse, &file), QStringLiteral("onlineCourse"));
+        QCOMPARE(ContentView::keyFor(ContentViewKind::onlineCourse, &otherClass),
+                 ContentView::keyFor(ContentViewKind::onlineCourse, &file));
     }
 
     void widthClasses_data() {
@@ -169,6 +176,18 @@ private slots:
         QCOMPARE(CourseContentTexts::exitDialogWidth(1280), 380.0);
         QCOMPARE(CourseContentTexts::exitDialogWidth(1279), 340.0);
         QCOMPARE(CourseContentTexts::exitDialogWidth(700), 300.0);
+    }
+
+    // The blocking dialogs' texts that stand without the flavour; "می" and "نمایید" keep together.
+    void blockingTexts() {
+        QCOMPARE(CourseContentTexts::approveThanks(),
+                 QStringLiteral("از اینگه صبوری می") + QChar(0x00A0) + QStringLiteral("نمایید سپاسگزاریم"));
+        QCOMPARE(CourseContentTexts::approveAvailableSoon(),
+                 QStringLiteral("تا ۲۴ ساعت آینده دوره در دسترس قرار خواهد گرفت"));
+        QCOMPARE(CourseContentTexts::notPayedInstallmentText(),
+                 QStringLiteral("با احترام دسترسی به دوره به دلیل عدم پرداخت قسط محدود شده است."));
+        QCOMPARE(CourseContentTexts::backText(), QStringLiteral("بازگشت"));
+        QCOMPARE(CourseContentTexts::paymentDetailsText(), QStringLiteral("جزئیات پرداخت"));
     }
 
     void blockingDialog_data() {

@@ -121,6 +121,55 @@ private:
         }
         return nullptr;
     }
+    // The texts of the items named `prefix` + each part, as shown; "<hidden>" for one not shown.
+    QStringList textsOf(const QString& prefix, const QStringList& parts) const {
+        QStringList texts;
+        for (const QString& part : parts) {
+            QQuickItem* item = m_app->window().find(prefix + part);
+            texts << (item && item->isVisible() ? item->property("text").toString()
+                                                : QStringLiteral("<hidden>"));
+        }
+        return texts;
+    }
+    static QStringList blockingParts(bool notPayed) {
+        return notPayed ? QStringList{QStringLiteral("Text")}
+                        : QStringList{QStringLiteral("Greeting"), QStringLiteral("Updating"),
+                                      QStringLiteral("AvailableSoon"), QStringLiteral("Thanks")};
+    }
+    static QString coverPrefix(bool notPayed) {
+        return notPayed ? QStringLiteral("CourseContentCoverInstallment")
+                        : QStringLiteral("CourseContentCoverUpdate");
+    }
+    // Whether `item` is `scope` or lies inside it.
+    static bool inside(const QQuickItem* scope, const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (item == scope) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QQuickItem* focused() const { return m_app->window().window()->activeFocusItem(); }
+    // The cover shows why the course is closed, in the blocking dialog's own words, and its button.
+    void verifyCover(bool notPayed) const {
+        QVERIFY(shown("CourseContentCover"));
+        const QStringList texts = textsOf(coverPrefix(notPayed), blockingParts(notPayed));
+        if (notPayed) {
+            QCOMPARE(texts, QStringList{QStringLiteral(
+                                "با احترام دسترسی به دوره به دلیل عدم پرداخت قسط محدود شده است.")});
+        } else {
+            QCOMPARE(texts.size(), 4);
+            QCOMPARE(texts.at(0), QStringLiteral("دانش پذیر عزیز لومورا"));
+            QVERIFY2(texts.at(1).contains(QStringLiteral("در حال بروزرسانی")), qPrintable(texts.at(1)));
+            QCOMPARE(texts.at(2), QStringLiteral("تا ۲۴ ساعت آینده دوره در دسترس قرار خواهد گرفت"));
+            QCOMPARE(texts.at(3), QStringLiteral("از اینگه صبوری می") + QChar(0x00A0) +
+                                      QStringLiteral("نمایید سپاسگزاریم"));
+        }
+        QQuickItem* button = m_app->window().find("CourseContentCoverButton");
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->property("text").toString(),
+                 notPayed ? QStringLiteral("جزئیات پرداخت") : QStringLiteral("بازگشت"));
+    }
     QQuickItem* tileHeader(int position) const {
         const auto headers = m_app->findVisible(QStringLiteral("ExpansionTileHeader"));
         for (QQuickItem* header : headers) {
@@ -390,10 +439,127 @@ private slots:
         QCOMPARE(stack.size(), 3u);
         QCOMPARE(stack[1].location, QStringLiteral("/course_content/501"));
         QTRY_VERIFY(!m_app->window().findObject(QStringLiteral("NotPayedInstallmentDialog")));
-        // Back from the wallet shows the course again, still covered, and asks nothing anew.
+        // Back from the wallet shows the course again, still covered, and asks nothing anew: the cover says
+        // why, offers the way to the payment and has the keyboard.
         m_app->router().back();
         QTRY_VERIFY(shown("CourseContentCover"));
         QCOMPARE(m_app->router().dialogs().openCount(), 0);
+        verifyCover(true);
+        QTRY_VERIFY(inside(m_app->window().find("CourseContentCover"), focused()));
+        screenshot(QStringLiteral("course_content_cover_after_wallet"));
+    }
+
+    // A refetch that newly blocks the course opens no dialog (the status stays loaded), and the cover
+    // shows why, in the dialog's own words, with the dialog's button, which has the keyboard and does
+    // what the dialog's does.
+    void blockingCover_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("notPayed");
+        for (const int width : {600, 1000, 1400}) {
+            QTest::addRow("unpaid %d", width) << width << true;
+            QTest::addRow("being updated %d", width) << width << false;
+        }
+    }
+    void blockingCover() {
+        QFETCH(int, width);
+        QFETCH(bool, notPayed);
+        QVERIFY(open(width, sampleCourse()));
+        QVERIFY(!shown("CourseContentCover"));
+        m_app->gateway.on("POST", kSessionDetails,
+                          testing_support::FakeResponse::json(200, sampleCourse(notPayed, !notPayed)));
+        const auto before = cubit()->state().courseContentModel;
+        cubit()->updateData();
+        QTRY_VERIFY(cubit()->state().courseContentModel != before);
+        QTRY_VERIFY(shown("CourseContentCover"));
+        QCOMPARE(m_app->router().dialogs().openCount(), 0);
+        verifyCover(notPayed);
+        QVERIFY(!shown("DrawerMenuFloatingActionButton"));
+        QQuickItem* button = m_app->window().find("CourseContentCoverButton");
+        QTRY_VERIFY(inside(button, focused()));
+        screenshot(QStringLiteral("course_content_cover_%1_%2")
+                       .arg(notPayed ? QStringLiteral("unpaid") : QStringLiteral("being_updated"))
+                       .arg(width));
+
+        m_app->window().click(button);
+        if (notPayed) {
+            QTRY_COMPARE(m_app->router().location(), QStringLiteral("/main/wallet"));
+            m_app->router().back();
+            QTRY_VERIFY(shown("CourseContentCover"));
+            verifyCover(true);
+            QTRY_VERIFY(inside(m_app->window().find("CourseContentCover"), focused()));
+        } else {
+            QTRY_COMPARE(m_app->router().location(), QStringLiteral("/"));
+        }
+    }
+
+    // Under the cover nothing is reached by the keyboard or the mouse, while the dialog is open and once
+    // it is gone: Tab and Shift+Tab stay out of the session list and the content area, a tap on a tile
+    // changes nothing, and Space on the cover's button does what the dialog's button does.
+    void keyboardAccessUnderTheBlockingCover_data() {
+        QTest::addColumn<bool>("notPayed");
+        QTest::newRow("unpaid") << true;
+        QTest::newRow("being updated") << false;
+    }
+    void keyboardAccessUnderTheBlockingCover() {
+        QFETCH(bool, notPayed);
+        const char* dialogName = notPayed ? "NotPayedInstallmentDialog" : "ApproveNeededBeforeDialog";
+        QVERIFY(open(1400, sampleCourse(notPayed, !notPayed)));
+        QVERIFY(opened(dialogName));
+        // The cover says what the dialog says.
+        verifyCover(notPayed);
+        QCOMPARE(textsOf(coverPrefix(notPayed), blockingParts(notPayed)),
+                 textsOf(QString::fromLatin1(notPayed ? "NotPayedInstallment" : "ApproveNeededBefore"),
+                         blockingParts(notPayed)));
+
+        QQuickItem* body = m_app->window().find("CourseContentBody");
+        QQuickItem* cover = m_app->window().find("CourseContentCover");
+        QQuickItem* button = m_app->window().find("CourseContentCoverButton");
+        QVERIFY(body && cover && button);
+        QTRY_VERIFY(shown("ExpansionTileHeader"));
+        QTRY_VERIFY(inside(cover, focused()));
+        const CourseContentState before = cubit()->state();
+        const qsizetype requests = m_app->gateway.requests().size();
+        const auto walk = [&] {
+            bool onButton = false;
+            for (int press = 0; press < 16; ++press) {
+                QTest::keyClick(m_app->window().window(), press < 8 ? Qt::Key_Tab : Qt::Key_Backtab);
+                QQuickItem* now = focused();
+                QVERIFY2(!inside(body, now),
+                         qPrintable(now ? now->objectName() + QLatin1Char(' ') +
+                                              QLatin1String(now->metaObject()->className())
+                                        : QStringLiteral("none")));
+                onButton = onButton || inside(button, now);
+            }
+            QVERIFY(onButton);
+        };
+        walk();
+        // A tap on a session tile under it reaches nothing.
+        QQuickItem* header = tileHeader(0);
+        QVERIFY(header);
+        m_app->window().click(header);
+        QTest::qWait(50);
+        QVERIFY(cubit()->state() == before);
+        QCOMPARE(m_app->gateway.requests().size(), requests);
+
+        if (notPayed) {
+            // Once the dialog has gone (to the wallet and back), the same.
+            m_app->window().click(m_app->window().find("NotPayedInstallmentButton"));
+            QTRY_COMPARE(m_app->router().location(), QStringLiteral("/main/wallet"));
+            m_app->router().back();
+            QTRY_VERIFY(shown("CourseContentCover"));
+            QTRY_VERIFY(inside(cover, focused()));
+            walk();
+            QVERIFY(cubit()->state() == before);
+        }
+        // Space on the cover's button.
+        for (int press = 0; press < 8 && !inside(button, focused()); ++press) {
+            QTest::keyClick(m_app->window().window(), Qt::Key_Tab);
+        }
+        QVERIFY(inside(button, focused()));
+        QTest::keyClick(m_app->window().window(), Qt::Key_Space);
+        QTRY_COMPARE(m_app->router().location(),
+                     notPayed ? QStringLiteral("/main/wallet") : QStringLiteral("/"));
+        QTRY_COMPARE(m_app->router().dialogs().openCount(), 0);
     }
 
     void bothFlagsOpenOnlyTheUnpaidDialog() {

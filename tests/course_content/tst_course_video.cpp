@@ -73,6 +73,14 @@ class TestCourseVideo : public QObject {
     // The course of `answer` open in the screen, its file selected (the refetches then answering
     // `refetched` when given); the video views on the fakes, with a database of the test's own.
     bool openAndSelect(const QByteArray& answer, const QByteArray& refetched = {}) {
+        if (!open(answer, refetched)) {
+            return false;
+        }
+        m_w->select(0, 0);
+        return QTest::qWaitFor([this] { return m_w->view("VideoPlayerView") != nullptr; });
+    }
+    // The course of `answer` open in the screen, nothing selected yet.
+    bool open(const QByteArray& answer, const QByteArray& refetched = {}) {
         m_w = std::make_unique<ContentViewsWindow>();
         m_database = std::make_unique<WatchedFifthsDatabase>(
             m_dir.filePath(QLatin1String(QTest::currentTestFunction()) +
@@ -100,8 +108,7 @@ class TestCourseVideo : public QObject {
         if (!refetched.isEmpty()) {
             m_w->app->gateway.on("POST", kSessionDetails, FakeResponse::json(200, refetched));
         }
-        m_w->select(0, 0);
-        return QTest::qWaitFor([this] { return m_w->view("VideoPlayerView") != nullptr; });
+        return true;
     }
     [[nodiscard]] VideoPlayerScope* scope() const {
         QQuickItem* view = m_w->view("VideoPlayerView");
@@ -256,6 +263,25 @@ private slots:
         }
         QTRY_VERIFY(!view);
         QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowFullScreen));
+    }
+
+    // From a link in progress to a video not started: the video gets its in-progress mark and no read
+    // mark, which only its fifths may bring.
+    void fromALinkToAVideo() {
+        QVERIFY(open(courseAnswer(Json::array({session(
+            11, 1, QStringLiteral("جلسه"),
+            Json::array(
+                {sessionFile({.id = 8, .fileType = 3, .doneStatus = 2, .order = 1}),
+                 sessionFile(
+                     {.id = 7, .fileType = 0, .doneStatus = 0, .videoAddress = kStream, .order = 2})}))}))));
+        m_w->select(0, 0);
+        QTRY_VERIFY(m_w->view("LinkView"));
+        m_w->settle();
+        m_w->select(0, 1);
+        QTRY_VERIFY(m_w->view("VideoPlayerView"));
+        m_w->settle();
+        QCOMPARE(m_w->count(kInProgress), 1);
+        QCOMPARE(reads(), 0);
     }
 
     // Another file gets a player of its own; the first one is disposed with its view.

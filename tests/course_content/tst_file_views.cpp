@@ -1,14 +1,19 @@
 // The file views in the course content screen, against the fake gateway: the PDF's read rule and its
-// failures, the link's and the download's read marks, the coming-soon view and the HTML text element.
-// Screenshots of each at 600 and 1400 wide.
+// failures, the link's and the download's read marks, a replaced view that lets go at once, the PDF's
+// teardown while its pages render and the descriptors it leaves, the coming-soon view and the HTML text
+// element. Screenshots of each at 600 and 1400 wide.
 #include "content_views_window.h"
 
 #include "orvanta/screens/course_content/file_views/html_text.h"
 #include "orvanta/screens/course_content/file_views/pdf_read_rule.h"
 #include "orvanta/screens/course_content/file_views/pdf_view_model.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlProperty>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace course_content_test;
 using orvanta::screens::course_content::file_views::HtmlText;
@@ -24,6 +29,28 @@ QByteArray markBody(qint64 id) {
 QByteArray courseOf(Json files) {
     return courseAnswer(Json::array(
         {session(11, 1, QStringLiteral("جلسه اول: مجموعه‌ها"), std::move(files))}));
+}
+
+// What each of the process's open descriptors names, as the kernel tells it ("/tmp/…/document.pdf
+// (deleted)", "socket:[…]"). Every entry is listed: the link of a descriptor to a file resolves even when
+// the file is deleted, so a filter on broken links would miss exactly those.
+QStringList openDescriptors() {
+    QStringList targets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (length > 0) {
+            targets << QFile::decodeName(QByteArray(target, int(length)));
+        }
+    }
+    return targets;
+}
+// Those among them that name a PDF document.
+QStringList openDocuments() {
+    return openDescriptors().filter(QStringLiteral(".pdf"));
 }
 
 } // namespace
@@ -71,6 +98,43 @@ class TestFileViews : public QObject {
         }
         m_w->select(0, 0);
         return QTest::qWaitFor([&] { return pdf() && pdf()->status() != PdfViewModel::Status::Loading; });
+    }
+
+    // A course of two files, a document of `pages` pages (first) and a link that is done (second), for the
+    // cases that leave the one for the other.
+    bool openDocumentAndLink(int pages, qint64 documentDone) {
+        m_w = std::make_unique<ContentViewsWindow>();
+        m_w->app->gateway.on("GET", "/docs/d.pdf",
+                             FakeResponse::text(200, pdfDocument(pages), "application/pdf"));
+        return m_w->open(courseOf(Json::array({
+            sessionFile({.id = 7,
+                         .fileType = 1,
+                         .doneStatus = documentDone,
+                         .fileUrl = address("/docs/d.pdf"),
+                         .order = 1}),
+            sessionFile({.id = 8, .fileType = 3, .doneStatus = 1, .order = 2}),
+        })));
+    }
+
+    // The marks of that kind sent since request `from`.
+    QList<QByteArray> marksSince(const QByteArray& target, qsizetype from) const {
+        QList<QByteArray> bodies;
+        const auto& requests = m_w->app->gateway.requests();
+        for (qsizetype at = from; at < requests.size(); ++at) {
+            if (requests.at(at).target == target) {
+                bodies << requests.at(at).body;
+            }
+        }
+        return bodies;
+    }
+    // Whether a page of the shown document has been drawn (an image's Ready status).
+    bool pageDrawn() const {
+        for (QQuickItem* image : m_w->app->findVisible(QStringLiteral("PdfPageImage"))) {
+            if (image->property("status").toInt() == 1) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Ends the window once what its case started has landed: a read mark's refetch still waiting on
@@ -218,6 +282,136 @@ private slots:
         QTRY_VERIFY(pdf() && pdf()->status() == PdfViewModel::Status::Ready && m_w->view("PdfView") != first);
         m_w->settle();
         QCOMPARE(reads(), (QList<QByteArray>{markBody(7), markBody(8)}));
+    }
+
+    // A view that another file replaces lets go of the state holder at once, so it marks nothing for the
+    // file that follows: each view that marks, then a not-started download (only its in-progress mark)
+    // or a homework in progress (no mark at all).
+    void replacedViewMarksNothing_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("fromView");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("toView");
+        QTest::addColumn<qint64>("toId");
+        QTest::addColumn<int>("toInProgress");
+
+        const struct {
+            const char* name;
+            int position;
+            const char* view;
+        } from[] = {{"link", 0, "LinkView"},
+                    {"pdf", 1, "PdfView"},
+                    {"download", 2, "DownloadFileView"},
+                    {"online class", 3, "OnlineCourseView"}};
+        for (const auto& view : from) {
+            QTest::addRow("%s, then a download not started", view.name)
+                << view.position << QString::fromLatin1(view.view) << 4 << QStringLiteral("DownloadFileView")
+                << qint64(30) << 1;
+            QTest::addRow("%s, then a homework in progress", view.name)
+                << view.position << QString::fromLatin1(view.view) << 5 << QStringLiteral("PracticeView")
+                << qint64(31) << 0;
+        }
+    }
+    void replacedViewMarksNothing() {
+        QFETCH(int, from);
+        QFETCH(QString, fromView);
+        QFETCH(int, to);
+        QFETCH(QString, toView);
+        QFETCH(qint64, toId);
+        QFETCH(int, toInProgress);
+
+        m_w = std::make_unique<ContentViewsWindow>();
+        m_w->app->gateway.on("GET", "/docs/d.pdf",
+                             FakeResponse::text(200, pdfDocument(10), "application/pdf"));
+        m_w->app->gateway.on("GET", "/files/extra.pdf",
+                             FakeResponse::text(200, pdfDocument(1), "application/pdf"));
+        const Json online = sessionFile({.id = 10, .fileType = 4, .doneStatus = 2, .order = 4});
+        QVERIFY(m_w->open(courseOf(Json::array({
+            sessionFile({.id = 8, .fileType = 3, .doneStatus = 2, .order = 1}),
+            sessionFile(
+                {.id = 7, .fileType = 1, .doneStatus = 2, .fileUrl = address("/docs/d.pdf"), .order = 2}),
+            sessionFile({.id = 9,
+                         .fileType = 2,
+                         .doneStatus = 2,
+                         .fileUrl = address("/files/extra.pdf"),
+                         .order = 3}),
+            online,
+            sessionFile({.id = 30,
+                         .fileType = 2,
+                         .doneStatus = 0,
+                         .fileUrl = address("/files/extra.pdf"),
+                         .order = 5}),
+            sessionFile({.id = 31, .fileType = 5, .doneStatus = 2, .practiceStatus = 1, .order = 6}),
+        }))));
+        m_w->select(0, from);
+        QTRY_VERIFY(m_w->view(qPrintable(fromView)));
+        if (fromView == QLatin1String("PdfView")) {
+            QTRY_VERIFY(pdf()->status() == PdfViewModel::Status::Ready);
+        }
+        m_w->settle();
+        QPointer<QQuickItem> old = m_w->view(qPrintable(fromView));
+        const QList<QObject*> holders = old->findChildren<QObject*>();
+        const qsizetype before = m_w->app->gateway.requests().size();
+
+        m_w->select(0, to);
+        // At once, before the old view is deleted: neither it nor anything in it holds the state holder.
+        QVERIFY(old);
+        QCOMPARE(old->property("cubit").value<QObject*>(), nullptr);
+        for (QObject* holder : holders) {
+            if (holder->metaObject()->indexOfProperty("cubit") >= 0) {
+                QVERIFY2(!holder->property("cubit").value<QObject*>(), holder->metaObject()->className());
+            }
+        }
+        QTRY_VERIFY(m_w->view(qPrintable(toView)));
+        m_w->settle();
+        QTRY_VERIFY(!old);
+        QCOMPARE(marksSince(kRead, before), QList<QByteArray>());
+        QCOMPARE(marksSince(kInProgress, before),
+                 toInProgress ? QList<QByteArray>{markBody(toId)} : QList<QByteArray>());
+    }
+
+    // Leaving a long document while its pages render, forty times: the document stays open until every
+    // page it was drawing is done, and nothing outlives the view.
+    void pdfSwitchLoop() {
+        QVERIFY(openDocumentAndLink(40, 2));
+        for (int round = 0; round < 40; ++round) {
+            m_w->select(0, 0);
+            QTRY_VERIFY(pdf() && pdf()->status() == PdfViewModel::Status::Ready);
+            // The pages are asked for as the list lays them out; leave while they are drawn.
+            QTRY_VERIFY(!m_w->app->findVisible(QStringLiteral("PdfPageImage")).isEmpty());
+            QPointer<QQuickItem> document = m_w->view("PdfView");
+            m_w->select(0, 1);
+            QTRY_VERIFY(m_w->view("LinkView"));
+            QTRY_VERIFY(!document);
+        }
+        m_w->settle();
+        QCOMPARE(m_w->count("/docs/d.pdf"), 40);
+        QCOMPARE(reads(), QList<QByteArray>());
+        QTRY_COMPARE(openDocuments(), QStringList());
+    }
+
+    // Each document opened is closed with its view: fifty opened and left leave the process's descriptors
+    // as they were after the first.
+    void pdfDescriptors() {
+        QVERIFY(openDocumentAndLink(2, 1));
+        const auto cycle = [this] {
+            m_w->select(0, 0);
+            QVERIFY(QTest::qWaitFor([&] { return pdf() && pdf()->status() == PdfViewModel::Status::Ready; }));
+            QVERIFY(QTest::qWaitFor([&] { return pageDrawn(); }));
+            QPointer<QQuickItem> document = m_w->view("PdfView");
+            m_w->select(0, 1);
+            QVERIFY(QTest::qWaitFor([&] { return !document && m_w->view("LinkView"); }));
+            m_w->settle();
+        };
+        // The first opening starts what stays for the process (the renderer, the client's connection).
+        cycle();
+        QTRY_VERIFY2(openDocuments().isEmpty(), qPrintable(openDocuments().join(QStringLiteral(", "))));
+        const qsizetype baseline = openDescriptors().size();
+        for (int round = 0; round < 50 && !QTest::currentTestFailed(); ++round) {
+            cycle();
+            QTRY_VERIFY2(openDocuments().isEmpty(), qPrintable(openDocuments().join(QStringLiteral(", "))));
+        }
+        QCOMPARE(openDescriptors().size(), baseline);
     }
 
     // Scrolled to the end, a document whose last page never reaches the top is read.

@@ -223,6 +223,49 @@ private slots:
         QCOMPARE(entries("OnlineCourseView"), model);
     }
 
+    // Two online-class files share one view and its room holder: while the first class's room is asked
+    // for, the second class shows in the same view and a press on it sends nothing.
+    void twoOnlineClassFiles() {
+        m_w = std::make_unique<ContentViewsWindow>();
+        auto held = FakeResponse::json(200, "{\"data\":{\"loginUrl\":\"https://class.test/room/70\"}}");
+        held.hold = true;
+        m_w->app->gateway.on("POST", kLoginUrl, held);
+        Json second = classFile(71, 2, std::nullopt);
+        second["title"] = "کلاس مرور فصل اول";
+        second["order"] = 2;
+        QVERIFY(m_w->open(
+            previewAnswer(Json::array(), Json::array(),
+                          Json::array({session(11, 1, QStringLiteral("جلسه اول"),
+                                               Json::array({classFile(70, 2, std::nullopt), second}))}))));
+        m_w->select(0, 0);
+        QTRY_VERIFY(entries("OnlineCourseView"));
+        m_w->settle();
+        const QPointer<QQuickItem> view = m_w->view("OnlineCourseView");
+        const QPointer<OnlineCourseEntriesModel> model = entries("OnlineCourseView");
+        const QPointer<QObject> room = model->room();
+        QVERIFY(room);
+        QTRY_COMPARE(visible("EnterRoomButton").size(), 1);
+        m_w->click(visible("EnterRoomButton").at(0));
+        QTRY_VERIFY(model->index(0).data(OnlineCourseEntriesModel::BusyRole).toBool());
+
+        m_w->select(0, 1);
+        QCOMPARE(m_w->view("OnlineCourseView"), view.data());
+        QCOMPARE(entries("OnlineCourseView"), model.data());
+        QCOMPARE(model->room(), room.data());
+        QCOMPARE(text(model->index(0), OnlineCourseEntriesModel::TitleRole),
+                 QStringLiteral("کلاس مرور فصل اول"));
+        QTRY_COMPARE(visible("EnterRoomButton").size(), 1);
+        m_w->click(visible("EnterRoomButton").at(0));
+        m_w->settle();
+        QCOMPARE(m_w->count(kLoginUrl), 1);
+        m_w->app->gateway.release();
+        QTRY_COMPARE(m_w->platform.browser.launched,
+                     QList<QUrl>{QUrl(QStringLiteral("https://class.test/room/70"))});
+        m_w->settle();
+        QCOMPARE(m_w->view("OnlineCourseView"), view.data());
+        QCOMPARE(model->room(), room.data());
+    }
+
     void screenshots_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("600") << 600;

@@ -48,6 +48,10 @@ const QString kNotStartedFile = QStringLiteral("جزوه دو صفحه‌ای م
 // The second session's ten-page document, and the third session's homework that waits for an answer.
 const QString kLongDocument = QStringLiteral("جزوه ده صفحه‌ای توابع");
 const QString kHomework = QStringLiteral("تمرین ۱: اجتماع و اشتراک");
+// The first session's link and the second session's download, neither started.
+const QString kLink = QStringLiteral("مطالعه بیشتر");
+const QString kDownload = QStringLiteral("فایل تمرین‌های تکمیلی");
+constexpr qint64 kDownloadId = 50123;
 // The first session's 30 s clip, not started, and its video that has no stream at all.
 const QString kClip = QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها");
 constexpr qint64 kClipId = 50114;
@@ -410,6 +414,32 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0)));
         QTRY_VERIFY_WITH_TIMEOUT(iconOf(kLongDocument).contains(QLatin1String("done_type_icon.png")), 20000);
         shot(QStringLiteral("walk_long_document_read"));
+    }
+
+    // A link, then a download that was not started: the link is read on the refetch after its
+    // in-progress mark; the download, opened from the link, gets its in-progress mark only, since it has
+    // not been downloaded.
+    void linkThenDownloadNotStarted() {
+        const qsizetype printedBefore = m_gateway.output().size();
+        QVERIFY(fileRow(kLink));
+        QVERIFY(driver().click(fileRow(kLink)));
+        QTRY_VERIFY_WITH_TIMEOUT(iconOf(kLink).contains(QLatin1String("done_type_icon.png")), 20000);
+        QVERIFY(driver().isShown(find("LinkView")));
+
+        QVERIFY(fileRow(kDownload));
+        QVERIFY2(iconOf(kDownload).contains(QLatin1String("activity_download_file_icon.png")),
+                 qPrintable(iconOf(kDownload)));
+        QVERIFY(driver().click(fileRow(kDownload)));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("DownloadFileView")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !iconOf(kDownload).contains(QLatin1String("activity_download_file_icon.png")), 20000);
+        QVERIFY2(iconOf(kDownload).contains(QLatin1String("inprogress_type_icon.png")),
+                 qPrintable(iconOf(kDownload)));
+        QTRY_VERIFY(m_gateway.output().mid(printedBefore).contains("read mark for file 50113\n"));
+        const QByteArray printed = m_gateway.output().mid(printedBefore);
+        QVERIFY2(!printed.contains("read mark for file " + QByteArray::number(kDownloadId) + '\n'),
+                 printed.constData());
+        shot(QStringLiteral("walk_download_in_progress"));
     }
 
     // A homework answer: the form, a picked file, the send; the refetch shows it delivered.

@@ -38,48 +38,8 @@ Popup {
         LayoutMirroring.childrenInherit: true
         spacing: 12
 
-        ZentrelText {
-            objectName: "ApproveNeededBeforeGreeting"
+        ApproveNeededBeforeContent {
             Layout.fillWidth: true
-            text: CourseContentTexts.approveGreeting
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            color: Kit.textColor
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            horizontalAlignment: Edge.start
-        }
-        Text {
-            objectName: "ApproveNeededBeforeUpdating"
-            Layout.fillWidth: true
-            // Our own words with a part in red and bold; no outside text goes into it.
-            text: CourseContentTexts.approveUpdating
-            textFormat: Text.StyledText
-            font.family: "iransans"
-            font.pixelSize: 14
-            color: Kit.textColor
-            wrapMode: Text.Wrap
-            horizontalAlignment: Edge.start
-        }
-        ZentrelText {
-            Layout.fillWidth: true
-            text: CourseContentTexts.approveAvailableSoon
-            font.pixelSize: 14
-            color: Kit.textColor
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            horizontalAlignment: Edge.start
-        }
-        ZentrelText {
-            Layout.fillWidth: true
-            text: CourseContentTexts.approveThanks
-            font.pixelSize: 14
-            color: Kit.textColor
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            horizontalAlignment: Edge.start
         }
         CloseAndGoToPaymentButton {
             Layout.fillWidth: true

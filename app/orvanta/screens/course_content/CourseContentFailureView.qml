@@ -8,13 +8,13 @@ Item {
     id: root
     objectName: "CourseContentFailureView"
 
+    // None once the content area has replaced this view.
     required property CourseContentCubit cubit
-    readonly property courseContentState current: cubit.state
 
     ZentrelFailureWidget {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        message: root.current.failureMessage
-        onRetry: root.cubit.getData()
+        message: root.cubit ? root.cubit.state.failureMessage : ""
+        onRetry: root.cubit?.getData()
     }
 }

@@ -7,7 +7,7 @@ import Zentrel.Widgets
 
 // The page frame: the app bar, then the side panel (wide windows) and the content area; on narrow windows
 // the session list is a drawer opened by the floating button. A course that a blocking dialog closes
-// stays covered.
+// stays covered, and what lies under the cover takes neither the keyboard nor the pointer.
 Rectangle {
     id: root
     objectName: "CourseContentScaffold"
@@ -39,9 +39,11 @@ Rectangle {
 
         Row {
             id: body
+            objectName: "CourseContentBody"
             anchors.top: appBar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
+            enabled: !frame.blocked
 
             SideMenuForLargeScreenSize {
                 id: sidePanel
@@ -62,18 +64,11 @@ Rectangle {
         }
 
         // While a blocking dialog applies, nothing of the course is within reach.
-        Rectangle {
+        CourseContentCover {
             objectName: "CourseContentCover"
             anchors.fill: body
             visible: frame.blocked
-            color: AppTheme.surface
-
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.AllButtons
-                hoverEnabled: true
-                onWheel: wheel => wheel.accepted = true
-            }
+            frame: frame
         }
     }
 

@@ -38,31 +38,8 @@ Popup {
         LayoutMirroring.childrenInherit: true
         spacing: 24
 
-        RowLayout {
+        NotPayedInstallmentContent {
             Layout.fillWidth: true
-            spacing: 12
-
-            Image {
-                objectName: "NotPayedInstallmentWarning"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                Layout.alignment: Qt.AlignTop
-                sourceSize.width: 80
-                sourceSize.height: 80
-                fillMode: Image.PreserveAspectFit
-                source: AppAssets.tinted("coming_soon_warning.png", "#EB7A32")
-            }
-            ZentrelText {
-                objectName: "NotPayedInstallmentText"
-                Layout.fillWidth: true
-                text: CourseContentTexts.notPayedInstallmentText
-                font.pixelSize: 14
-                color: Kit.textColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                horizontalAlignment: Edge.start
-            }
         }
         CloseAndGoToPaymentButton {
             Layout.fillWidth: true

@@ -29,7 +29,9 @@ void ContentView::setCubit(CourseContentCubit* cubit) {
 
 QString ContentView::keyFor(ContentViewKind kind, const models::SessionFile* file) {
     QString key = contentViewKindName(kind);
-    if (!showsFile(kind) || !file) {
+    // One online-class view serves every online-class file: it keeps its room holder from one class to
+    // the next, so a press while a room is asked for stays ignored.
+    if (!showsFile(kind) || !file || kind == ContentViewKind::onlineCourse) {
         return key;
     }
     if (file->id) {
@@ -85,6 +87,11 @@ void ContentView::follow() {
 void ContentView::dropView() {
     if (!m_view) {
         return;
+    }
+    // It lets go of the state holder first: the state that replaces it must not reach it, nor anything
+    // it holds, on its way out.
+    if (m_view->metaObject()->indexOfProperty("cubit") >= 0) {
+        m_view->setProperty("cubit", QVariant::fromValue<CourseContentCubit*>(nullptr));
     }
     // Deleted on the event loop: the old view may be the one whose handler changed the state.
     m_view->setVisible(false);

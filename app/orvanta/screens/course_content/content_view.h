@@ -13,8 +13,9 @@ namespace orvanta::screens::course_content {
 
 // The content area: the view its state holder's state calls for (contentViewKind), made from that kind's
 // component (contentViewSource) and filling the area. The view is made anew only when its kind or the id
-// of the file it shows changes, so a refetch after a progress mark keeps a playing video or an open
-// document as it is; every view follows the state itself.
+// of the file it shows changes (any online class keeps the online-class view), so a refetch after a
+// progress mark keeps a playing video or an open document as it is; every view follows the state itself,
+// and a view that is replaced has its `cubit` cleared at once, before it is deleted.
 class ContentView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -36,8 +37,8 @@ public:
     [[nodiscard]] const QString& viewKey() const { return m_key; }
     [[nodiscard]] QQuickItem* view() const { return m_view; }
 
-    // The key of the view for a kind and the file it shows: the kind alone where it shows no file; a
-    // file without an id is known by its object; a PDF document also by its address.
+    // The key of the view for a kind and the file it shows: the kind alone where it shows no file and for
+    // an online class; a file without an id is known by its object; a PDF document also by its address.
     [[nodiscard]] static QString keyFor(ContentViewKind kind, const models::SessionFile* file);
 
 signals:

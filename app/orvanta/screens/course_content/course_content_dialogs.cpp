@@ -36,11 +36,14 @@ QObject* openWithActions(routes::DialogHost& dialogs, routes::Navigator& navigat
 }
 
 QCoro::Task<> showBlocking(const QUrl& component, routes::DialogHost& dialogs, routes::Navigator& navigator,
-                           std::function<void()> leave) {
+                           std::function<void()> leave, std::function<void(QObject*)> opened) {
     QPointer<CourseContentDialogActions> actions;
     QPointer<QObject> dialog = openWithActions(dialogs, navigator, component, /*dismissible=*/false, actions);
     if (!dialog) {
         co_return;
+    }
+    if (opened) {
+        opened(dialog);
     }
     QPointer<routes::DialogHost> host(&dialogs);
     const QVariant result = co_await dialogs.whenClosed(dialog);
@@ -102,13 +105,15 @@ const QUrl ApproveNeededBeforeDialog::component = module("ApproveNeededBeforeDia
 const QUrl NotPayedInstallmentDialog::component = module("NotPayedInstallmentDialog.qml");
 
 QCoro::Task<> ApproveNeededBeforeDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                                              std::function<void()> leave) {
-    return showBlocking(component, dialogs, navigator, std::move(leave));
+                                              std::function<void()> leave,
+                                              std::function<void(QObject*)> opened) {
+    return showBlocking(component, dialogs, navigator, std::move(leave), std::move(opened));
 }
 
 QCoro::Task<> NotPayedInstallmentDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                                              std::function<void()> leave) {
-    return showBlocking(component, dialogs, navigator, std::move(leave));
+                                              std::function<void()> leave,
+                                              std::function<void(QObject*)> opened) {
+    return showBlocking(component, dialogs, navigator, std::move(leave), std::move(opened));
 }
 
 BlockingDialog blockingDialogFor(const models::CourseContentModel* model) {

@@ -57,19 +57,19 @@ void useExitCourseContentDialog(app_services::AppServices& services);
 
 // The two dialogs that block a loaded course. Neither closes on a tap beside it; closed in any other way
 // than by its button (the back key, say) it leaves the course through `leave`, since the course stays
-// closed to the learner either way.
+// closed to the learner either way. `opened` is given the dialog once it shows.
 class ApproveNeededBeforeDialog {
 public:
     static const QUrl component;
     static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                              std::function<void()> leave);
+                              std::function<void()> leave, std::function<void(QObject*)> opened = {});
 };
 
 class NotPayedInstallmentDialog {
 public:
     static const QUrl component;
     static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                              std::function<void()> leave);
+                              std::function<void()> leave, std::function<void(QObject*)> opened = {});
 };
 
 // Which blocking dialog a loaded answer calls for: the unpaid instalment first, then the course being

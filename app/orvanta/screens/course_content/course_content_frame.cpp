@@ -115,10 +115,39 @@ double CourseContentFrame::appBarHeight() const {
     return responsive_tools::ResponsiveExtension::getValueForScreenType(m_width, 68.0, 60.0, 58.0);
 }
 
-bool CourseContentFrame::blocked() const {
+BlockingDialog CourseContentFrame::blocking() const {
     const CourseContentState* current = state();
-    return current && current->status == Status::loaded &&
-           blockingDialogFor(current->courseContentModel.get()) != BlockingDialog::none;
+    return current && current->status == Status::loaded ? blockingDialogFor(current->courseContentModel.get())
+                                                        : BlockingDialog::none;
+}
+
+bool CourseContentFrame::blocked() const {
+    return blocking() != BlockingDialog::none;
+}
+
+bool CourseContentFrame::blockedForInstallment() const {
+    return blocking() == BlockingDialog::notPayedInstallment;
+}
+
+bool CourseContentFrame::blockedForUpdate() const {
+    return blocking() == BlockingDialog::approveNeededBefore;
+}
+
+void CourseContentFrame::coverButtonPressed() {
+    if (!m_navigator) {
+        return;
+    }
+    CourseContentDialogActions actions(*m_navigator);
+    switch (blocking()) {
+    case BlockingDialog::notPayedInstallment:
+        actions.closeAndGoToPayment(m_blockingDialog);
+        break;
+    case BlockingDialog::approveNeededBefore:
+        actions.closeAndGoBack(m_blockingDialog);
+        break;
+    case BlockingDialog::none:
+        break;
+    }
 }
 
 bool CourseContentFrame::drawerOpen() const {
@@ -148,12 +177,17 @@ void CourseContentFrame::reactToLoad() {
             self->leaveCourse(location);
         }
     };
+    auto opened = [self](QObject* dialog) {
+        if (self) {
+            self->m_blockingDialog = dialog;
+        }
+    };
     switch (blockingDialogFor(current->courseContentModel.get())) {
     case BlockingDialog::notPayedInstallment:
-        NotPayedInstallmentDialog::show(*m_dialogs, *m_navigator, leave);
+        NotPayedInstallmentDialog::show(*m_dialogs, *m_navigator, leave, opened);
         break;
     case BlockingDialog::approveNeededBefore:
-        ApproveNeededBeforeDialog::show(*m_dialogs, *m_navigator, leave);
+        ApproveNeededBeforeDialog::show(*m_dialogs, *m_navigator, leave, opened);
         break;
     case BlockingDialog::none:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvanta/cubits/course_content/course_content_cubit.h"
+#include "orvanta/screens/course_content/course_content_dialogs.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,7 @@ namespace orvanta::screens::course_content {
 // - a change of status to loaded opens the blocking dialog the answer calls for (at most one per load,
 //   none on a refetch, which keeps the status loaded);
 // - while a blocking dialog applies, the content and the session list stay covered and there is no
-//   drawer;
+//   drawer; the cover says what the dialog says and its button does what the dialog's does;
 // - the drawer follows the state's isDrawerOpen, and the state follows the drawer however it closes (a
 //   tap beside it, the back navigation through courseContentScaffoldKey, a change of width).
 class CourseContentFrame : public QObject {
@@ -44,6 +45,9 @@ class CourseContentFrame : public QObject {
     Q_PROPERTY(double menuWidth READ menuWidth NOTIFY layoutChanged)
     Q_PROPERTY(double appBarHeight READ appBarHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool blocked READ blocked NOTIFY layoutChanged)
+    // Which block applies: an unpaid instalment, or the course being updated.
+    Q_PROPERTY(bool blockedForInstallment READ blockedForInstallment NOTIFY layoutChanged)
+    Q_PROPERTY(bool blockedForUpdate READ blockedForUpdate NOTIFY layoutChanged)
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY layoutChanged)
 
 public:
@@ -70,7 +74,13 @@ public:
     [[nodiscard]] double menuWidth() const;
     [[nodiscard]] double appBarHeight() const;
     [[nodiscard]] bool blocked() const;
+    [[nodiscard]] bool blockedForInstallment() const;
+    [[nodiscard]] bool blockedForUpdate() const;
     [[nodiscard]] bool drawerOpen() const;
+
+    // The cover's button: what the blocking dialog's button does ("جزئیات پرداخت" opens the wallet above
+    // the course, "بازگشت" leaves it), closing the dialog as its own button does when it is open.
+    Q_INVOKABLE void coverButtonPressed();
 
 signals:
     void cubitChanged();
@@ -89,12 +99,15 @@ private:
     void syncDrawer();
     void leaveCourse(const QString& location);
     [[nodiscard]] const cubits::course_content::CourseContentState* state() const;
+    [[nodiscard]] BlockingDialog blocking() const;
 
     routes::Navigator* m_navigator = nullptr;
     QPointer<routes::DialogHost> m_dialogs;
     routes::ScaffoldKey& m_scaffoldKey;
     QPointer<cubits::course_content::CourseContentCubit> m_cubit;
     QPointer<QObject> m_drawer;
+    // The blocking dialog opened for the last load, while it exists.
+    QPointer<QObject> m_blockingDialog;
     double m_width = 0;
     std::optional<cubits::course_content::Status> m_lastStatus;
 };

@@ -38,7 +38,8 @@ QString CourseContentTexts::approveAvailableSoon() {
 }
 
 QString CourseContentTexts::approveThanks() {
-    return QStringLiteral("از اینگه صبوری می نمایید سپاسگزاریم");
+    // A no-break space keeps "می" with its verb.
+    return QStringLiteral("از اینگه صبوری می\u00A0نمایید سپاسگزاریم");
 }
 
 QString CourseContentTexts::backText() {

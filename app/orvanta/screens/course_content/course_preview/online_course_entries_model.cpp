@@ -127,8 +127,10 @@ void OnlineCourseEntriesModel::enter(int row) {
     // A copy: the room's new state rebuilds the rows.
     const Row entry = *at;
     m_room->openRoom(*entry.id, *entry.sessionId);
+    // Only the online-class view marks, and only the class it shows, which the entry was made from.
     const auto& selected = m_cubit->state().selectedSessionFile;
-    if (!selected || selected->doneStatus == models::session_file_codes::done || !selected->id ||
+    if (m_source != Source::SelectedFile || !selected || selected->id != entry.id ||
+        selected->doneStatus == models::session_file_codes::done || !selected->id ||
         m_marked.contains(*selected->id)) {
         return;
     }

@@ -1,14 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Pdf
 import Orvanta.Cubits.CourseContent
 import Orvanta.Screens.CourseContent.FileViews
 import Zentrel.Widgets
 
 // A PDF document, fetched first and then shown page below page at the width of the view, left to right
 // like the document itself. While it is fetched, a spinner; when it cannot be fetched or opened, the
-// failure view with its retry link.
+// failure view with its retry link. The pages are drawn by the model, which owns the document.
 Rectangle {
     id: root
     objectName: "PdfView"
@@ -24,11 +23,6 @@ Rectangle {
         id: viewModel
         objectName: "PdfViewModel"
         cubit: root.cubit
-    }
-
-    PdfDocument {
-        id: pdfDocument
-        source: viewModel.source
     }
 
     LoadingView {
@@ -80,7 +74,7 @@ Rectangle {
             objectName: "PdfPage"
 
             required property int index
-            readonly property size pointSize: pdfDocument.pagePointSize(index)
+            readonly property size pointSize: viewModel.pagePointSize(index)
 
             x: (pages.width - width) / 2
             width: pages.pageWidth
@@ -89,16 +83,12 @@ Rectangle {
             border.width: 1
             border.color: "#1F000000"
 
-            PdfPageImage {
+            PdfPageItem {
                 objectName: "PdfPageImage"
                 anchors.fill: parent
                 anchors.margins: 1
-                document: pdfDocument
-                currentFrame: page.index
-                asynchronous: true
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: width * Screen.devicePixelRatio
-                sourceSize.height: 0
+                model: viewModel
+                page: page.index
             }
         }
     }

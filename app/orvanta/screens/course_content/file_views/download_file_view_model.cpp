@@ -5,14 +5,14 @@
 namespace orvanta::screens::course_content::file_views {
 
 void DownloadFileViewModel::download() {
-    const auto file = selected();
-    if (!file) {
+    const auto file = currentShownFile();
+    if (!file || !cubit()) {
         return;
     }
     // Started, not awaited: the save dialog comes once the file has arrived.
     services::download::download(file->file ? file->file->url.value_or(QString()) : QString(),
                                  file->file ? file->file->name.value_or(QString()) : QString());
-    if (!selectedIsDone()) {
+    if (!shownIsDone()) {
         markReadOnce(file->id);
     }
 }

@@ -3,11 +3,10 @@
 namespace orvanta::screens::course_content::file_views {
 
 void LinkViewModel::newState() {
-    const auto file = selected();
-    if (!file || selectedIsDone()) {
+    if (!isShownFile(selected()) || shownIsDone()) {
         return;
     }
-    markReadOnce(file->id);
+    markReadOnce(shownFile()->id);
 }
 
 } // namespace orvanta::screens::course_content::file_views

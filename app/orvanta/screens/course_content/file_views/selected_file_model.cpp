@@ -16,14 +16,15 @@ void SelectedFileModel::setCubit(CourseContentCubit* cubit) {
     if (m_cubit == cubit) {
         return;
     }
-    if (m_cubit) {
+    if (!cubit) {
+        release();
+        return;
+    }
+    if (m_cubit || m_released) {
         qCWarning(lcFileViews, "a file view keeps the state holder it was made with");
         return;
     }
     m_cubit = cubit;
-    if (!cubit) {
-        return;
-    }
     m_shownFile = cubit->state().selectedSessionFile;
     connect(cubit, &CourseContentCubit::stateChanged, this, &SelectedFileModel::follow);
     m_texts = textsOf(m_shownFile.get());
@@ -36,8 +37,31 @@ SessionFilePtr SelectedFileModel::selected() const {
     return m_cubit ? m_cubit->state().selectedSessionFile : SessionFilePtr();
 }
 
-bool SelectedFileModel::selectedIsDone() const {
-    const SessionFilePtr file = selected();
+void SelectedFileModel::release() {
+    if (!m_cubit) {
+        return;
+    }
+    disconnect(m_cubit, nullptr, this, nullptr);
+    m_cubit = nullptr;
+    m_released = true;
+    emit cubitChanged();
+    released();
+}
+
+bool SelectedFileModel::isShownFile(const SessionFilePtr& file) const {
+    if (!file || !m_shownFile) {
+        return false;
+    }
+    return file == m_shownFile || (file->id && file->id == m_shownFile->id);
+}
+
+SessionFilePtr SelectedFileModel::currentShownFile() const {
+    SessionFilePtr now = selected();
+    return isShownFile(now) ? now : m_shownFile;
+}
+
+bool SelectedFileModel::shownIsDone() const {
+    const SessionFilePtr file = currentShownFile();
     return file && file->doneStatus == models::session_file_codes::done;
 }
 

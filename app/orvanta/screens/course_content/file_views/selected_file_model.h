@@ -28,7 +28,9 @@ public:
 };
 
 // A file view's hold on the course content state holder: the selected file's texts, kept up to date, and
-// the file the view was made for. Set the state holder once, when the view is made.
+// the file the view was made for, which is the only one it marks. Set the state holder once, when the
+// view is made; setting none lets go of it for good (the view is being replaced): no state reaches the
+// view after that and it sends nothing.
 class SelectedFileModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +44,7 @@ public:
     ~SelectedFileModel() override;
 
     [[nodiscard]] cubits::course_content::CourseContentCubit* cubit() const { return m_cubit; }
-    // The first state holder set stays; later ones are refused with a warning.
+    // The first state holder set stays until none is set; other ones are refused with a warning.
     void setCubit(cubits::course_content::CourseContentCubit* cubit);
     [[nodiscard]] const SelectedFileTexts& file() const { return m_texts; }
 
@@ -50,9 +52,15 @@ public:
     [[nodiscard]] const cubits::course_content::SessionFilePtr& shownFile() const { return m_shownFile; }
     // The state holder's selected file now.
     [[nodiscard]] cubits::course_content::SessionFilePtr selected() const;
-    // Whether the selected file is done now, so no read mark goes out.
-    [[nodiscard]] bool selectedIsDone() const;
-    // Sends the read mark for `id` unless one went out for it from this view already.
+    // Whether `file` is the file the view was made for (the same id, or the same record).
+    [[nodiscard]] bool isShownFile(const cubits::course_content::SessionFilePtr& file) const;
+    // The file the view was made for as the state holder has it now: the selected record while it is that
+    // file (a refetch brings a new one), else the record the view was made with.
+    [[nodiscard]] cubits::course_content::SessionFilePtr currentShownFile() const;
+    // Whether that file is done now, so no read mark goes out.
+    [[nodiscard]] bool shownIsDone() const;
+    // Sends the read mark for `id` unless one went out for it from this view already, or the view has let
+    // go of the state holder.
     void markReadOnce(std::optional<qint64> id);
     [[nodiscard]] int marksSent() const { return int(m_marked.size()); }
 
@@ -67,14 +75,18 @@ protected:
     virtual void newState() {}
     // Once, when the state holder is set.
     virtual void started() {}
+    // Once, when the view lets go of the state holder.
+    virtual void released() {}
 
 private:
     void follow();
+    void release();
 
     QPointer<cubits::course_content::CourseContentCubit> m_cubit;
     cubits::course_content::SessionFilePtr m_shownFile;
     SelectedFileTexts m_texts;
     QList<qint64> m_marked;
+    bool m_released = false;
 };
 
 } // namespace orvanta::screens::course_content::file_views
