@@ -8,7 +8,10 @@
 #include "orvanta/screens/course_content/course_preview/online_course_entries_model.h"
 #include "orvanta/screens/course_content/practice/practice_look.h"
 #include "orvanta/screens/course_content/practice/practice_view_model.h"
+#include "zentrel_network/api_base_helper.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 using namespace course_content_test;
@@ -21,6 +24,7 @@ using testing_support::FakeResponse;
 namespace {
 
 const QByteArray kLoginUrl = "/orvanta/api/Home/LoginUrl";
+const QByteArray kUploadedAnswer = R"({"data":[{"id":"f1","downloadUrl":"https://files.test/f1"}]})";
 const QString kTitle = QStringLiteral("ریاضی پایه دهم");
 
 Json onlineCourse(qint64 id, qint64 sessionId, const QString& title, const QString& sessionTitle, Json date,
@@ -95,6 +99,64 @@ class TestPreviewAndHomeworkViews : public QObject {
     PracticeViewModel* practice() const {
         auto* shown = m_w->view("PracticeView");
         return shown ? shown->findChild<PracticeViewModel*>() : nullptr;
+    }
+    QQuickItem* visibleOne(const char* name) const { return visible(name).value(0); }
+    QString textOf(const char* name) const {
+        QQuickItem* item = visibleOne(name);
+        return item ? item->property("text").toString() : QStringLiteral("(none shown)");
+    }
+    // A homework item to be sent again, selected in a window of that width.
+    bool openHomework(int width) {
+        m_w = std::make_unique<ContentViewsWindow>();
+        Json homework =
+            sessionFile({.id = 31,
+                         .fileType = 5,
+                         .doneStatus = 2,
+                         .practiceStatus = 2,
+                         .title = QStringLiteral("تمرین ۳: دامنه و برد"),
+                         .fileUrl = m_w->app->gateway.baseUrl() + QStringLiteral("/files/hw.pdf")});
+        homework["description"] =
+            "<p>پاسخ‌ها را در یک فایل PDF یا تصویر بارگذاری کنید.</p>";
+        homework["practiceScore"] = 35;
+        homework["practiceDelivery"] = 1;
+        homework["practiceDate"] = "2024-03-27T23:59:00";
+        homework["isPracticeEnded"] = false;
+        homework["practiceTeacherDescription"] =
+            "راه‌حل سؤال دوم ناقص است؛ لطفاً دوباره ارسال کنید.";
+        if (!m_w->open(previewAnswer(Json::array(), Json::array(),
+                                     Json::array({session(11, 1, QStringLiteral("جلسه سوم"),
+                                                          Json::array({homework}))})),
+                       width, 1000)) {
+            return false;
+        }
+        m_w->select(0, 0);
+        return QTest::qWaitFor([this] { return practice() != nullptr; });
+    }
+    // The open form of the selected homework item.
+    bool openForm() {
+        if (!QTest::qWaitFor([this] { return visibleOne("OpenPracticeFormButton") != nullptr; })) {
+            return false;
+        }
+        m_w->click(visibleOne("OpenPracticeFormButton"));
+        return QTest::qWaitFor([this] { return visibleOne("DescriptionTextFieldInput") != nullptr; });
+    }
+    // Picks `name` (a file of `dir`) through the form's file area.
+    bool pickInForm(const QTemporaryDir& dir, const QString& name) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("answer") != 6) {
+            return false;
+        }
+        file.close();
+        m_w->platform.dialogs.picked = engine::FileDialogService::PickedFile{path, name};
+        m_w->click(visibleOne("FilePickerUploader"));
+        return QTest::qWaitFor([&] { return textOf("FilePickerUploaderText") == name; });
+    }
+    // The client has taken in every answer the gateway sent, and nothing is on its way.
+    bool quiet() const {
+        return QTest::qWaitFor([this] {
+            return m_w->app->gateway.isIdle() && testing_support::openReplies(m_w->app->client()) == 0;
+        });
     }
 
 private slots:
@@ -402,28 +464,7 @@ private slots:
     }
     void homeworkForm() {
         QFETCH(int, width);
-        m_w = std::make_unique<ContentViewsWindow>();
-        Json homework =
-            sessionFile({.id = 31,
-                         .fileType = 5,
-                         .doneStatus = 2,
-                         .practiceStatus = 2,
-                         .title = QStringLiteral("تمرین ۳: دامنه و برد"),
-                         .fileUrl = m_w->app->gateway.baseUrl() + QStringLiteral("/files/hw.pdf")});
-        homework["description"] =
-            "<p>پاسخ‌ها را در یک فایل PDF یا تصویر بارگذاری کنید.</p>";
-        homework["practiceScore"] = 35;
-        homework["practiceDelivery"] = 1;
-        homework["practiceDate"] = "2024-03-27T23:59:00";
-        homework["isPracticeEnded"] = false;
-        homework["practiceTeacherDescription"] =
-            "راه‌حل سؤال دوم ناقص است؛ لطفاً دوباره ارسال کنید.";
-        QVERIFY(m_w->open(
-            previewAnswer(Json::array(), Json::array(),
-                          Json::array({session(11, 1, QStringLiteral("جلسه سوم"), Json::array({homework}))})),
-            width, 1000));
-        m_w->select(0, 0);
-        QTRY_VERIFY(practice());
+        QVERIFY(openHomework(width));
         QTRY_COMPARE(visible("PracticeNeededAgain").size(), 1);
         QCOMPARE(visible("PracticeScore").size(), 1);
         QCOMPARE(visible("PracticeTeacherDescription").size(), 1);
@@ -460,6 +501,122 @@ private slots:
         QCOMPARE(visible("FilePickerUploaderText").at(0)->property("text").toString(),
                  QStringLiteral("فایل خود را انتخاب کنید"));
         QCOMPARE(visible("DescriptionTextFieldInput").at(0)->property("text").toString(), QString());
+    }
+
+    // The description's limit refuses what does not fit, wherever the caret is: typing into a full text
+    // changes nothing, a paste keeps what fits, and the text that was there is never cut.
+    void descriptionLimit_data() {
+        QTest::addColumn<int>("length");    // of the text already there
+        QTest::addColumn<int>("caret");     // where the input goes
+        QTest::addColumn<QString>("input"); // typed when one character, else pasted
+        QTest::addColumn<int>("fits");      // how much of the input is kept
+        // clang-format off
+        QTest::newRow("typing in the middle of a full text") << 1000 << 500 << "ژ" << 0;
+        QTest::newRow("typing at the end of a full text") << 1000 << 1000 << "ژ" << 0;
+        QTest::newRow("typing at the start of a full text") << 1000 << 0 << "ژ" << 0;
+        QTest::newRow("typing the last character that fits") << 999 << 300 << "ژ" << 1;
+        QTest::newRow("a paste in the middle, part of it fits") << 990 << 100 << "۰۱۲۳۴۵۶۷۸۹abcdefghij" << 10;
+        QTest::newRow("a paste into a full text") << 1000 << 10 << "abcdefghij" << 0;
+        QTest::newRow("a long paste into the empty field") << 0 << 0 << QString(1200, u'ک') << 1000;
+        QTest::newRow("a paste that fits") << 500 << 250 << "abcdefghij" << 10;
+        QTest::newRow("never half a character") << 995 << 10 << "😀😀😀" << 4;
+        // clang-format on
+    }
+    void descriptionLimit() {
+        QFETCH(int, length);
+        QFETCH(int, caret);
+        QFETCH(QString, input);
+        QFETCH(int, fits);
+        QVERIFY(openHomework(1000));
+        QVERIFY(openForm());
+        // Letters that differ from their neighbours, so that a cut anywhere shows.
+        const QString letters = QStringLiteral("ابپتثجچحخدذرز");
+        QString before;
+        for (int i = 0; i < length; ++i) {
+            before += letters.at(i % letters.size());
+        }
+        QQuickItem* area = visibleOne("DescriptionTextFieldInput");
+        m_w->click(area);
+        QTRY_VERIFY(area->hasActiveFocus());
+        area->setProperty("text", before);
+        area->setProperty("cursorPosition", caret);
+        if (input.size() == 1) {
+            m_w->app->window().typeText(input);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(m_w->app->window().window(), Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString expected = before.left(caret) + input.left(fits) + before.mid(caret);
+        QCOMPARE(area->property("text").toString(), expected);
+        QCOMPARE(area->property("cursorPosition").toInt(), caret + fits);
+        QCOMPARE(practice()->practice()->state().description, std::optional(expected));
+        QCOMPARE(textOf("DescriptionTextFieldCounter"), QStringLiteral("%1/1000").arg(expected.size()));
+    }
+
+    // The send in the view. After a successful send the button stays busy until the form has closed, so
+    // a second press in the 200 ms before it closes sends nothing; after a refused one the form shows
+    // what the learner wrote and picked, and works again.
+    void homeworkSend_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("uploadStatus");
+        QTest::newRow("sent, 600") << 600 << 200;
+        QTest::newRow("sent, 1400") << 1400 << 200;
+        QTest::newRow("refused, 600") << 600 << 500;
+        QTest::newRow("refused, 1400") << 1400 << 500;
+    }
+    void homeworkSend() {
+        QFETCH(int, width);
+        QFETCH(int, uploadStatus);
+        const bool sent = uploadStatus == 200;
+        QVERIFY(openHomework(width));
+        m_w->app->gateway.on(
+            "POST", "/FileManager/api/File/AddFiles",
+            FakeResponse::json(uploadStatus,
+                               sent ? kUploadedAnswer : QByteArray(R"({"message":"فایل بارگذاری نشد"})")));
+        m_w->app->gateway.on("POST", "/orvanta/api/Home/UserPractice",
+                             FakeResponse::json(200, R"({"data":true})"));
+        QVERIFY(openForm());
+        m_w->click(visibleOne("DescriptionTextFieldInput"));
+        QTRY_VERIFY(visibleOne("DescriptionTextFieldInput")->hasActiveFocus());
+        const QString description = QStringLiteral("پاسخ سؤال دوم کامل شد");
+        m_w->app->window().typeText(description);
+        QCOMPARE(textOf("DescriptionTextFieldInput"), description);
+        QTemporaryDir dir;
+        QVERIFY(pickInForm(dir, QStringLiteral("پاسخ.pdf")));
+
+        QQuickItem* button = visibleOne("UploadAndSendPracticeButton");
+        m_w->click(button);
+        QTRY_COMPARE(m_w->count("/FileManager/api/File/AddFiles"), 1);
+        QTRY_COMPARE(m_w->count("/orvanta/api/Home/UserPractice"), sent ? 1 : 0);
+        QVERIFY(quiet());
+        QCoreApplication::processEvents();
+
+        if (sent) {
+            // The answer is in; the form waits 200 ms before it closes, busy all along.
+            QVERIFY(button->property("isLoadingMode").toBool());
+            QVERIFY(practice()->look().sending);
+            m_w->click(button);
+            m_w->click(visibleOne("CancelButton"));
+            QVERIFY(quiet());
+            QCOMPARE(m_w->count("/FileManager/api/File/AddFiles"), 1);
+            QCOMPARE(m_w->count("/orvanta/api/Home/UserPractice"), 1);
+            QCOMPARE(visible("PracticeForm").size(), 1);
+            const int fetched = m_w->count(kSessionDetails);
+            m_w->app->time.clock.advance(std::chrono::milliseconds(200));
+            QTRY_COMPARE(visible("PracticeForm").size(), 0);
+            QTRY_COMPARE(m_w->count(kSessionDetails), fetched + 1);
+            QVERIFY(!practice()->look().sending);
+            return;
+        }
+        // Refused: the form as the learner left it, usable again.
+        QTRY_VERIFY(!button->property("isLoadingMode").toBool());
+        QCOMPARE(visible("PracticeForm").size(), 1);
+        QCOMPARE(textOf("DescriptionTextFieldInput"), description);
+        QCOMPARE(textOf("FilePickerUploaderText"), QStringLiteral("پاسخ.pdf"));
+        QCOMPARE(practice()->look().fileFrameColor, QColor(QRgb(0xFFD7D7D7)));
+        m_w->screenshot(QStringLiteral("homework_form_refused_%1").arg(width));
+        m_w->click(button);
+        QTRY_COMPARE(m_w->count("/FileManager/api/File/AddFiles"), 2);
     }
 };
 

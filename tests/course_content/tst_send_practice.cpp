@@ -118,7 +118,7 @@ private slots:
         cubit.uploadFileAndSendPractice();
         cubit.closeForm();
         QVERIFY(cubit.state().isShowForm);
-        QTRY_COMPARE(cubit.state().uploadStatus, std::optional(SendStatus::completed));
+        QTRY_COMPARE(m_events.size(), 1);
 
         QCOMPARE(h.targetsSince(before), (QList<QByteArray>{kAddFiles, kUserPractice}));
         const auto& upload = h.gateway.requests().at(before);
@@ -137,14 +137,23 @@ private slots:
             QStringList{QStringLiteral("success تمرین شما با موفقیت ارسال شد after %1").arg(before + 2)});
 
         // The form stays open for 200 ms, then the course is fetched again and the form closes and empties.
+        // Meanwhile it is still busy: a press there would send the same homework again, and the cancel
+        // does nothing either.
         QVERIFY(h.settle());
         const int settled = h.gateway.requests().size();
         h.clock.advance(199ms);
         QVERIFY(cubit.state().isShowForm);
+        QVERIFY(cubit.state().isUploading());
+        cubit.uploadFileAndSendPractice();
+        cubit.closeForm();
         QVERIFY(h.settle());
         QCOMPARE(h.count(kSessionDetails), 1);
+        QCOMPARE(h.count(kAddFiles), 1);
+        QCOMPARE(h.count(kUserPractice), 1);
+        QVERIFY(cubit.state().isShowForm);
         h.clock.advance(1ms);
         QVERIFY(!cubit.state().isShowForm);
+        QCOMPARE(cubit.state().uploadStatus, std::optional(SendStatus::completed));
         QCOMPARE(cubit.state().description, std::optional(QString()));
         QVERIFY(!cubit.state().binaryFile);
         QCOMPARE(cubit.state().fileName, std::optional(QString()));
@@ -162,14 +171,16 @@ private slots:
         QVERIFY(pick(cubit, writeFile(QStringLiteral("a.png"), "png")));
         cubit.uploadFileAndSendPractice();
         QTRY_COMPARE(h.count(kUserPractice), 1);
-        QTRY_COMPARE(cubit.state().uploadStatus, std::optional(SendStatus::completed));
+        QTRY_COMPARE(m_events.size(), 1);
         QCOMPARE(h.gateway.requests().last().body,
                  QByteArray(R"({"courseSessionFileId":31,"description":null,"url":"https://files.test/f1",)"
                             R"("urlName":"a.png"})"));
         // As after every answer sent, the form closes 200 ms later and the course is read again.
         const auto sentCourse = course->state().courseContentModel;
+        QVERIFY(cubit.state().isUploading());
         h.clock.advance(200ms);
         QVERIFY(!cubit.state().isShowForm);
+        QVERIFY(!cubit.state().isUploading());
         QTRY_VERIFY(course->state().courseContentModel != sentCourse);
         QCOMPARE(h.count(kSessionDetails), 2);
     }

@@ -390,8 +390,11 @@ public:
     }
 
     void load() override { m_cubit->uploadFileAndSendPractice(); }
+    // A failed send ends busy no more; a sent one ends with its toast, and stays busy until its form
+    // closes 200 ms later.
     [[nodiscard]] bool settled() const override {
-        return m_cubit->state().uploadStatus == orvanta::cubits::send_practice::Status::completed;
+        return m_cubit->state().uploadStatus == orvanta::cubits::send_practice::Status::completed ||
+               m_rig.shownToasts().contains(orvanta::cubits::send_practice::SendPracticeCubit::sentMessage);
     }
     [[nodiscard]] QString inputLost() const override {
         // A homework that was sent empties its form, as it should.

@@ -29,6 +29,8 @@
 #include "zentrel_widgets/flavors_config.h"
 #include "zentrel_widgets/widget_kit.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QPointer>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -50,6 +52,48 @@ const QByteArray kProfile = "/People/api/People/GetById?peopleId=7";
 const QByteArray kDashboard = "/orvanta/api/Basket/UserAllCourseAndPackage";
 const QByteArray kPackage11 = "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11";
 const QByteArray kCompleted = "/orvanta/api/Basket/UserCourses/1";
+
+// A dashboard of one package and one disabled course whose texts are longer than their lines at any
+// width.
+QByteArray longTextsDashboard() {
+    // Short phrases, joined and then repeated.
+    const auto longer = [](const QStringList& phrases) {
+        const QString text = phrases.join(QStringLiteral("، "));
+        return (text + QStringLiteral("، ")).repeated(5) + text;
+    };
+    const QString faculty =
+        longer({QStringLiteral("دانشکده علوم پایه"), QStringLiteral("ریاضیات کاربردی"),
+                QStringLiteral("آمار و علوم کامپیوتر"), QStringLiteral("آموزش‌های آزاد")});
+    const QString title = longer({QStringLiteral("دوره جامع واژگان ضروری زبان انگلیسی"),
+                                  QStringLiteral("برای آزمون‌های بین‌المللی"),
+                                  QStringLiteral("همراه با تمرین‌های هفتگی"),
+                                  QStringLiteral("و کلاس‌های رفع اشکال آنلاین")});
+    const QString teachers = longer({QStringLiteral("دکتر حسین موسوی"), QStringLiteral("دکتر مریم احمدی"),
+                                     QStringLiteral("مهندس علی رضایی"), QStringLiteral("دکتر سارا محمدی")});
+    const QString description =
+        longer({QStringLiteral("ریاضی، فیزیک، شیمی و زیست‌شناسی"),
+                QStringLiteral("کلاس‌های رفع اشکال آنلاین"),
+                QStringLiteral("آزمون‌های هفتگی"),
+                QStringLiteral("بانک سؤال طبقه‌بندی‌شده"),
+                QStringLiteral("پاسخ تشریحی همه سؤال‌ها"),
+                QStringLiteral("برنامه مطالعاتی شخصی"), QStringLiteral("مشاوره تحصیلی"),
+                QStringLiteral("جزوه‌های خلاصه هر فصل")});
+    const nlohmann::ordered_json answer{
+        {"data",
+         {{"courses",
+           {{"courses", nlohmann::ordered_json::array({{{"id", 506},
+                                                        {"title", title.toStdString()},
+                                                        {"teacherNames", teachers.toStdString()},
+                                                        {"facultyName", faculty.toStdString()},
+                                                        {"seenPercent", 40},
+                                                        {"typeOfDisableCoursePeople", 1},
+                                                        {"createDate", "2024-03-21T10:00:00"}}})}}},
+          {"packages", nlohmann::ordered_json::array({{{"id", 11},
+                                                       {"title", title.toStdString()},
+                                                       {"facultyName", faculty.toStdString()},
+                                                       {"description", description.toStdString()}}})}}}};
+    return QByteArray::fromStdString(answer.dump());
+}
 
 void runDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -98,6 +142,42 @@ private:
     }
     QQuickItem* in(QQuickItem* scope, const char* name) const {
         return scope ? m_driver->find(QString::fromLatin1(name), scope) : nullptr;
+    }
+    // Which of the named parts of `card` show, once each has been found inside the card and clear of
+    // the others shown before it; the texts named in `cut` show only their first lines. Empty when a
+    // check failed.
+    QStringList partsApart(QQuickItem* card, const QStringList& parts, const QStringList& cut) const {
+        const QRectF bounds = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QList<std::pair<QString, QRectF>> shown;
+        QStringList names;
+        for (const QString& name : parts) {
+            QQuickItem* part = m_driver->find(name, card);
+            if (!part || !part->isVisible() || part->width() <= 0 || part->height() <= 0) {
+                continue;
+            }
+            const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+            if (!bounds.contains(at)) {
+                qWarning().noquote() << name << "at" << at << "leaves its card" << bounds;
+                return {};
+            }
+            for (const auto& [other, otherAt] : shown) {
+                const QRectF common = at.intersected(otherAt);
+                if (common.width() >= 0.5 && common.height() >= 0.5) {
+                    qWarning().noquote() << name << at << "and" << other << otherAt << "overlap";
+                    return {};
+                }
+            }
+            shown.append({name, at});
+            names << name;
+        }
+        for (const QString& name : cut) {
+            QQuickItem* text = m_driver->find(name, card);
+            if (!text || !text->property("truncated").toBool()) {
+                qWarning().noquote() << name << "shows all of its text";
+                return {};
+            }
+        }
+        return names;
     }
 
     // The application as the entry starts it, signed out, in a window of the given width: fresh services
@@ -521,6 +601,44 @@ private slots:
         QTRY_VERIFY(m_driver->find(QStringLiteral("packageItem"), mainPage()));
         QVERIFY(!m_driver->find(QStringLiteral("failureView"), mainPage()));
         QCOMPARE(requestsFor(kDashboard), 2);
+    }
+
+    // A package card and a disabled course card whose texts run past their lines: at every screen class
+    // each part stays inside its card and clear of the others, the disable badge and the button included.
+    void cardsWithFullLengthTexts_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("600") << 600;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("1400") << 1400;
+    }
+    void cardsWithFullLengthTexts() {
+        QFETCH(int, width);
+        m_gateway->on("GET", kDashboard, FakeResponse::json(200, longTextsDashboard()));
+        start(width);
+        signIn();
+        waitForDashboard();
+        const QStringList packageParts{"packageImage", "facultyIcon",        "facultyName",
+                                       "packageTitle", "packageDescription", "packageOpenButton"};
+        QQuickItem* package = m_driver->find(QStringLiteral("packageItem"), mainPage());
+        QVERIFY(m_driver->scrollIntoView(package));
+        shot(QStringLiteral("main_long_package_card_%1").arg(width));
+        QCOMPARE(partsApart(package, packageParts, {"facultyName", "packageTitle", "packageDescription"}),
+                 packageParts);
+
+        // A disabled course shows no progress row; the access date only on large and medium screens.
+        QStringList courseParts{"courseImage",  "facultyIcon", "facultyName",  "courseTitle",   "teacherIcon",
+                                "teacherNames", "progressRow", "disableBadge", "accessDateLine"};
+        QQuickItem* course = m_driver->find(QStringLiteral("courseItem"), mainPage());
+        QVERIFY(course && course->property("card").value<CourseCard>().showsDisableBadge);
+        // Its bottom in view, where the badge is.
+        QVERIFY(m_driver->scrollIntoView(in(course, "disableBadge")));
+        shot(QStringLiteral("main_long_disabled_card_%1").arg(width));
+        QStringList shownParts = courseParts;
+        shownParts.removeAll(QStringLiteral("progressRow"));
+        if (width <= 700) {
+            shownParts.removeAll(QStringLiteral("accessDateLine"));
+        }
+        QCOMPARE(partsApart(course, courseParts, {"facultyName", "courseTitle", "teacherNames"}), shownParts);
     }
 
     // An answer with empty lists shows only the empty text, without any title.

@@ -26,6 +26,10 @@ using testing_support::FakeResponse;
 
 namespace {
 
+// The file service's answer to the upload of a new card.
+const QByteArray kUploadedCard =
+    R"({"data":[{"id":"1","url":"http://127.0.0.1:9/view/1","downloadUrl":"http://127.0.0.1:9/new"}]})";
+
 const QUrl profileScreen(QStringLiteral("qrc:/qt/qml/Orvanta/Screens/Profile/ProfileScreen.qml"));
 
 // A picture of a card, as the gateway would serve the image on record.
@@ -53,25 +57,33 @@ class TestProfileScreen : public QObject {
     std::unique_ptr<SignInWindow> w;
     std::shared_ptr<ProfileCubit> cubit;
 
-    // The page over a holder that has loaded `info`, in a window of that size.
-    bool open(int width, int height, Json info = validPeopleInfo()) {
+    // `info` with its image on record served by the fake gateway.
+    Json served(Json info) const {
         if (info["nationalCodeImage"].is_string()) {
             info["nationalCodeImage"] =
                 (f->gateway.baseUrl() + QStringLiteral("/files/card.png")).toStdString();
             f->gateway.on("GET", "/files/card.png", FakeResponse::text(200, cardPicture(), "image/png"));
         }
-        f->openConfirmDialog = [](ProfileCubit& holder) {
-            orvanta::configs::confirmUpdateProfileDialog(holder);
+        return info;
+    }
+    // The page over `holder` as the service locator's, in a window of that size.
+    void show(std::unique_ptr<ProfileCubit> holder, int width, int height) {
+        f->openConfirmDialog = [](ProfileCubit& confirmed) {
+            orvanta::configs::confirmUpdateProfileDialog(confirmed);
         };
-        std::unique_ptr<ProfileCubit> loaded = f->loadedCubit(info);
+        QQmlEngine::setObjectOwnership(holder.get(), QQmlEngine::CppOwnership);
+        cubit = std::shared_ptr<ProfileCubit>(holder.release(), [](ProfileCubit* c) { c->deleteLater(); });
+        orvanta::configs::getIt().registerLazySingleton<ProfileCubit>([shared = cubit] { return shared; });
+        w->resize(width, height);
+        w->find("pageLoader")->setProperty("source", profileScreen);
+    }
+    // The page over a holder that has loaded `info`, in a window of that size.
+    bool open(int width, int height, Json info = validPeopleInfo()) {
+        std::unique_ptr<ProfileCubit> loaded = f->loadedCubit(served(std::move(info)));
         if (!loaded) {
             return false;
         }
-        QQmlEngine::setObjectOwnership(loaded.get(), QQmlEngine::CppOwnership);
-        cubit = std::shared_ptr<ProfileCubit>(loaded.release(), [](ProfileCubit* c) { c->deleteLater(); });
-        orvanta::configs::getIt().registerLazySingleton<ProfileCubit>([holder = cubit] { return holder; });
-        w->resize(width, height);
-        w->find("pageLoader")->setProperty("source", profileScreen);
+        show(std::move(loaded), width, height);
         return QTest::qWaitFor([this] { return w->find("LoadedView"); });
     }
 
@@ -107,6 +119,79 @@ class TestProfileScreen : public QObject {
         QSignalSpy swapped(w->window(), &QQuickWindow::frameSwapped);
         w->window()->update();
         return swapped.wait(3000) && !testing_support::saveScreenshot(w->window(), name).isEmpty();
+    }
+    QString shown(const char* field) const {
+        QQuickItem* box = input(field);
+        return box ? box->property("text").toString() : QStringLiteral("(no field)");
+    }
+    bool isShown(const char* name) const {
+        QQuickItem* item = w->find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
+    // Each text field of the page and where its value stands in a learner record, which is also where
+    // the update's body carries it.
+    static const QList<std::pair<const char*, QStringList>>& fieldsAndKeys() {
+        static const QList<std::pair<const char*, QStringList>> all{
+            {"NamePersianTextField", {"firstName"}},
+            {"LastNamePersianTextField", {"lastName"}},
+            {"NameEnglishTextField", {"enFirstName"}},
+            {"LastNameEnglishTextField", {"enLastName"}},
+            {"TelephoneTextField", {"telephone"}},
+            {"NationalCodeTextField", {"nationalCode"}},
+            {"FatherNameTextField", {"fatherName"}},
+            {"JobTextField", {"job"}},
+            {"FieldOfStudyTextField", {"fieldOfStudy"}},
+            {"EmailTextField", {"email"}},
+            {"ProvinceTextField", {"province"}},
+            {"CityTextField", {"city"}},
+            {"AddressTextField", {"address", "addressText"}},
+            {"PostalCodeTextField", {"address", "postalCode"}},
+        };
+        return all;
+    }
+    static QString valueAt(const Json& object, const QStringList& keys) {
+        const Json* value = &object;
+        for (const QString& key : keys) {
+            if (!value->is_object() || !value->contains(key.toStdString())) {
+                return QStringLiteral("(no %1)").arg(key);
+            }
+            value = &value->at(key.toStdString());
+        }
+        return value->is_string() ? QString::fromStdString(value->get<std::string>())
+                                  : QString::fromStdString(value->dump());
+    }
+    // Every text field shows its value of `record`, a learner record or an update's body.
+    void expectFieldsShow(const Json& record) const {
+        for (const auto& [field, keys] : fieldsAndKeys()) {
+            QCOMPARE(shown(field), valueAt(record, keys));
+        }
+    }
+    // The body of the last update the gateway has read.
+    Json lastUpdate() const {
+        for (auto request = f->gateway.requests().crbegin(); request != f->gateway.requests().crend();
+             ++request) {
+            if (request->method == "PUT") {
+                return Json::parse(request->body.toStdString());
+            }
+        }
+        return Json();
+    }
+    // How many updates the gateway has read.
+    qsizetype updates() const {
+        return std::count_if(f->gateway.requests().begin(), f->gateway.requests().end(),
+                             [](const auto& request) { return request.method == "PUT"; });
+    }
+    // "ثبت" of the page, then "ثبت" of its dialog.
+    bool confirm() {
+        pressSubmit();
+        if (!QTest::qWaitFor([this] {
+                QObject* confirmDialog = dialog("ConfirmUpdateProfileDialog");
+                return confirmDialog && confirmDialog->property("opened").toBool();
+            })) {
+            return false;
+        }
+        w->click(w->find("ConfirmUpdateProfileSubmit"));
+        return true;
     }
     QObject* dialog(const char* name) const { return w->findObject(QString::fromLatin1(name)); }
     int openDialogs() const { return w->router().dialogs().openCount(); }
@@ -347,6 +432,113 @@ private slots:
         QCOMPARE(cubit->state().province, QStringLiteral("تهران"));
         QCOMPARE(errorLine("CityTextField"), QString());
         QVERIFY(!cubit->hasAnyFailureMessage());
+    }
+
+    // The spinner while the record loads, the failure view with the gateway's message, and its retry:
+    // the form that follows shows the loaded record in every field, and "ثبت" sends what it shows.
+    void loadingFailureAndRetry() {
+        FakeResponse refused = FakeResponse::json(503, R"({"message":"سامانه موقتا در دسترس نیست"})");
+        refused.hold = true;
+        f->gateway.on("GET", kProfileTarget, refused);
+        std::unique_ptr<ProfileCubit> holder = f->makeCubit();
+        holder->getData();
+        show(std::move(holder), 1000, 1000);
+        QVERIFY(f->gateway.waitForRequests(1));
+        QTRY_VERIFY(isShown("zentrelSpinner"));
+        QVERIFY(!w->find("LoadedView") && !w->find("zentrelFailureRetry"));
+        QVERIFY(screenshot(QStringLiteral("profile-loading")));
+
+        f->gateway.release();
+        QTRY_VERIFY(isShown("zentrelFailureRetry"));
+        QVERIFY(!w->find("zentrelSpinner") && !w->find("LoadedView"));
+        QCOMPARE(w->find("zentrelFailureMessage")->property("text").toString(),
+                 QStringLiteral("سامانه موقتا در دسترس نیست"));
+        QVERIFY(screenshot(QStringLiteral("profile-failure")));
+
+        const Json record = served(validPeopleInfo());
+        f->serveRecord(record);
+        w->click(w->find("zentrelFailureRetry"));
+        QTRY_VERIFY(cubit->state().status == Status::loaded && w->find("LoadedView"));
+        QCOMPARE(f->gateway.requestCount(), 2);
+        expectFieldsShow(record);
+        QCOMPARE(shown("BirthDateTextField"), QStringLiteral("1369/02/30"));
+        QVERIFY(isShown("NationalCardImageOnRecord"));
+
+        f->gateway.on("PUT", kUpdateTarget, FakeResponse::json(200, "{}"));
+        QVERIFY(confirm());
+        QTRY_COMPARE(updates(), 1);
+        expectFieldsShow(lastUpdate());
+    }
+
+    // The reload a second after an update: the fresh form shows the record as the gateway now has it,
+    // and the next "ثبت" sends that.
+    void theReloadAfterAnUpdateShowsTheNewRecord() {
+        QVERIFY(open(1400, 1000));
+        f->gateway.on("PUT", kUpdateTarget, FakeResponse::json(200, "{}"));
+        Json changed = served(validPeopleInfo());
+        changed["city"] = "شیراز";
+        changed["job"] = "مهندس";
+        changed["address"]["postalCode"] = "7134567890";
+        QVERIFY(confirm());
+        QTRY_COMPARE(updates(), 1);
+        QTRY_COMPARE(f->successes, QStringList({messages::updated}));
+        f->serveRecord(changed);
+        const int sent = f->gateway.requestCount();
+        f->time.clock.advance(1s);
+        QTRY_VERIFY(f->gateway.requestCount() == sent + 1 && cubit->state().status == Status::loaded &&
+                    w->find("LoadedView"));
+        QCOMPARE(cubit->state().city, QStringLiteral("شیراز"));
+        expectFieldsShow(changed);
+
+        QVERIFY(confirm());
+        QTRY_COMPARE(updates(), 2);
+        expectFieldsShow(lastUpdate());
+        QCOMPARE(valueAt(lastUpdate(), {QStringLiteral("city")}), QStringLiteral("شیراز"));
+    }
+
+    // Leaving the page while a confirmed update uploads its image and coming back: the form is not
+    // refilled from the record, so the update sends the confirmed edit and what was typed since.
+    void leavingDuringAnUpdateKeepsTheConfirmedEdit() {
+        QVERIFY(open(1000, 1000));
+        clearAndType("CityTextField", QStringLiteral("شیراز"));
+        QVERIFY(f->pickImage(*cubit, QStringLiteral("card.png"), "png"));
+        FakeResponse uploaded = FakeResponse::json(200, kUploadedCard);
+        uploaded.hold = true;
+        f->gateway.on("POST", kUploadTarget, uploaded);
+        f->gateway.on("PUT", kUpdateTarget, FakeResponse::json(200, "{}"));
+        const int before = f->gateway.requestCount();
+        QVERIFY(confirm());
+        QTRY_VERIFY(std::any_of(f->gateway.requests().begin() + before, f->gateway.requests().end(),
+                                [](const auto& request) { return request.target == kUploadTarget; }));
+
+        auto* loader = w->find("pageLoader");
+        loader->setProperty("source", QUrl());
+        QTRY_VERIFY(!w->find("LoadedView"));
+        loader->setProperty("source", profileScreen);
+        QTRY_VERIFY(w->find("LoadedView"));
+        QCOMPARE(shown("CityTextField"), QStringLiteral("شیراز"));
+        QCOMPARE(w->find("NationalCardImageCaption")->property("text").toString(),
+                 QStringLiteral("card.png"));
+        QVERIFY(w->find("UploadAndUpdateProfileButton")->property("isLoadingMode").toBool());
+        clearAndType("JobTextField", QStringLiteral("مهندس"));
+
+        f->gateway.release();
+        QTRY_COMPARE(updates(), 1);
+        const Json body = lastUpdate();
+        QCOMPARE(valueAt(body, {QStringLiteral("city")}), QStringLiteral("شیراز"));
+        QCOMPARE(valueAt(body, {QStringLiteral("job")}), QStringLiteral("مهندس"));
+        QCOMPARE(valueAt(body, {QStringLiteral("nationalCodeImage")}),
+                 QStringLiteral("http://127.0.0.1:9/new"));
+        expectFieldsShow(body);
+        QTRY_COMPARE(f->successes, QStringList({messages::updated}));
+        QTRY_VERIFY(!w->find("UploadAndUpdateProfileButton")->property("isLoadingMode").toBool());
+
+        // Once the update is over, a new visit refills the form from the record again.
+        loader->setProperty("source", QUrl());
+        QTRY_VERIFY(!w->find("LoadedView"));
+        loader->setProperty("source", profileScreen);
+        QTRY_VERIFY(w->find("LoadedView"));
+        QCOMPARE(shown("CityTextField"), QStringLiteral("تهران"));
     }
 };
 

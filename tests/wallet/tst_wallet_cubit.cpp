@@ -332,6 +332,10 @@ private slots:
         QTest::newRow("javascript refused") << false << 200 << urlAnswer("javascript:alert(1)") << QStringList() << QStringList() << refused;
         QTest::newRow("request error: a toast") << true << 503 << QByteArray(R"({"message":"درگاه پرداخت در دسترس نیست"})") << QStringList() << QStringList({"درگاه پرداخت در دسترس نیست"}) << QByteArray("=> ServerErrorException, HTTP 503\n");
         QTest::newRow("unreadable answer: no toast") << false << 200 << wire::encode(wire::Json::array({"https://pay.example.com/"})) << QStringList() << QStringList() << QByteArray("=> DecodeError: the answer cannot be read\n");
+        // Failed answers that carry the credential: the line names the kind and the status, never the body.
+        QTest::newRow("refusal carrying the ticket") << true << 403 << wire::encode(wire::Json{{"message", "دسترسی ندارید"}, {"url", "https://pay.example.com/invoice?ticket=s3cr3t"}}) << QStringList() << QStringList({"دسترسی ندارید"}) << QByteArray("=> UnauthorisedException, HTTP 403\n");
+        QTest::newRow("server error carrying the ticket") << false << 502 << urlAnswer("https://pay.example.com/tx?ticket=s3cr3t") << QStringList() << QStringList({ServerErrorException(HttpReply()).message()}) << QByteArray("=> ServerErrorException, HTTP 502\n");
+        QTest::newRow("unreadable answer carrying the ticket") << true << 200 << wire::encode(wire::Json::array({"https://pay.example.com/invoice?ticket=s3cr3t"})) << QStringList() << QStringList() << QByteArray("=> DecodeError: the answer cannot be read\n");
         // clang-format on
     }
     void handOffs() {

@@ -12,6 +12,7 @@
 
 #include "app_services/app_services.h"
 #include "orvanta/configs/get_it.h"
+#include "orvanta/cubits/proforma_invoice/proforma_invoice_cubit.h"
 #include "orvanta/routes/app_pages.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/router_outlet.h"
@@ -23,6 +24,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -89,6 +91,7 @@ class TestWalletViews : public QObject {
 
 private:
     std::unique_ptr<FakeGateway> m_gateway;
+    std::shared_ptr<ApiBaseHelper> m_api;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<TestWindow> m_window;
     QTemporaryDir m_documents;
@@ -99,18 +102,27 @@ private:
     WalletCubit* cubit() { return getIt().get<WalletCubit>().get(); }
 
     // The wallet's holder answers from m_walletAnswer at once and asks the test for browser addresses;
-    // the invoice goes to the fake gateway through the application's client.
-    void start(const QString& walletAnswer) {
+    // the invoice goes to the fake gateway through the application's client. With `throughGateway` the
+    // wallet's holder too asks the fake gateway, through the application's repository, and its first
+    // load is left to the case.
+    void start(const QString& walletAnswer, bool throughGateway = false) {
         m_walletAnswer = walletAnswer;
         m_gateway = std::make_unique<FakeGateway>();
         app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
-        ApiBaseHelper::initialize(
+        m_api = ApiBaseHelper::initialize(
             m_gateway->baseUrl(), [] {}, [](const CustomBehaviorModel&) {}, kClientId,
             {[] { return true; }, [] { return QStringLiteral("token"); }, [] {}, {}},
             app_services::AppServices::instance().typeRegistry());
         auto reset = getIt().reset();
         testing_support::finish(reset);
-        getIt().registerLazySingleton<WalletCubit>([this] {
+        getIt().registerLazySingleton<WalletCubit>([this, throughGateway] {
+            if (throughGateway) {
+                auto* holder =
+                    new WalletCubit(WalletCubit::Services::from(app_services::AppServices::instance()));
+                QQmlEngine::setObjectOwnership(holder, QQmlEngine::CppOwnership);
+                return std::shared_ptr<WalletCubit>(holder,
+                                                    [](WalletCubit* dropped) { dropped->deleteLater(); });
+            }
             WalletCubit::Requests requests{[this]() -> QCoro::Task<WalletState::Wallet> {
                                                co_return std::make_shared<const WalletModel>(
                                                    WalletModel::fromJson(m_walletAnswer));
@@ -130,8 +142,10 @@ private:
             QQmlEngine::setObjectOwnership(holder, QQmlEngine::CppOwnership);
             return std::shared_ptr<WalletCubit>(holder, [](WalletCubit* dropped) { dropped->deleteLater(); });
         });
-        cubit()->getData();
-        QCOMPARE(cubit()->state().status, orvanta::cubits::wallet::Status::loaded);
+        if (!throughGateway) {
+            cubit()->getData();
+            QCOMPARE(cubit()->state().status, orvanta::cubits::wallet::Status::loaded);
+        }
 
         m_router = std::make_unique<Router>(AppPages::routes([] { return true; }));
         app_services::AppServices::instance().setRouter(m_router.get());
@@ -160,6 +174,14 @@ private:
     }
     [[nodiscard]] QQuickItem* find(const char* name) const {
         return m_window->find(QString::fromLatin1(name));
+    }
+    [[nodiscard]] bool isShown(const char* name) const {
+        QQuickItem* item = find(name);
+        return item && item->isVisible();
+    }
+    [[nodiscard]] int requestsFor(const QByteArray& target) const {
+        return int(std::count_if(m_gateway->requests().begin(), m_gateway->requests().end(),
+                                 [&](const auto& request) { return request.target == target; }));
     }
     [[nodiscard]] QList<QQuickItem*> visibleItems(const char* name) const {
         QList<QQuickItem*> shown;
@@ -243,6 +265,7 @@ private slots:
         m_router.reset();
         auto reset = getIt().reset();
         testing_support::finish(reset);
+        m_api.reset();
         m_gateway.reset();
         // Every case starts from fresh services, once no view can read the old ones.
         app_services::AppServices::reset();
@@ -452,6 +475,140 @@ private slots:
         m_window->resize(other, kHeight);
         QTRY_COMPARE(page()->width(), qreal(other));
         checkInvoice(other, lines);
+    }
+
+    // A failed load shows the failure view with the gateway's message over the whole page; its retry
+    // loads again (both wallet requests for the wallet) and the loaded page follows.
+    void failureViewAndRetry_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wallet, 600") << "/main/wallet" << QByteArray("/orvanta/api/Basket/Wallet") << 600;
+        QTest::newRow("wallet, 1400") << "/main/wallet" << QByteArray("/orvanta/api/Basket/Wallet") << 1400;
+        QTest::newRow("invoice, 600")
+            << "/main/proforma_invoice/7105/true" << QByteArray("/orvanta/api/Basket/Bill") << 600;
+        QTest::newRow("invoice, 1400")
+            << "/main/proforma_invoice/7105/true" << QByteArray("/orvanta/api/Basket/Bill") << 1400;
+    }
+    void failureViewAndRetry() {
+        QFETCH(QString, location);
+        QFETCH(QByteArray, failing);
+        QFETCH(int, width);
+        const bool wallet = location == QLatin1String("/main/wallet");
+        start(fixture("wallet.json"), wallet);
+        const QByteArray balance = "/Wallet/api/Credit/BalanceV2";
+        const FakeResponse refused = FakeResponse::json(500, R"({"message":"سرویس پرداخت پاسخ نداد"})");
+        m_gateway->on(wallet ? "GET" : "POST", failing, refused);
+        m_gateway->on("GET", balance, FakeResponse::json(200, fixture("balance.json").toUtf8()));
+        if (wallet) {
+            cubit()->getData();
+        }
+        show(width, location);
+        QTRY_VERIFY(isShown("zentrelFailureRetry"));
+        QCOMPARE(find("zentrelFailureMessage")->property("text").toString(),
+                 QStringLiteral("سرویس پرداخت پاسخ نداد"));
+        QVERIFY(!isShown("zentrelSpinner"));
+        const char* loaded = wallet ? "balanceCard" : "paymentInformation";
+        QVERIFY(visibleItems(loaded).isEmpty());
+        // The retry within the window.
+        QVERIFY(QRectF(0, 0, width, kHeight).contains(sceneRect(find("zentrelFailureRetry"))));
+        QVERIFY(!testing_support::saveScreenshot(
+                     m_window->window(),
+                     QStringLiteral("%1_failure_%2").arg(wallet ? "wallet" : "invoice").arg(width))
+                     .isEmpty());
+
+        const int failed = requestsFor(failing);
+        QCOMPARE(failed, 1);
+        if (wallet) {
+            QCOMPARE(requestsFor(balance), 1);
+            m_gateway->on("GET", failing, FakeResponse::json(200, fixture("wallet.json").toUtf8()));
+        } else {
+            m_gateway->on("POST", failing, FakeResponse::json(200, invoiceAnswer(m_gateway->baseUrl(), 1)));
+        }
+        m_window->click(find("zentrelFailureRetry"));
+        QTRY_COMPARE(visibleItems(loaded).size(), 1);
+        QVERIFY(!isShown("zentrelFailureRetry"));
+        QCOMPARE(requestsFor(failing), 2);
+        if (wallet) {
+            QCOMPARE(requestsFor(balance), 2);
+            QCOMPARE(find("lastInvoiceAmount")->property("text").toString(),
+                     QStringLiteral("مبلغ 1,250,000 تومان"));
+        } else {
+            QTRY_COMPARE(visibleItems("basketItem").size(), 1);
+        }
+    }
+
+    // The payable amount as the page shows it: never below 0, and the price less the gift in decimal.
+    void payableAmountOnThePage_data() {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("payable");
+        QTest::newRow("gift above the price")
+            << QByteArray(R"({"price":100000,"gift":250000,"orderItems":[]})") << QStringLiteral("0 تومان");
+        QTest::newRow("a gift of the whole price")
+            << QByteArray(R"({"price":250000,"gift":250000,"orderItems":[]})") << QStringLiteral("0 تومان");
+        QTest::newRow("fractions") << QByteArray(R"({"price":1000000.3,"gift":0.1,"orderItems":[]})")
+                                   << QStringLiteral("1,000,000.2 تومان");
+    }
+    void payableAmountOnThePage() {
+        QFETCH(QByteArray, output);
+        QFETCH(QString, payable);
+        start(fixture("wallet.json"));
+        m_gateway->on("POST", "/orvanta/api/Basket/Bill",
+                      FakeResponse::json(200, QByteArray(R"({"data":{"output":)") + output + "}}"));
+        show(1400, QStringLiteral("/main/proforma_invoice/7105/true"));
+        QTRY_COMPARE(visibleItems("payableRowAmount").size(), 1);
+        QCOMPARE(visibleItems("payableRowAmount").first()->property("text").toString(), payable);
+    }
+
+    // An order with a negative id takes no tap, as one with a fraction or without an id.
+    void negativeOrderIdTakesNoTap() {
+        QString answer = fixture("wallet.json");
+        answer.replace(QStringLiteral("{\"id\":7104,"), QStringLiteral("{\"id\":-7104,"));
+        QVERIFY(answer.contains(QStringLiteral("-7104")));
+        start(answer);
+        show(1400, QStringLiteral("/main/wallet"));
+        const QList<QQuickItem*> rows = visibleItems("paymentReportItem");
+        QCOMPARE(rows.size(), 6);
+        tap(rows.at(1));
+        QCOMPARE(m_router->location(), QStringLiteral("/main/wallet"));
+        QCOMPARE(page()->objectName(), QStringLiteral("WalletPage"));
+        // The row beside it still opens its own.
+        tap(rows.at(0));
+        QCOMPARE(m_router->location(), QStringLiteral("/main/proforma_invoice/7105/true"));
+    }
+
+    // The invoice page left while its answer is on the way: the page and its holder go at once, and the
+    // late answer reaches neither.
+    void invoiceLeftMidLoad_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("the answer") << 200;
+        QTest::newRow("a refusal") << 404;
+    }
+    void invoiceLeftMidLoad() {
+        QFETCH(int, status);
+        start(fixture("wallet.json"));
+        FakeResponse held = FakeResponse::json(status, status == 200 ? invoiceAnswer(m_gateway->baseUrl(), 2)
+                                                                     : QByteArray(R"({"message":"x"})"));
+        held.hold = true;
+        m_gateway->on("POST", "/orvanta/api/Basket/Bill", held);
+        show(1000, QStringLiteral("/main/wallet"));
+        QQuickItem* wallet = page();
+        QVERIFY(m_router->toNamed(QStringLiteral("/main/proforma_invoice/7105/true")));
+        QTRY_COMPARE(page()->objectName(), QStringLiteral("ProformaInvoicePage"));
+        QVERIFY(m_gateway->waitForRequests(1));
+        QPointer<QObject> holder =
+            page()->findChild<orvanta::cubits::proforma_invoice::ProformaInvoiceCubit*>();
+        QVERIFY(holder);
+        m_router->back();
+        QCOMPARE(page(), wallet);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!holder);
+        m_gateway->release();
+        QTRY_VERIFY(m_gateway->isIdle());
+        QTRY_COMPARE(testing_support::openReplies(*m_api), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(page(), wallet);
+        QVERIFY(visibleItems("basketItem").isEmpty());
     }
 };
 

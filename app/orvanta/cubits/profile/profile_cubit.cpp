@@ -181,6 +181,13 @@ void ProfileCubit::fillDataFromModel(const PeopleInfo* info) {
             .nationalCardImageUrl = record->nationalCodeImage});
 }
 
+void ProfileCubit::refillOnPageBuild() {
+    if (m_state.updating()) {
+        return;
+    }
+    fillDataFromModel(nullptr);
+}
+
 void ProfileCubit::clearAllFailureMessage() {
     ProfileState::Change clear;
 #define ORVANTA_PROFILE_CLEAR_MESSAGE(name, type) clear.name = absent;

@@ -74,6 +74,9 @@ public:
     Q_INVOKABLE void fillDataFromModel();
     // The same from `info`; nullptr takes the loaded record (which may be absent too).
     void fillDataFromModel(const PeopleInfo* info);
+    // The profile page's refill each time it is built, unless an update runs: that update still reads
+    // the form once its image is up, so the values the learner confirmed (and typed since) stay.
+    Q_INVOKABLE void refillOnPageBuild();
     Q_INVOKABLE void clearAllFailureMessage();
 
     // Each sets its value and clears its own message, nothing else.

@@ -67,6 +67,10 @@ void SendPracticeCubit::closeForm() {
     if (m_state.isUploading()) {
         return;
     }
+    closeAndEmpty();
+}
+
+void SendPracticeCubit::closeAndEmpty() {
     change({.uploadStatus = Status::completed,
             .isShowForm = false,
             .description = QString(),
@@ -155,7 +159,6 @@ QCoro::Task<> SendPracticeCubit::send() {
         if (collaborators.showSuccess) {
             collaborators.showSuccess(sentMessage);
         }
-        completed();
     } catch (const zentrel_network::HttpExceptionAdvanced& error) {
         completed();
         showError(error.toPersianMessageOrServerMessage());
@@ -171,8 +174,9 @@ QCoro::Task<> SendPracticeCubit::send() {
     if (courseContent) {
         courseContent->updateData();
     }
+    // Busy until the form has closed: a press in the wait would send the same homework again.
     if (self) {
-        self->closeForm();
+        self->closeAndEmpty();
     }
 }
 

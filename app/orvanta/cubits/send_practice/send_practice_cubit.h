@@ -27,7 +27,8 @@ namespace orvanta::cubits::send_practice {
 // homework is submitted with the stored file's address; 200 ms after a successful send the course is
 // fetched again (so the view shows the gateway's new homework values) and the form closes and empties.
 //
-// The busy status is the only guard against a second send. Leaving the item does not stop a running
+// The busy status is the only guard against a second send; after a successful send it lasts until the
+// form has closed. Leaving the item does not stop a running
 // send: its requests finish and its toast shows; its state changes go nowhere.
 class SendPracticeCubit : public QObject {
     Q_OBJECT
@@ -83,6 +84,8 @@ signals:
 private:
     QCoro::Task<> pick();
     QCoro::Task<> send();
+    // The form closed and emptied, the send over.
+    void closeAndEmpty();
     void change(const SendPracticeState::Change& change);
 
     QPointer<course_content::CourseContentCubit> m_courseContent;

@@ -13,6 +13,9 @@ Item {
     property real imageWidth: 359
     property real imageHeight: 179
 
+    // Where the texts must end: above the disable badge when it shows, else at the bottom margin.
+    readonly property real textsBottom: root.card.showsDisableBadge ? disableBadge.y - 8 : root.height - 16
+
     objectName: "courseItem"
     implicitHeight: cardHeight
 
@@ -40,7 +43,9 @@ Item {
             fillMode: Image.Stretch
         }
         CourseItemTexts {
-            anchors.top: image.top
+            // Level with the image, or higher as far as the top margin where that keeps the texts' end
+            // clear of the disable badge below them.
+            y: Math.max(16, Math.min(image.y, root.textsBottom - height))
             anchors.left: image.right
             anchors.leftMargin: 20
             anchors.right: parent.right
@@ -57,6 +62,7 @@ Item {
         number: root.card.inOrderText
     }
     DisableBadgeInfo {
+        id: disableBadge
         // The bottom corner at the end edge.
         anchors.bottom: parent.bottom
         anchors.right: parent.right

@@ -10,6 +10,9 @@ Column {
     required property packageCard card
     property int titleLines: 2
     property int descriptionLines: 4
+    // The height the texts may take; the description ends within it a line early rather than run under
+    // what follows. Unbounded below 0.
+    property real availableHeight: -1
 
     spacing: 10
 
@@ -40,6 +43,8 @@ Column {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignJustify
         maximumLineCount: root.descriptionLines
+        // With a height, the last line that fits in it ends with the ellipsis.
+        height: root.availableHeight < 0 ? implicitHeight : Math.max(0, root.availableHeight - y)
         elide: Text.ElideRight
     }
 }

@@ -36,6 +36,7 @@ Item {
         fillMode: Image.Stretch
     }
     PackageItemTexts {
+        id: texts
         anchors.top: image.top
         anchors.left: image.right
         anchors.leftMargin: 20
@@ -44,8 +45,11 @@ Item {
         card: root.card
         titleLines: root.titleLines
         descriptionLines: root.descriptionLines
+        // Above the button, which stands under the texts' end.
+        availableHeight: openButton.y - 4 - texts.y
     }
     PackageOpenButton {
+        id: openButton
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 16

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "AddressTextField"
     label: ProfilePresentation.addressLabel
-    initialText: root.cubit.state.addressText
+    value: root.cubit.state.addressText
     message: root.cubit.state.addressTextFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setAddressText(text)

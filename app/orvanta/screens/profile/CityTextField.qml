@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "CityTextField"
     label: ProfilePresentation.cityLabel
-    initialText: root.cubit.state.city
+    value: root.cubit.state.city
     message: root.cubit.state.cityFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setCity(text)

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "EmailTextField"
     label: ProfilePresentation.emailLabel
-    initialText: root.cubit.state.email
+    value: root.cubit.state.email
     message: root.cubit.state.emailFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setEmail(text)

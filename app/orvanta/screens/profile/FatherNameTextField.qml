@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "FatherNameTextField"
     label: ProfilePresentation.fatherNameLabel
-    initialText: root.cubit.state.fatherName
+    value: root.cubit.state.fatherName
     message: root.cubit.state.fatherNameFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setFatherName(text)

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "FieldOfStudyTextField"
     label: ProfilePresentation.fieldOfStudyLabel
-    initialText: root.cubit.state.fieldOfStudy
+    value: root.cubit.state.fieldOfStudy
     message: root.cubit.state.fieldOfStudyFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setFieldOfStudy(text)

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "JobTextField"
     label: ProfilePresentation.jobLabel
-    initialText: root.cubit.state.job
+    value: root.cubit.state.job
     message: root.cubit.state.jobFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setJob(text)

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "LastNameEnglishTextField"
     label: ProfilePresentation.lastNameEnglishLabel
-    initialText: root.cubit.state.lastNameEnglish
+    value: root.cubit.state.lastNameEnglish
     message: root.cubit.state.lastNameEnglishFailureMessage
     textDirection: Qt.LeftToRight
     onEdited: text => root.cubit.setLastNameEnglish(text)

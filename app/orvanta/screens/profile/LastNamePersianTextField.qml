@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "LastNamePersianTextField"
     label: ProfilePresentation.lastNamePersianLabel
-    initialText: root.cubit.state.lastNamePersian
+    value: root.cubit.state.lastNamePersian
     message: root.cubit.state.lastNamePersianFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setLastNamePersian(text)

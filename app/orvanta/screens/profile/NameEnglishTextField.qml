@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "NameEnglishTextField"
     label: ProfilePresentation.nameEnglishLabel
-    initialText: root.cubit.state.nameEnglish
+    value: root.cubit.state.nameEnglish
     message: root.cubit.state.nameEnglishFailureMessage
     textDirection: Qt.LeftToRight
     onEdited: text => root.cubit.setNameEnglish(text)

@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "NamePersianTextField"
     label: ProfilePresentation.namePersianLabel
-    initialText: root.cubit.state.namePersian
+    value: root.cubit.state.namePersian
     message: root.cubit.state.namePersianFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setNamePersian(text)

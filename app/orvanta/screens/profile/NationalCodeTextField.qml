@@ -13,7 +13,7 @@ ProfileTextField {
 
     objectName: "NationalCodeTextField"
     label: ProfilePresentation.nationalCodeLabel
-    initialText: root.cubit.state.nationalCode
+    value: root.cubit.state.nationalCode
     message: root.cubit.state.nationalCodeFailureMessage
     textDirection: Qt.LeftToRight
     keyboardType: Qt.ImhDigitsOnly

@@ -13,7 +13,7 @@ ProfileTextField {
 
     objectName: "PostalCodeTextField"
     label: ProfilePresentation.postalCodeLabel
-    initialText: root.cubit.state.postalCode
+    value: root.cubit.state.postalCode
     message: root.cubit.state.postalCodeFailureMessage
     textDirection: Qt.LeftToRight
     keyboardType: Qt.ImhDigitsOnly

@@ -7,8 +7,9 @@ import Orvanta.Cubits.Profile
 import Orvanta.Screens.Profile
 
 // The page of "/main/profile". Each time it is built it refills the form from the loaded record (unsent
-// edits, messages and a picked image go), then shows the form, the spinner or the failure view by the
-// load's status. It borrows the holder of the service locator and never closes it.
+// edits, messages and a picked image go) unless an update is running, then shows the form, the spinner
+// or the failure view by the load's status. It borrows the holder of the service locator and never
+// closes it.
 Item {
     id: screen
 
@@ -20,7 +21,7 @@ Item {
     objectName: "ProfileScreen"
 
     Component.onCompleted: {
-        screen.cubit.fillDataFromModel();
+        screen.cubit.refillOnPageBuild();
         screen.refilled = true;
     }
 

@@ -11,8 +11,10 @@ Item {
     id: root
 
     required property string label
-    // The text the field starts with.
-    property string initialText
+    // The form's value. The field starts with it and follows it when the form changes it from elsewhere
+    // (the refill from a record loaded after the field was made), so the field always shows what "ثبت"
+    // validates and sends.
+    property string value
     property string message
     property bool readOnly: false
     property int textDirection: Qt.RightToLeft
@@ -29,6 +31,12 @@ Item {
     signal submitted
 
     implicitHeight: input.implicitHeight
+
+    // An edit of the field's own has already reached the form: only a change from elsewhere differs.
+    onValueChanged: {
+        if (input.text !== root.value)
+            input.setText(root.value);
+    }
 
     Row {
         anchors.fill: parent
@@ -52,7 +60,7 @@ Item {
             id: input
             width: parent.width - ProfilePresentation.labelWidth(root.ResponsiveExtension.context.width)
             fieldHeight: ProfilePresentation.textFieldHeight
-            initialValue: root.initialText
+            initialValue: root.value
             readOnly: root.readOnly
             textDirection: root.textDirection
             maxLength: root.maxLength

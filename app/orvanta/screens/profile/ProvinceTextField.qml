@@ -12,7 +12,7 @@ ProfileTextField {
 
     objectName: "ProvinceTextField"
     label: ProfilePresentation.provinceLabel
-    initialText: root.cubit.state.province
+    value: root.cubit.state.province
     message: root.cubit.state.provinceFailureMessage
     textDirection: Qt.RightToLeft
     onEdited: text => root.cubit.setProvince(text)

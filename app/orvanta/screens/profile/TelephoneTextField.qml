@@ -13,7 +13,7 @@ ProfileTextField {
 
     objectName: "TelephoneTextField"
     label: ProfilePresentation.telephoneLabel
-    initialText: root.cubit.state.telephone
+    value: root.cubit.state.telephone
     message: root.cubit.state.telephoneFailureMessage
     textDirection: Qt.LeftToRight
     keyboardType: Qt.ImhDigitsOnly

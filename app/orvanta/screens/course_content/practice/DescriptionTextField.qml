@@ -15,6 +15,8 @@ Column {
 
     required property SendPracticeCubit practice
     readonly property alias input: area
+    // The text as last kept, within the limit.
+    property string kept
 
     spacing: 4
 
@@ -59,9 +61,14 @@ Column {
                 cursorDelegate: CursorDelegate {}
 
                 onTextChanged: {
-                    // Typing and pasting alike stop at the limit.
-                    if (length > PracticeTexts.descriptionMaxLength)
-                        remove(PracticeTexts.descriptionMaxLength, length);
+                    // Typing and pasting alike stop at the limit: what goes past it is taken out of the
+                    // new input, and the text that was there stays whole. The removal comes back here.
+                    const overflow = PracticeTexts.descriptionOverflow(root.kept, text, cursorPosition);
+                    if (overflow.any) {
+                        remove(overflow.start, overflow.end);
+                        return;
+                    }
+                    root.kept = text;
                     root.practice.setDescription(text);
                 }
             }

@@ -8,6 +8,25 @@
 
 namespace orvanta::screens::course_content::practice {
 
+// What an edit of the description put in beyond the field's limit, as the range of the edited text to
+// take out again: the end of the new input, so the text that was there stays whole. Typing into a full
+// text thus changes nothing and a paste keeps what fits, as a maximum length has it. Empty when the
+// edit fits.
+struct DescriptionOverflow {
+    Q_GADGET
+    QML_VALUE_TYPE(descriptionOverflow)
+    Q_PROPERTY(int start MEMBER start CONSTANT)
+    Q_PROPERTY(int end MEMBER end CONSTANT)
+    Q_PROPERTY(bool any READ any CONSTANT)
+
+public:
+    int start = 0;
+    int end = 0;
+
+    [[nodiscard]] bool any() const { return end > start; }
+    friend bool operator==(const DescriptionOverflow&, const DescriptionOverflow&) = default;
+};
+
 // The homework view's fixed texts, pictures and the description field's limits.
 class PracticeTexts : public QObject {
     Q_OBJECT
@@ -43,6 +62,10 @@ public:
 
     // The description field's counter: "<length>/1000".
     Q_INVOKABLE static QString descriptionCounter(int length);
+    // For an edit from `before` (the text the field last kept) to `after`, with the caret at `cursor`
+    // (where what was put in ends).
+    Q_INVOKABLE static orvanta::screens::course_content::practice::DescriptionOverflow
+    descriptionOverflow(const QString& before, const QString& after, int cursor);
 };
 
 } // namespace orvanta::screens::course_content::practice
