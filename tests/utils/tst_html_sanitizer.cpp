@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -214,6 +215,46 @@ private slots:
         for (const QString& link : rendered.links) {
             QVERIFY2(engine::isWebAddress(QUrl(link)), qPrintable(link));
         }
+    }
+
+    // Sizes a hostile gateway can send, each sanitised within a fraction of a second of processor time
+    // (the view sanitises on the UI thread). Attributes past the first few dozen of a tag are dropped.
+    void sizeAndTime_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QString attributes;
+        for (int i = 0; i < 100000; ++i) {
+            attributes += u" a"_qs + QString::number(i);
+        }
+        QString tags;
+        for (int i = 0; i < 20000; ++i) {
+            tags += u"<span dir=\"rtl\" style=\"font-weight: bold\" title=\"t\" id=\"x\">&amp;</span>"_qs;
+        }
+        QString expectedTags;
+        for (int i = 0; i < 20000; ++i) {
+            expectedTags += u"<span dir=\"rtl\" style=\"font-weight: bold\">&amp;</span>"_qs;
+        }
+        const QString capped =
+            QStringLiteral("<div>").repeated(64) + u'x' + QStringLiteral("</div>").repeated(64);
+        // clang-format off
+        QTest::newRow("one tag with 100,000 attributes, an alignment last")
+            << u"<p"_qs + attributes + u" align=\"center\">x</p>"_qs << u"<p>x</p>"_qs;
+        QTest::newRow("an alignment within the first attributes")
+            << u"<p a b c d align=\"center\">x</p>"_qs << u"<p align=\"center\">x</p>"_qs;
+        QTest::newRow("20,000 tags with four attributes each") << tags << expectedTags;
+        QTest::newRow("100,000 nested divisions") << QStringLiteral("<div>").repeated(100000) + u'x' << capped;
+        // clang-format on
+    }
+    void sizeAndTime() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        // Processor time, so that other work on the machine does not count.
+        const std::clock_t start = std::clock();
+        const QString sanitised = orvanta::utils::sanitizeHtml(input);
+        const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        QVERIFY2(milliseconds < 500,
+                 qPrintable(QStringLiteral("%1 ms for %2 characters").arg(milliseconds).arg(input.size())));
+        QCOMPARE(sanitised, expected);
     }
 
     // The links that survive are the ones the learner taps, exactly as written.

@@ -3,6 +3,7 @@
 #include "engine/services/web_address.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -18,6 +19,9 @@ namespace {
 
 // Deeper nesting is flattened: the renderer lays nested blocks out recursively.
 constexpr qsizetype maxDepth = 64;
+// Attributes a tag keeps at most; later ones are read past and dropped. Real markup has a handful, and
+// only a few of them survive anyway.
+constexpr qsizetype maxAttributes = 32;
 
 using Attributes = QList<std::pair<QString, QString>>;
 
@@ -371,6 +375,7 @@ private:
     // Reads the attributes up to the tag's ">"; nothing when the input ends inside the tag.
     std::optional<Attributes> attributes() {
         Attributes result;
+        QSet<QString> names;
         while (true) {
             while (m_pos < m_in.size() && (isHtmlSpace(m_in[m_pos]) || m_in[m_pos] == u'/')) {
                 ++m_pos;
@@ -414,10 +419,9 @@ private:
                 }
             }
             // The first of repeated attributes counts.
-            const bool repeated =
-                std::any_of(result.begin(), result.end(), [&](const auto& a) { return a.first == name; });
-            if (!repeated) {
-                result.append({name, value});
+            if (result.size() < maxAttributes && !names.contains(name)) {
+                names.insert(name);
+                result.append({name, std::move(value)});
             }
         }
     }
