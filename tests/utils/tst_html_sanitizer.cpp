@@ -129,6 +129,40 @@ std::vector<Row> survivingRows() {
     };
 }
 
+// Direction controls in text, written as characters or as references: embeddings and overrides go,
+// isolates stay only where they open and close in pairs (written as characters).
+std::vector<Row> bidiRows() {
+    return {
+        {"override as characters", u"<p>\u202eexe.txt\u202c</p>"_qs, u"<p>exe.txt</p>"_qs},
+        {"override as references", u"<p>&#x202E;exe.txt&#x202c; &#8238;a&#8236;</p>"_qs,
+         u"<p>exe.txt a</p>"_qs},
+        {"embeddings", u"&#x202A;a&#x202b;b\u202dc"_qs, u"abc"_qs},
+        {"isolates in pairs", u"<p>&#x2067;دوره&#x2069; \u2066b\u2069</p>"_qs,
+         u"<p>\u2067دوره\u2069 \u2066b\u2069</p>"_qs},
+        {"isolate around inline markup", u"\u2067a<b>b</b>&#x2069;"_qs, u"\u2067a<b>b</b>\u2069"_qs},
+        {"isolate left open", u"<b>\u2068a&#x2066;</b>b"_qs, u"<b>a</b>b"_qs},
+        {"isolate closed that never opened", u"a&#x2069;b\u2069"_qs, u"ab"_qs},
+        {"isolate closed inside dropped content", u"\u2067<script>\u2069</script>x"_qs, u"x"_qs},
+    };
+}
+
+// Every isolate closes, nothing closes that did not open, and no embedding or override is left.
+bool bidiIsSafe(const QString& text) {
+    int open = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x202a && u <= 0x202e) {
+            return false;
+        }
+        if (u >= 0x2066 && u <= 0x2068) {
+            ++open;
+        } else if (u == 0x2069 && --open < 0) {
+            return false;
+        }
+    }
+    return open == 0;
+}
+
 void addRows(const std::vector<Row>& rows) {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -197,12 +231,21 @@ private slots:
         QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
     }
 
-    // Read back by Qt's own HTML reader, no output of either table holds a picture, a colour, a size,
-    // a link that is not http(s), or anything of the payloads.
+    void bidiControls_data() { addRows(bidiRows()); }
+    void bidiControls() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
+    }
+
+    // Read back by Qt's own HTML reader, no output of the tables holds a picture, a colour, a size, a
+    // link that is not http(s), a direction override or an isolate out of its pair, or anything of the
+    // payloads.
     void asQtReadsIt_data() {
         std::vector<Row> rows = hostileRows();
-        const std::vector<Row> surviving = survivingRows();
-        rows.insert(rows.end(), surviving.begin(), surviving.end());
+        for (const auto& more : {survivingRows(), bidiRows()}) {
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
         addRows(rows);
     }
     void asQtReadsIt() {
@@ -212,6 +255,7 @@ private slots:
         QCOMPARE(rendered.coloured, 0);
         QCOMPARE(rendered.sized, 0);
         QVERIFY2(!rendered.plainText.contains(u"evil"_qs), qPrintable(rendered.plainText));
+        QVERIFY2(bidiIsSafe(rendered.plainText), qPrintable(rendered.plainText));
         for (const QString& link : rendered.links) {
             QVERIFY2(engine::isWebAddress(QUrl(link)), qPrintable(link));
         }

@@ -1,6 +1,7 @@
 #include "orvanta/utils/html_sanitizer.h"
 
 #include "engine/services/web_address.h"
+#include "zentrel_network/wire/bidi_text.h"
 
 #include <QList>
 #include <QSet>
@@ -284,7 +285,9 @@ public:
         while (!m_open.isEmpty()) {
             closeTop();
         }
-        return m_out;
+        // Direction controls stand in the output only as characters of the text (attribute values are
+        // written from fixed words or fully encoded), so this pass sees exactly those of the text.
+        return zentrel_network::wire::withBalancedBidi(m_out);
     }
 
 private:
@@ -296,7 +299,8 @@ private:
     [[nodiscard]] QChar at(qsizetype i) const { return i < m_in.size() ? m_in[i] : QChar(); }
 
     // Text as it stands, with "<" and ">" escaped and every "&" that does not start a character
-    // reference escaped; the renderer decodes references into text, never into markup.
+    // reference escaped; the renderer decodes references into text, never into markup. A reference to a
+    // direction control is written as the character, for the last pass to judge.
     void text(QStringView run) {
         for (qsizetype i = 0; i < run.size(); ++i) {
             const QChar c = run[i];
@@ -305,7 +309,17 @@ private:
             } else if (c == u'>') {
                 m_out += "&gt;"_L1;
             } else if (c == u'&') {
-                m_out += referenceLength(run.sliced(i)) > 0 ? "&"_L1 : "&amp;"_L1;
+                const qsizetype length = referenceLength(run.sliced(i));
+                if (length == 0) {
+                    m_out += "&amp;"_L1;
+                    continue;
+                }
+                const QStringView reference = run.sliced(i, length);
+                const QString decoded = decodeReferences(reference);
+                const bool control =
+                    decoded.size() == 1 && zentrel_network::wire::isBidiControl(decoded[0].unicode());
+                m_out += control ? QStringView(decoded) : reference;
+                i += length - 1;
             } else if (c.unicode() == 0) {
                 m_out += QChar(0xfffd);
             } else {
