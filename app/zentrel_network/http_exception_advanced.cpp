@@ -1,5 +1,6 @@
 #include "zentrel_network/http_exception_advanced.h"
 
+#include "zentrel_network/wire/bidi_text.h"
 #include "zentrel_network/wire/json.h"
 
 namespace zentrel_network {
@@ -10,13 +11,14 @@ HttpExceptionAdvanced::HttpExceptionAdvanced(std::optional<HttpReply> reply, QSt
     , m_what(m_message.toStdString()) {}
 
 QString HttpExceptionAdvanced::toPersianMessageOrServerMessage() const {
-    // The server's own text is read as UTF-8 whatever charset the reply names.
+    // The server's own text is read as UTF-8 whatever charset the reply names, and shown as every
+    // gateway text is.
     try {
         const wire::Json body = wire::decode(m_reply.body);
         if (body.is_object()) {
             const auto found = body.find("message");
             if (found != body.end() && found->is_string()) {
-                return QString::fromStdString(found->get<std::string>());
+                return wire::withBalancedBidi(QString::fromStdString(found->get<std::string>()));
             }
         }
     } catch (...) {

@@ -200,6 +200,11 @@ def main():
     }
     for name, text in hostile.items():
         seed("html_sanitizer", name, b"\0" + text.encode())
+    # One tag with 40,000 attributes (269 KB): reading it must stay linear.
+    many = "<p" + "".join(f" a{i}" for i in range(40000)) + ' align="center">x</p>'
+    seed("html_sanitizer", "many_attributes", b"\0" + many.encode())
+    seed("html_sanitizer", "direction_controls", b"\0" + (
+        '<p>&#x202E;exe.txt&#x202C; \u202eexe.txt\u202c \u2067a<b>b</b>\u2069 &#x2066;c \u2069</p>').encode())
 
     # Jalali: 1 Farvardin 1403, the last day of a leap year, and a date around the calendar's ends.
     def jalali(year, month, day, julian):

@@ -12,11 +12,27 @@ namespace fuzz {
 
 namespace {
 
+// No embedding or override, and every isolate in a pair.
+bool directionControlsAreSafe(const QString& text) {
+    int open = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202a && u <= 0x202e) || (u == 0x2069 && open == 0)) {
+            return false;
+        }
+        open += u >= 0x2066 && u <= 0x2068 ? 1 : u == 0x2069 ? -1 : 0;
+    }
+    return open == 0;
+}
+
 // Reads the sanitised text as the rich-text view does and checks what it may hold: no picture (which
-// the view would fetch) and no link but to a web address.
+// the view would fetch), no link but to a web address, and no direction control that could disguise
+// a text.
 void checkRendered(const QString& html) {
     QTextDocument document;
     document.setHtml(html);
+    check(directionControlsAreSafe(document.toPlainText()),
+          "the sanitised text holds a direction override or an isolate out of its pair");
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();

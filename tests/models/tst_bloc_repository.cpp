@@ -423,6 +423,29 @@ private slots:
         QCOMPARE(wallet->data->output->installPayment->id->integerValue(), qint64(9007199254740995));
     }
 
+    // Texts reach the models and the failure messages without direction embeddings or overrides, and
+    // with isolates only in pairs, so no name from the gateway can be drawn as another.
+    void directionControlsFromTheGateway() {
+        Harness h;
+        h.gateway.on("GET", "/orvanta/api/Basket/Wallet",
+                     FakeResponse::json(200, R"({"data":{"output":{"installPayment":{"description":)"
+                                             R"("\u202eexe.txt\u202c"},"orders":[{"id":1,)"
+                                             R"("description":"\u2067a\u2069\u2069 b\u2066"}]}}})"));
+        h.gateway.on("GET", "/Wallet/api/Credit/BalanceV2",
+                     FakeResponse::json(500, R"({"message":"\u202bخطا\u202c"})"));
+        const BlocRepository repository(h.api);
+        const auto wallet = awaitTask(repository.getWallet());
+        QCOMPARE(wallet->data->output->installPayment->description, std::optional<QString>(u"exe.txt"_qs));
+        QCOMPARE(wallet->data->output->orders.at(0).description,
+                 std::optional<QString>(u"\u2067a\u2069 b"_qs));
+        try {
+            awaitTask(repository.getBalance());
+            QFAIL("a 500 answer was taken as a balance");
+        } catch (const ServerErrorException& error) {
+            QCOMPARE(error.toPersianMessageOrServerMessage(), u"خطا"_qs);
+        }
+    }
+
     // Made without a client, the repository takes the one registered for the application.
     void takesTheRegisteredClient() {
         Harness h;

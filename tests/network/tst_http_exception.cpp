@@ -77,6 +77,8 @@ void TestHttpException::message_data() {
     QTest::newRow("body not UTF-8") << client << reply(400, "{\"message\":\"\xff\xfe\"}") << clientText;
     QTest::newRow("read as UTF-8 whatever the charset")
         << client << reply(400, R"({"message":"پیام"})", "application/json; charset=iso-8859-1") << "پیام";
+    QTest::newRow("message with direction controls")
+        << client << reply(400, R"({"message":"\u202eفایل\u2067 exe.\u2069\u2069"})") << "فایل\u2067 exe.\u2069";
     QTest::newRow("302 without a body") << redirection << reply(302, "", "") << "ریدایرکت در اپلیکیشن مجاز نیست";
     // clang-format on
 }

@@ -235,6 +235,16 @@ void TestWireJson::readers_data() {
         {"list of texts absent stays absent", "textList", R"({})", "absent"},
         {"list of texts", "textList", R"({"v":["a","ب"]})", "a|ب"},
         {"list of texts with a number", "textList", R"({"v":["a",1]})", "fail"},
+        // Direction controls: embeddings and overrides go, isolates stay only in pairs.
+        {"text with embeddings and overrides", "text", R"({"v":"\u202bab\u202e.exe\u202c\u202a\u202d"})",
+         "text:ab.exe"},
+        {"text with isolates in pairs", "text", R"({"v":"\u2067دوره\u2069 \u2066a\u2068b\u2069\u2069"})",
+         "text:\u2067دوره\u2069 \u2066a\u2068b\u2069\u2069"},
+        {"text with an isolate left open", "text", R"({"v":"a\u2067b\u2066c\u2069"})",
+         "text:ab\u2066c\u2069"},
+        {"text closing an isolate it never opened", "text", R"({"v":"\u2069a\u2067b\u2069\u2069"})",
+         "text:a\u2067b\u2069"},
+        {"list of texts with direction controls", "textList", R"({"v":["\u202ea","b\u2068"]})", "a|b"},
     };
     for (const auto& row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(row.kind) << QByteArray(row.json) << row.expected;

@@ -67,6 +67,9 @@ private slots:
         QSignalSpy closes(dialog.get(), &DialogUpdateSoftWare::closeRequested);
 
         QCOMPARE(dialog->canUpdate(), !opened.isNull());
+        // A refused address is named under the update text, so the grey button does not stand unexplained.
+        QCOMPARE(dialog->linkNote(),
+                 opened.isNull() ? QStringLiteral("امکان باز کردن لینک بروزرسانی وجود ندارد") : QString());
         dialog->update();
         dialog->update();
         if (opened.isNull()) {

@@ -341,6 +341,10 @@ private slots:
         QVERIFY(!cancel->isVisible());
         // It fills the row.
         QCOMPARE(update->width(), 340.0 - 48);
+        // An address that opens needs no word about it.
+        QQuickItem* note = scene.dialogItem(QStringLiteral("UpdateDialogLinkNote"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
 
         click(update);
         click(update);
@@ -353,7 +357,9 @@ private slots:
                      .isEmpty());
     }
 
-    // Without an http(s) address the update button is the kit's grey, inert one: nothing reaches the OS.
+    // Without an http(s) address the update button is the kit's grey, inert one: nothing reaches the OS,
+    // and a line under the update text says that the link cannot be opened, so a learner held by a
+    // forced update knows why.
     void unsafeLinkLeavesTheButtonInert() {
         Scene scene;
         scene.answerBody = answerJson("123", "true", "\"file:///C:/Windows/System32/cmd.exe\"");
@@ -373,6 +379,24 @@ private slots:
         // A popup that starts to close is no longer "opened", whatever its exit transition takes.
         QVERIFY(popup->property("opened").toBool());
         QVERIFY(popup->property("visible").toBool());
+
+        QQuickItem* description = scene.dialogItem(QStringLiteral("UpdateDialogDescription"));
+        QQuickItem* note = scene.dialogItem(QStringLiteral("UpdateDialogLinkNote"));
+        QVERIFY(description && note);
+        QCOMPARE(description->property("text").toString(),
+                 QStringLiteral("نسخه ۱.۲.۳ با بهبودهای پخش ویدیو آماده است."));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(),
+                 QStringLiteral("امکان باز کردن لینک بروزرسانی وجود ندارد"));
+        QCOMPARE(note->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        // Between the update text and the button, inside the dialog.
+        const QRectF noteArea = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+        QVERIFY(noteArea.top() >= description->mapToScene(QPointF(0, description->height())).y());
+        QVERIFY(noteArea.bottom() <= update->mapToScene(QPointF()).y());
+        QVERIFY(note->implicitWidth() <= note->width());
+        QVERIFY(!testing_support::saveScreenshot(&scene.window,
+                                                 QStringLiteral("update_dialog_refused_link_medium"))
+                     .isEmpty());
     }
 
 private:

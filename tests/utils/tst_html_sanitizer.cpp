@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,40 @@ std::vector<Row> survivingRows() {
     };
 }
 
+// Direction controls in text, written as characters or as references: embeddings and overrides go,
+// isolates stay only where they open and close in pairs (written as characters).
+std::vector<Row> bidiRows() {
+    return {
+        {"override as characters", u"<p>\u202eexe.txt\u202c</p>"_qs, u"<p>exe.txt</p>"_qs},
+        {"override as references", u"<p>&#x202E;exe.txt&#x202c; &#8238;a&#8236;</p>"_qs,
+         u"<p>exe.txt a</p>"_qs},
+        {"embeddings", u"&#x202A;a&#x202b;b\u202dc"_qs, u"abc"_qs},
+        {"isolates in pairs", u"<p>&#x2067;دوره&#x2069; \u2066b\u2069</p>"_qs,
+         u"<p>\u2067دوره\u2069 \u2066b\u2069</p>"_qs},
+        {"isolate around inline markup", u"\u2067a<b>b</b>&#x2069;"_qs, u"\u2067a<b>b</b>\u2069"_qs},
+        {"isolate left open", u"<b>\u2068a&#x2066;</b>b"_qs, u"<b>a</b>b"_qs},
+        {"isolate closed that never opened", u"a&#x2069;b\u2069"_qs, u"ab"_qs},
+        {"isolate closed inside dropped content", u"\u2067<script>\u2069</script>x"_qs, u"x"_qs},
+    };
+}
+
+// Every isolate closes, nothing closes that did not open, and no embedding or override is left.
+bool bidiIsSafe(const QString& text) {
+    int open = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x202a && u <= 0x202e) {
+            return false;
+        }
+        if (u >= 0x2066 && u <= 0x2068) {
+            ++open;
+        } else if (u == 0x2069 && --open < 0) {
+            return false;
+        }
+    }
+    return open == 0;
+}
+
 void addRows(const std::vector<Row>& rows) {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -196,12 +231,21 @@ private slots:
         QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
     }
 
-    // Read back by Qt's own HTML reader, no output of either table holds a picture, a colour, a size,
-    // a link that is not http(s), or anything of the payloads.
+    void bidiControls_data() { addRows(bidiRows()); }
+    void bidiControls() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(orvanta::utils::sanitizeHtml(input), expected);
+    }
+
+    // Read back by Qt's own HTML reader, no output of the tables holds a picture, a colour, a size, a
+    // link that is not http(s), a direction override or an isolate out of its pair, or anything of the
+    // payloads.
     void asQtReadsIt_data() {
         std::vector<Row> rows = hostileRows();
-        const std::vector<Row> surviving = survivingRows();
-        rows.insert(rows.end(), surviving.begin(), surviving.end());
+        for (const auto& more : {survivingRows(), bidiRows()}) {
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
         addRows(rows);
     }
     void asQtReadsIt() {
@@ -211,9 +255,50 @@ private slots:
         QCOMPARE(rendered.coloured, 0);
         QCOMPARE(rendered.sized, 0);
         QVERIFY2(!rendered.plainText.contains(u"evil"_qs), qPrintable(rendered.plainText));
+        QVERIFY2(bidiIsSafe(rendered.plainText), qPrintable(rendered.plainText));
         for (const QString& link : rendered.links) {
             QVERIFY2(engine::isWebAddress(QUrl(link)), qPrintable(link));
         }
+    }
+
+    // Sizes a hostile gateway can send, each sanitised within a fraction of a second of processor time
+    // (the view sanitises on the UI thread). Attributes past the first few dozen of a tag are dropped.
+    void sizeAndTime_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QString attributes;
+        for (int i = 0; i < 100000; ++i) {
+            attributes += u" a"_qs + QString::number(i);
+        }
+        QString tags;
+        for (int i = 0; i < 20000; ++i) {
+            tags += u"<span dir=\"rtl\" style=\"font-weight: bold\" title=\"t\" id=\"x\">&amp;</span>"_qs;
+        }
+        QString expectedTags;
+        for (int i = 0; i < 20000; ++i) {
+            expectedTags += u"<span dir=\"rtl\" style=\"font-weight: bold\">&amp;</span>"_qs;
+        }
+        const QString capped =
+            QStringLiteral("<div>").repeated(64) + u'x' + QStringLiteral("</div>").repeated(64);
+        // clang-format off
+        QTest::newRow("one tag with 100,000 attributes, an alignment last")
+            << u"<p"_qs + attributes + u" align=\"center\">x</p>"_qs << u"<p>x</p>"_qs;
+        QTest::newRow("an alignment within the first attributes")
+            << u"<p a b c d align=\"center\">x</p>"_qs << u"<p align=\"center\">x</p>"_qs;
+        QTest::newRow("20,000 tags with four attributes each") << tags << expectedTags;
+        QTest::newRow("100,000 nested divisions") << QStringLiteral("<div>").repeated(100000) + u'x' << capped;
+        // clang-format on
+    }
+    void sizeAndTime() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        // Processor time, so that other work on the machine does not count.
+        const std::clock_t start = std::clock();
+        const QString sanitised = orvanta::utils::sanitizeHtml(input);
+        const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        QVERIFY2(milliseconds < 500,
+                 qPrintable(QStringLiteral("%1 ms for %2 characters").arg(milliseconds).arg(input.size())));
+        QCOMPARE(sanitised, expected);
     }
 
     // The links that survive are the ones the learner taps, exactly as written.

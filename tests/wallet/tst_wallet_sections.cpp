@@ -101,18 +101,23 @@ private slots:
     }
 
     // The last invoice card is empty without an invoice or when its price, description, id and deadline
-    // are all absent; otherwise each line shows what the invoice has.
+    // are all absent; otherwise each line shows what the invoice has. A negative price leaves nothing to
+    // pay: it shows as 0 and the pay button has no action.
     void lastInvoiceCard_data() {
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("empty");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("deadline");
+        QTest::addColumn<bool>("payable");
         // clang-format off
-        QTest::newRow("full") << R"({"installPayment":{"id":7105,"price":1250000,"description":"قسط دوم","isInstallment":true,"validDate":"2024-03-21T23:59:00"}})" << false << "قسط دوم" << "مبلغ 1,250,000 تومان" << "مهلت پرداخت 1403/01/02";
-        QTest::newRow("only the deadline") << R"({"installPayment":{"validDate":"2024-03-21T23:59:00"}})" << false << "" << "" << "مهلت پرداخت 1403/01/02";
-        QTest::newRow("only the instalment flag") << R"({"installPayment":{"isInstallment":true}})" << true << "" << "" << "";
-        QTest::newRow("no invoice") << R"({"orders":[]})" << true << "" << "" << "";
+        QTest::newRow("full") << R"({"installPayment":{"id":7105,"price":1250000,"description":"قسط دوم","isInstallment":true,"validDate":"2024-03-21T23:59:00"}})" << false << "قسط دوم" << "مبلغ 1,250,000 تومان" << "مهلت پرداخت 1403/01/02" << true;
+        QTest::newRow("only the deadline") << R"({"installPayment":{"validDate":"2024-03-21T23:59:00"}})" << false << "" << "" << "مهلت پرداخت 1403/01/02" << true;
+        QTest::newRow("only the instalment flag") << R"({"installPayment":{"isInstallment":true}})" << true << "" << "" << "" << false;
+        QTest::newRow("no invoice") << R"({"orders":[]})" << true << "" << "" << "" << false;
+        QTest::newRow("price 0") << R"({"installPayment":{"id":7105,"price":0}})" << false << "" << "مبلغ 0 تومان" << "" << true;
+        QTest::newRow("negative price") << R"({"installPayment":{"id":7105,"price":-1250000}})" << false << "" << "مبلغ 0 تومان" << "" << false;
+        QTest::newRow("price -1e308") << R"({"installPayment":{"id":7105,"price":-1e308}})" << false << "" << "مبلغ 0 تومان" << "" << false;
         // clang-format on
     }
     void lastInvoiceCard() {
@@ -121,12 +126,14 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, amount);
         QFETCH(QString, deadline);
+        QFETCH(bool, payable);
         WalletSections sections;
         sections.setState(stateOf(QStringLiteral(R"({"data":{"output":%1}})").arg(output)));
         QCOMPARE(sections.lastInvoice().empty, empty);
         QCOMPARE(sections.lastInvoice().description, description);
         QCOMPARE(sections.lastInvoice().amountText, amount);
         QCOMPARE(sections.lastInvoice().deadlineText, deadline);
+        QCOMPARE(sections.lastInvoice().payable, payable);
     }
 
     // The second balance above the first; fewer than two show those there are, and later ones none.

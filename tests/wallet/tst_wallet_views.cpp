@@ -23,6 +23,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
@@ -30,6 +31,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 #include <functional>
 
 using namespace orvanta::models;
@@ -84,6 +87,27 @@ QByteArray invoiceAnswer(const QString& baseUrl, int lines) {
         .toUtf8();
 }
 
+// What a one-line text shows in its width: its text, elided as the item elides it.
+QString shownText(QQuickItem* text) {
+    const QFont font = text->property("font").value<QFont>();
+    const auto mode = Qt::TextElideMode(text->property("elide").toInt());
+    const qreal width =
+        text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    return QFontMetricsF(font).elidedText(text->property("text").toString(), mode, width);
+}
+
+// A wallet whose orders and balances hold amounts no column can hold: -1e308 (a sign and 309 digits)
+// and 1e308; the last invoice's price is filled in.
+const QString kHugeWallet = QStringLiteral(
+    R"({"data":{"output":{"installPayment":{"id":7105,"price":{PRICE},"description":"قسط دوم",)"
+    R"("isInstallment":true,"validDate":"2024-03-27T23:59:00"},"orders":[)"
+    R"({"id":7105,"price":-1e308,"createdDate":"2024-03-20T10:00:00","description":"قسط دوم","status":0,)"
+    R"("isInstallment":true},{"id":7104,"price":1e308,"createdDate":"2024-03-16T10:00:00",)"
+    R"("description":"خرید دوره","status":2,"isInstallment":false}]}}})");
+const QString kHugeBalance =
+    QStringLiteral(R"({"data":{"balances":[{"id":1,"faName":"اعتبار تومانی","availableBalance":1e308},)"
+                   R"({"id":2,"faName":"اعتبار هدیه","availableBalance":-1e308}]}})");
+
 } // namespace
 
 class TestWalletViews : public QObject {
@@ -96,6 +120,7 @@ private:
     std::unique_ptr<TestWindow> m_window;
     QTemporaryDir m_documents;
     QString m_walletAnswer;
+    QString m_balanceAnswer;
     wallet_test::ManualReplies<std::shared_ptr<const OpenBrowserModel>> m_browserAnswers;
     std::vector<std::optional<QString>> m_opened;
 
@@ -105,8 +130,10 @@ private:
     // the invoice goes to the fake gateway through the application's client. With `throughGateway` the
     // wallet's holder too asks the fake gateway, through the application's repository, and its first
     // load is left to the case.
-    void start(const QString& walletAnswer, bool throughGateway = false) {
+    void start(const QString& walletAnswer, bool throughGateway = false,
+               const QString& balanceAnswer = fixture("balance.json")) {
         m_walletAnswer = walletAnswer;
+        m_balanceAnswer = balanceAnswer;
         m_gateway = std::make_unique<FakeGateway>();
         app_services::AppServices::instance().setAssetsPath(QStringLiteral(LUMORA_ASSETS_DIR));
         m_api = ApiBaseHelper::initialize(
@@ -127,9 +154,9 @@ private:
                                                co_return std::make_shared<const WalletModel>(
                                                    WalletModel::fromJson(m_walletAnswer));
                                            },
-                                           []() -> QCoro::Task<WalletState::Balance> {
+                                           [this]() -> QCoro::Task<WalletState::Balance> {
                                                co_return std::make_shared<const BalanceModel>(
-                                                   BalanceModel::fromJson(fixture("balance.json")));
+                                                   BalanceModel::fromJson(m_balanceAnswer));
                                            },
                                            [this](QString) {
                                                return m_browserAnswers.next();
@@ -433,6 +460,118 @@ private slots:
         QVERIFY(!transactions->property("isLoadingMode").toBool());
         QCOMPARE(m_opened.size(), std::size_t(2));
         QCOMPARE(m_opened.back(), std::nullopt);
+    }
+
+    // Amounts past what a column holds fit it, cut at their end so the sign stays; a negative amount to
+    // pay shows as 0 and its pay button is the kit's grey, inert one.
+    void outOfRangeAmounts_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("amount"); // how the invoice's amount starts
+        QTest::addColumn<bool>("payable");
+        // clang-format off
+        QTest::newRow("600, negative price") << 600 << false << "-1e308" << "مبلغ 0 تومان" << false;
+        QTest::newRow("1000, negative price") << 1000 << true << "-1e308" << "مبلغ 0 تومان" << false;
+        QTest::newRow("1400, negative price") << 1400 << true << "-1e308" << "مبلغ 0 تومان" << false;
+        QTest::newRow("600, huge price") << 600 << false << "1e308" << "مبلغ 100,000," << true;
+        QTest::newRow("1400, huge price") << 1400 << true << "1e308" << "مبلغ 100,000," << true;
+        // clang-format on
+    }
+    void outOfRangeAmounts() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        QFETCH(QString, price);
+        QFETCH(QString, amount);
+        QFETCH(bool, payable);
+        start(QString(kHugeWallet).replace(QStringLiteral("{PRICE}"), price), false, kHugeBalance);
+        show(width, QStringLiteral("/main/wallet"));
+
+        QQuickItem* invoice = find("lastProformaInvoiceCard");
+        QQuickItem* invoiceAmount = visibleItems("lastInvoiceAmount").value(0);
+        QVERIFY(invoice && invoiceAmount);
+        QVERIFY2(shownText(invoiceAmount).startsWith(amount), qPrintable(shownText(invoiceAmount)));
+        QVERIFY(sceneRect(invoice).contains(sceneRect(invoiceAmount)));
+        QQuickItem* pay = visibleItems("paymentButton").value(0);
+        QVERIFY(pay);
+        QVERIFY(sceneRect(invoice).contains(sceneRect(pay)));
+        QCOMPARE(pay->property("hasAction").toBool(), payable);
+        m_window->click(pay);
+        QCOMPARE(m_browserAnswers.count(), payable ? 1 : 0);
+        if (payable) {
+            m_browserAnswers.last().complete(std::make_shared<const OpenBrowserModel>());
+        }
+
+        // The balances: -1e308 above 1e308, each within the card and cut, the sign kept.
+        QQuickItem* balance = find("balanceCard");
+        const QList<QQuickItem*> balances = visibleItems("balanceAmount");
+        QCOMPARE(balances.size(), 2);
+        for (QQuickItem* line : balances) {
+            QVERIFY2(sceneRect(balance).contains(sceneRect(line)),
+                     qPrintable(QStringLiteral("%1 wide in a card of %2")
+                                    .arg(sceneRect(line).width())
+                                    .arg(sceneRect(balance).width())));
+            QVERIFY(line->property("truncated").toBool());
+        }
+        QVERIFY2(shownText(balances.at(0)).startsWith(QStringLiteral("-100,000,")),
+                 qPrintable(shownText(balances.at(0))));
+        QVERIFY(shownText(balances.at(1)).startsWith(QStringLiteral("100,000,")));
+        // The names beside them are not pushed out of the card.
+        for (QQuickItem* name : visibleItems("balanceName")) {
+            QVERIFY(sceneRect(balance).contains(sceneRect(name)));
+        }
+
+        // The orders: on wide screens each price within its column with its sign; on small ones each
+        // line within its card, on at most two lines.
+        if (wide) {
+            const QList<QQuickItem*> prices = visibleItems("orderPrice");
+            QCOMPARE(prices.size(), 2);
+            QVERIFY(shownText(prices.at(0)).startsWith(QStringLiteral("-100,000,")));
+            QVERIFY(shownText(prices.at(1)).startsWith(QStringLiteral("100,000,")));
+            for (QQuickItem* cell : prices) {
+                QVERIFY(cell->property("truncated").toBool());
+            }
+        } else {
+            const QList<QQuickItem*> cards = visibleItems("paymentReportSmall");
+            QCOMPARE(cards.size(), 2);
+            for (QQuickItem* line : visibleItems("smallViewRowClimeText")) {
+                QVERIFY(std::any_of(cards.begin(), cards.end(), [&](QQuickItem* card) {
+                    return sceneRect(card).contains(sceneRect(line));
+                }));
+                QVERIFY(line->property("lineCount").toInt() <= 2);
+            }
+        }
+        QVERIFY(!testing_support::saveScreenshot(
+                     m_window->window(), QStringLiteral("wallet_out_of_range_%1_%2").arg(width).arg(price))
+                     .isEmpty());
+    }
+
+    // The receipt's amounts past what their row holds: cut at their end, sign kept; nothing to pay.
+    void outOfRangeInvoiceAmounts_data() { walletAtWidths_data(); }
+    void outOfRangeInvoiceAmounts() {
+        QFETCH(int, width);
+        start(fixture("wallet.json"));
+        QByteArray answer = invoiceAnswer(m_gateway->baseUrl(), 1);
+        answer.replace("\"price\":4500000", "\"price\":-1e308").replace("\"gift\":100000", "\"gift\":1e308");
+        m_gateway->on("POST", "/orvanta/api/Basket/Bill", FakeResponse::json(200, answer));
+        show(width, QStringLiteral("/main/proforma_invoice/7105/true"));
+        QTRY_COMPARE(visibleItems("payableRowAmount").size(), 1);
+        QTRY_COMPARE(visibleItems("payableRowAmount").first()->property("text").toString(),
+                     QStringLiteral("0 تومان"));
+        QVERIFY(settle());
+        QQuickItem* summary = visibleItems("paymentInformation").value(0);
+        QQuickItem* price = visibleItems("priceRowAmount").value(0);
+        QQuickItem* gift = visibleItems("giftRowAmount").value(0);
+        QVERIFY(summary && price && gift);
+        for (QQuickItem* amount : {price, gift}) {
+            QVERIFY(sceneRect(summary).contains(sceneRect(amount)));
+            QVERIFY(amount->property("truncated").toBool());
+        }
+        QVERIFY2(shownText(price).startsWith(QStringLiteral("-100,000,")), qPrintable(shownText(price)));
+        QVERIFY2(shownText(gift).startsWith(QStringLiteral("100,000,")), qPrintable(shownText(gift)));
+        QVERIFY(!testing_support::saveScreenshot(m_window->window(),
+                                                 QStringLiteral("invoice_out_of_range_%1").arg(width))
+                     .isEmpty());
     }
 
     // The receipt: beside the basket with the title on large and medium screens; below it without the

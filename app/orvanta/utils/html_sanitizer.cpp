@@ -1,8 +1,10 @@
 #include "orvanta/utils/html_sanitizer.h"
 
 #include "engine/services/web_address.h"
+#include "zentrel_network/wire/bidi_text.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -18,6 +20,9 @@ namespace {
 
 // Deeper nesting is flattened: the renderer lays nested blocks out recursively.
 constexpr qsizetype maxDepth = 64;
+// Attributes a tag keeps at most; later ones are read past and dropped. Real markup has a handful, and
+// only a few of them survive anyway.
+constexpr qsizetype maxAttributes = 32;
 
 using Attributes = QList<std::pair<QString, QString>>;
 
@@ -280,7 +285,9 @@ public:
         while (!m_open.isEmpty()) {
             closeTop();
         }
-        return m_out;
+        // Direction controls stand in the output only as characters of the text (attribute values are
+        // written from fixed words or fully encoded), so this pass sees exactly those of the text.
+        return zentrel_network::wire::withBalancedBidi(m_out);
     }
 
 private:
@@ -292,7 +299,8 @@ private:
     [[nodiscard]] QChar at(qsizetype i) const { return i < m_in.size() ? m_in[i] : QChar(); }
 
     // Text as it stands, with "<" and ">" escaped and every "&" that does not start a character
-    // reference escaped; the renderer decodes references into text, never into markup.
+    // reference escaped; the renderer decodes references into text, never into markup. A reference to a
+    // direction control is written as the character, for the last pass to judge.
     void text(QStringView run) {
         for (qsizetype i = 0; i < run.size(); ++i) {
             const QChar c = run[i];
@@ -301,7 +309,17 @@ private:
             } else if (c == u'>') {
                 m_out += "&gt;"_L1;
             } else if (c == u'&') {
-                m_out += referenceLength(run.sliced(i)) > 0 ? "&"_L1 : "&amp;"_L1;
+                const qsizetype length = referenceLength(run.sliced(i));
+                if (length == 0) {
+                    m_out += "&amp;"_L1;
+                    continue;
+                }
+                const QStringView reference = run.sliced(i, length);
+                const QString decoded = decodeReferences(reference);
+                const bool control =
+                    decoded.size() == 1 && zentrel_network::wire::isBidiControl(decoded[0].unicode());
+                m_out += control ? QStringView(decoded) : reference;
+                i += length - 1;
             } else if (c.unicode() == 0) {
                 m_out += QChar(0xfffd);
             } else {
@@ -371,6 +389,7 @@ private:
     // Reads the attributes up to the tag's ">"; nothing when the input ends inside the tag.
     std::optional<Attributes> attributes() {
         Attributes result;
+        QSet<QString> names;
         while (true) {
             while (m_pos < m_in.size() && (isHtmlSpace(m_in[m_pos]) || m_in[m_pos] == u'/')) {
                 ++m_pos;
@@ -414,10 +433,9 @@ private:
                 }
             }
             // The first of repeated attributes counts.
-            const bool repeated =
-                std::any_of(result.begin(), result.end(), [&](const auto& a) { return a.first == name; });
-            if (!repeated) {
-                result.append({name, value});
+            if (result.size() < maxAttributes && !names.contains(name)) {
+                names.insert(name);
+                result.append({name, std::move(value)});
             }
         }
     }

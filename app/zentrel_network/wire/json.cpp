@@ -1,5 +1,7 @@
 #include "zentrel_network/wire/json.h"
 
+#include "zentrel_network/wire/bidi_text.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -191,7 +193,7 @@ std::optional<QString> optText(const Json& object, std::string_view key) {
     if (!value->is_string()) {
         wrongType(key, "a text");
     }
-    return toQString(value->get_ref<const std::string&>());
+    return withBalancedBidi(toQString(value->get_ref<const std::string&>()));
 }
 
 std::optional<bool> optBool(const Json& object, std::string_view key) {
@@ -249,7 +251,7 @@ std::optional<std::vector<QString>> optTextList(const Json& object, std::string_
         if (!element.is_string()) {
             wrongType(key, "a list of texts");
         }
-        out.push_back(toQString(element.get_ref<const std::string&>()));
+        out.push_back(withBalancedBidi(toQString(element.get_ref<const std::string&>())));
     }
     return out;
 }

@@ -2,7 +2,8 @@
 
 // The strict reading and writing rules every answer model follows:
 // - a key that is absent or null gives an absent field; keys not listed are ignored;
-// - integer = a JSON number without fraction or exponent; number = any JSON number; text = a JSON string;
+// - integer = a JSON number without fraction or exponent; number = any JSON number; text = a JSON string
+//   without direction embeddings and overrides and with isolates only in pairs (withBalancedBidi);
 //   boolean = true or false; any = the value unchanged; date = an ISO 8601 string (no zone: local time);
 // - object = a record read by its own reader (absent or null: absent);
 // - list = an array whose elements are objects read by the element's reader (absent or null: empty);

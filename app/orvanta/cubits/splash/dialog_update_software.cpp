@@ -35,6 +35,10 @@ QString DialogUpdateSoftWare::description() const {
     return m_answer->description.value_or(QString());
 }
 
+QString DialogUpdateSoftWare::linkNote() const {
+    return canUpdate() ? QString() : QStringLiteral("امکان باز کردن لینک بروزرسانی وجود ندارد");
+}
+
 QString DialogUpdateSoftWare::updateLabel() const {
     return QStringLiteral("بروزرسانی");
 }

@@ -27,6 +27,9 @@ class DialogUpdateSoftWare : public QObject {
     Q_PROPERTY(bool showsCancel READ showsCancel CONSTANT)
     // False when the answer gives no http(s) address to open: the update button is then drawn without action.
     Q_PROPERTY(bool canUpdate READ canUpdate CONSTANT)
+    // Under the description when the address cannot be opened, so the grey button does not leave the
+    // learner without a word; empty otherwise.
+    Q_PROPERTY(QString linkNote READ linkNote CONSTANT)
     Q_PROPERTY(QString updateLabel READ updateLabel CONSTANT)
     Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT)
 
@@ -50,6 +53,7 @@ public:
     [[nodiscard]] bool isForceUpdate() const { return m_forced; }
     [[nodiscard]] bool showsCancel() const { return !m_forced; }
     [[nodiscard]] bool canUpdate() const { return m_downloadLink.has_value(); }
+    [[nodiscard]] QString linkNote() const;
     [[nodiscard]] QString updateLabel() const;
     [[nodiscard]] QString cancelLabel() const;
     [[nodiscard]] const orvanta::models::AppVersionModel& answer() const { return *m_answer; }

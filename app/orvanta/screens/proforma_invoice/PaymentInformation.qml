@@ -91,7 +91,8 @@ WalletCard {
             color: row.amountColor
             font.pixelSize: 14
             horizontalAlignment: Edge.end
-            elide: Text.ElideLeft
+            // Cut at its end: a long amount keeps its sign and its first digits.
+            elide: Text.ElideRight
         }
     }
 }

@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Zentrel.Widgets
 import Orvanta.Cubits.Splash
 
-// The update dialog: title, the answer's description, and "بروزرسانی" alone (forced) or beside
-// "انصراف" (optional). It cannot be dismissed; `dialog` decides when it closes.
+// The update dialog: title, the answer's description (and a line when its address cannot be opened),
+// and "بروزرسانی" alone (forced) or beside "انصراف" (optional). It cannot be dismissed; `dialog` decides
+// when it closes.
 Popup {
     id: popup
     objectName: "DialogUpdateSoftWare"
@@ -61,6 +62,17 @@ Popup {
             text: popup.dialog.description
             font.pixelSize: 14
             color: Kit.textColor
+            horizontalAlignment: Edge.start
+            wrapMode: Text.Wrap
+        }
+        ZentrelText {
+            objectName: "UpdateDialogLinkNote"
+            visible: text.length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: popup.dialog.linkNote
+            font.pixelSize: 14
+            color: Kit.errorBorder
             horizontalAlignment: Edge.start
             wrapMode: Text.Wrap
         }

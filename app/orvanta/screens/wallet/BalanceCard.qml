@@ -36,17 +36,21 @@ WalletCard {
             height: root.layout.balanceCardShare(root.freeHeight, 0)
         }
         Row {
+            id: lines
             objectName: "balanceLines"
             width: parent.width
             height: root.layout.balanceCardShare(root.freeHeight, 1)
             spacing: 22
 
+            // The amounts take what the names leave; a longer one is cut at its end, keeping its sign.
             BalanceColumn {
                 height: parent.height
                 model: root.sections.balances
                 amounts: true
+                maximumLineWidth: Math.max(0, lines.width - names.width - lines.spacing)
             }
             BalanceColumn {
+                id: names
                 height: parent.height
                 model: root.sections.balances
                 amounts: false

@@ -11,6 +11,8 @@ ColumnLayout {
 
     property alias model: lines.model
     property bool amounts: true
+    // Wider lines are cut at their end.
+    property real maximumLineWidth: Number.POSITIVE_INFINITY
 
     spacing: 0
 
@@ -35,6 +37,8 @@ ColumnLayout {
                 color: "#FF004C52"
                 font.pixelSize: root.amounts ? 14 : 12
                 font.weight: root.amounts ? Font.DemiBold : Font.Normal
+                elide: Text.ElideRight
+                Layout.maximumWidth: root.maximumLineWidth
                 Layout.alignment: Qt.AlignTop | Edge.start
             }
         }

@@ -87,10 +87,12 @@ WalletCard {
             PaymentButton {
                 cubit: root.cubit
                 text: root.sections.payButtonText
+                actionAvailable: root.sections.lastInvoice.payable
                 Layout.alignment: Qt.AlignBottom | Edge.end
             }
         }
-        // Small: the amount and the deadline on one row, the pay button below them at the end.
+        // Small: the amount and the deadline on one row, the pay button below them at the end. An amount
+        // longer than the row leaves is cut; the deadline keeps its width.
         RowLayout {
             visible: !root.sections.lastInvoice.empty && root.layout.small
             spacing: 20
@@ -98,16 +100,20 @@ WalletCard {
 
             InvoiceAmount {
                 card: root.sections.lastInvoice
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
             }
             InvoiceDeadline {
                 card: root.sections.lastInvoice
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
             }
         }
         PaymentButton {
             visible: !root.sections.lastInvoice.empty && root.layout.small
             cubit: root.cubit
             text: root.sections.payButtonText
+            actionAvailable: root.sections.lastInvoice.payable
             Layout.topMargin: 8
             Layout.alignment: Edge.end
         }

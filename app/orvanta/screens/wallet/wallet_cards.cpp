@@ -2,6 +2,8 @@
 
 #include "orvanta/utils/formatting.h"
 
+#include <cmath>
+
 namespace orvanta::screens::wallet {
 
 QList<BalanceLine> BalanceLine::fromBalances(const std::vector<orvanta::models::Balance>& balances) {
@@ -24,8 +26,12 @@ LastInvoiceCard::fromInstallPayment(const std::optional<orvanta::models::Install
     }
     card.empty = false;
     card.description = invoice->description.value_or(QString());
+    card.payable = true;
     if (invoice->price) {
-        card.amountText = QStringLiteral("مبلغ ") + orvanta::utils::toDecimalSeparate(*invoice->price) +
+        const double price = *invoice->price;
+        card.payable = std::isfinite(price) && price >= 0;
+        card.amountText = QStringLiteral("مبلغ ") +
+                          orvanta::utils::toDecimalSeparate(price < 0 ? 0.0 : price) +
                           QStringLiteral(" تومان");
     }
     if (invoice->validDate) {

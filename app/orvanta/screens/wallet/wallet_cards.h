@@ -40,13 +40,16 @@ struct LastInvoiceCard {
     Q_PROPERTY(QString description MEMBER description CONSTANT)
     Q_PROPERTY(QString amountText MEMBER amountText CONSTANT)
     Q_PROPERTY(QString deadlineText MEMBER deadlineText CONSTANT)
+    Q_PROPERTY(bool payable MEMBER payable CONSTANT)
 
 public:
     // No invoice, or one whose price, description, id and deadline are all absent.
     bool empty = true;
-    QString description;  // empty when absent
-    QString amountText;   // "مبلغ 1,250,000 تومان"; empty without a price
+    QString description; // empty when absent
+    QString amountText; // "مبلغ 1,250,000 تومان"; empty without a price; a negative price shows as 0
     QString deadlineText; // "مهلت پرداخت 1403/01/02"; empty without a deadline
+    // The pay button has an action: not for a negative price (nothing is owed) or one that is no number.
+    bool payable = false;
 
     [[nodiscard]] static LastInvoiceCard
     fromInstallPayment(const std::optional<orvanta::models::InstallPayment>& invoice);
