@@ -17,6 +17,7 @@ debs=(
   qt6-translations-l10n  # Qt's own Persian texts (file dialogs, standard buttons)
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libsqlite3-dev libmpv-dev
   ffmpeg xvfb xauth x11-utils tzdata libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
+  x11vnc  # the run command's virtual display, seen and used from a VNC viewer
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64
   dbus-daemon gnome-keyring
   clang-14 libfuzzer-14-dev libgmime-3.0-dev  # the fuzz build; GMime reads uploads back as a MIME parser
