@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds what the run needs, starts the sample gateway and then the application
-# against it. Without a display it runs under a virtual one and saves a screenshot of the window to
-# build/run-screenshot.png.
+# against it. Without a display it runs under a virtual one, saves a screenshot of the window to
+# build/run-screenshot.png and says how to reach that display with a VNC viewer.
 #
 # LUMORA_BUILD_DIR (default build/) picks the build folder; LUMORA_RUN_NO_BUILD=1 runs what is built there
 # without setting up or building; LUMORA_SCREENSHOT_AFTER is how many seconds the window shows before the
@@ -97,7 +97,8 @@ if [ -n "$window" ]; then
 else
     echo "run: the app showed no window" >&2
 fi
-echo "run: the app runs on the virtual display $DISPLAY, where nothing can be seen; press Ctrl+C to stop it"
+echo "run: the app runs on the virtual display $DISPLAY (number $number); press Ctrl+C to stop it"
+echo "run: to see and use it, in another terminal: x11vnc -display $DISPLAY -localhost -usepw, then a VNC viewer on 127.0.0.1 at the port it prints (PORT=, 5900 when free; from another machine through ssh -L 5900:127.0.0.1:5900)"
 status=0
 wait "$app" || status=$?
 exit "$status"

@@ -14,8 +14,10 @@ debs=(
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-platform qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects libqt6opengl6-dev libqt6svg6
+  qt6-translations-l10n  # Qt's own Persian texts (file dialogs, standard buttons)
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libsqlite3-dev libmpv-dev
   ffmpeg xvfb xauth x11-utils tzdata libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
+  x11vnc  # the run command's virtual display, seen and used from a VNC viewer
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64
   dbus-daemon gnome-keyring
   libpulse-dev pulseaudio pulseaudio-utils  # the system volume; a private sound server for its test

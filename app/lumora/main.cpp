@@ -12,6 +12,7 @@
 #include "zentrel_widgets/app_fonts.h"
 #include "zentrel_widgets/colors_config.h"
 #include "zentrel_widgets/flavors_config.h"
+#include "zentrel_widgets/qt_translations.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -39,6 +40,9 @@ bool main(const engine::AppContext& context, zentrel_widgets::FlavorsConfig flav
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // English (United States) is the only locale; texts stay Persian and right to left.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // What Qt itself draws (the file dialogs, standard buttons) in Persian where Qt's translations are
+    // installed, for as long as the process runs.
+    zentrel_widgets::installQtTranslations(QCoreApplication::instance());
     // The first frame waits only for the weights it draws; the others follow once it is on the screen.
     zentrel_widgets::installFirstScreenFonts(context.assetsPath);
     QObject::connect(

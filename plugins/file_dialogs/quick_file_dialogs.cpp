@@ -2,11 +2,14 @@
 
 #include "dialog_outcome.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
@@ -20,6 +23,34 @@ Q_LOGGING_CATEGORY(lcFileDialogs, "lumora.plugins.file_dialogs", QtInfoMsg)
 // FileDialog.fileMode
 constexpr int kOpenFile = 0;
 constexpr int kSaveFile = 2;
+
+// Qt lays out what it draws by the direction of its own translation in effect: right to left under
+// Persian, left to right where no translation of Qt is installed.
+bool qtTextsRightToLeft() {
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+}
+
+// Qt Quick's own dialog, drawn inside the view, that has just opened; nothing when the platform showed
+// one of its own.
+QQuickItem* shownQuickDialog(QQuickWindow* view) {
+    const QList<QObject*> children = view->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if ((*it)->inherits("QQuickFileDialogImpl") && (*it)->property("visible").toBool()) {
+            // The popup's own item holds its header, content and footer.
+            auto* content = (*it)->property("contentItem").value<QQuickItem*>();
+            return content ? content->parentItem() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Mirrors the dialog and everything in it, as the app's own pages are.
+void layOutRightToLeft(QQuickItem* dialog, QQmlContext* context) {
+    if (!QQmlProperty(dialog, QStringLiteral("LayoutMirroring.enabled"), context).write(true) ||
+        !QQmlProperty(dialog, QStringLiteral("LayoutMirroring.childrenInherit"), context).write(true)) {
+        qCWarning(lcFileDialogs, "file dialogs: the dialog cannot be laid out right to left");
+    }
+}
 
 QUrl folderUrl(QStandardPaths::StandardLocation location) {
     QString folder = QStandardPaths::writableLocation(location);
@@ -76,6 +107,10 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::run(Mode mode, QString tit
     dialog->setObjectName(QLatin1String(dialogObjectName));
     dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(m_view));
     dialog->setProperty("fileMode", mode == Mode::Open ? kOpenFile : kSaveFile);
+    if (mode == Mode::Save) {
+        // Qt Quick's dialog names its accept button "Open" in either mode; Qt's own text for it here.
+        dialog->setProperty("acceptLabel", QCoreApplication::translate("QPlatformTheme", "Save"));
+    }
     if (!title.isEmpty()) {
         dialog->setProperty("title", title);
     }
@@ -90,6 +125,11 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::run(Mode mode, QString tit
     const std::unique_ptr<DialogOutcome> outcome = std::make_unique<DialogOutcome>(dialog);
     const QPointer<QObject> guard(dialog);
     QMetaObject::invokeMethod(dialog, "open");
+    if (qtTextsRightToLeft()) {
+        if (QQuickItem* shown = shownQuickDialog(m_view)) {
+            layOutRightToLeft(shown, qmlContext(dialog));
+        }
+    }
     const bool accepted = co_await qCoro(outcome.get(), &DialogOutcome::finished);
     if (!guard) {
         co_return std::nullopt;

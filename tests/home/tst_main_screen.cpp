@@ -33,6 +33,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItemGrabResult>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -223,6 +224,49 @@ private:
         model.accessToken = testing_support::jwtWithClaims(R"({"sub":"7"})");
         store()->saveToken(model);
         QTRY_VERIFY(rootPage() && rootPage()->objectName() == QLatin1String("MainScreen"));
+    }
+    // How far the ink of a text item ends short of the item's right edge, its start in right-to-left
+    // text, as the item draws itself; -1 when it draws nothing.
+    static qreal inkGapAtTheRight(QQuickItem* text) {
+        const QSharedPointer<QQuickItemGrabResult> grab = text->grabToImage();
+        if (!grab) {
+            return -1;
+        }
+        QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+        if (!ready.wait(5000)) {
+            return -1;
+        }
+        const QImage image = grab->image();
+        for (int x = image.width() - 1; x >= 0; --x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qAlpha(image.pixel(x, y)) > 96) {
+                    return (image.width() - 1 - x) / image.devicePixelRatio();
+                }
+            }
+        }
+        return -1;
+    }
+    // The cards' justified texts on the shown page (the titles, and the package descriptions) whose ink
+    // does not reach their right edge, with the gap.
+    QStringList driftedTitles() const {
+        QStringList drifted;
+        int checked = 0;
+        for (const char* name : {"courseTitle", "packageTitle", "packageDescription"}) {
+            for (QQuickItem* title : m_driver->findAll(QString::fromLatin1(name), mainPage())) {
+                const qreal gap = inkGapAtTheRight(title);
+                ++checked;
+                if (gap < 0 || gap > 3) {
+                    drifted << QStringLiteral("%1 \"%2\" at %3: %4 px")
+                                   .arg(QLatin1String(name), e2e::Driver::textOf(title))
+                                   .arg(m_window->window()->width())
+                                   .arg(gap);
+                }
+            }
+        }
+        if (checked == 0) {
+            drifted << QStringLiteral("no titles");
+        }
+        return drifted;
     }
     void waitForDashboard() { QTRY_VERIFY(m_driver->find(QStringLiteral("packageItem"), mainPage())); }
     void shot(const QString& name) {
@@ -691,6 +735,58 @@ private slots:
         QTRY_COMPARE(rootPage()->objectName(), QStringLiteral("PurchaseInvoiceScreen"));
         QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("comingSoon"))),
                  QStringLiteral("به زودی"));
+    }
+
+    // Crossing each screen-class boundary, narrower and wider again, every card's justified title (and a
+    // package's description) keeps to its right edge: the dashboard's course and package cards, the
+    // package details page's numbered ones and the completed-courses page's, large, medium and small.
+    void titlesKeepToTheirEdgeAcrossScreenClasses_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("dashboard") << "/main/dashboard"
+                                   << "courseItem";
+        QTest::newRow("package details") << "/main/package_details/11"
+                                         << "packageCourseItem";
+        QTest::newRow("completed courses") << "/main/completed_courses"
+                                           << "courseItem";
+    }
+    void titlesKeepToTheirEdgeAcrossScreenClasses() {
+        QFETCH(QString, location);
+        QFETCH(QString, card);
+        start(1400);
+        signIn();
+        waitForDashboard();
+        if (location != QLatin1String("/main/dashboard")) {
+            QVERIFY(router().toNamed(location));
+        }
+        if (location == QLatin1String("/main/completed_courses")) {
+            orvanta::configs::getIt()
+                .get<orvanta::cubits::completed_courses::CompletedCoursesCubit>()
+                ->getData();
+        }
+        // The first card's own height, of the size the screen class picked.
+        const auto cardHeight = [this, &card] {
+            QQuickItem* first = m_driver->find(card, mainPage());
+            if (first && first->objectName() != QLatin1String("courseItem")) {
+                first = in(first, "courseItem");
+            }
+            return first ? first->height() : 0.0;
+        };
+        QTRY_VERIFY(cardHeight() > 0);
+        // 250 large, 220 medium, as its content (the image across the card) small.
+        const QList<QPair<int, int>> steps{{1400, 250}, {1000, 220}, {600, 0}, {1000, 220}, {1400, 250}};
+        for (const auto& [width, height] : steps) {
+            m_window->resize(width, 900);
+            if (height > 0) {
+                QTRY_COMPARE(cardHeight(), qreal(height));
+            } else {
+                QTRY_VERIFY(cardHeight() > 300);
+            }
+            QVERIFY(m_driver->waitForFrame());
+            const QStringList drifted = driftedTitles();
+            QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QStringLiteral("; "))));
+        }
+        shot(QStringLiteral("main_titles_after_resizes_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     // Growing the window across 700 and 1280 pixels switches the band and its heights at once.

@@ -10,6 +10,10 @@
 #include "engine/services/pdf_render_service.h"
 #include "engine/services/url_launcher_service.h"
 
+#include "screenshot.h"
+#include "zentrel_widgets/app_fonts.h"
+#include "zentrel_widgets/qt_translations.h"
+
 #include <QCoroTask>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -39,6 +44,8 @@ private slots:
     void saveDialogSuggestsTheName_data();
     void saveDialogSuggestsTheName();
     void cancelledDialogGivesNothing();
+    void dialogsInQtsLanguage_data();
+    void dialogsInQtsLanguage();
     void dialogEndingWithItsEngineGivesNothing();
 
     void pdfPagesRendered();
@@ -61,11 +68,13 @@ private:
         PluginFixture fixture;
         engine::FileDialogService* service = nullptr;
     };
-    std::unique_ptr<Dialogs> showDialogs();
+    std::unique_ptr<Dialogs> showDialogs(QSize size = QSize(900, 700));
     // The open dialog's item named `name`, inside the view.
     static QQuickItem* dialogItem(QQuickWindow* view, const QString& name);
     // The open dialog's button (or entry of its list) showing `text`.
     static QQuickItem* dialogButton(QQuickWindow* view, const QString& text);
+    // The open dialog's label showing `text`.
+    static QQuickItem* dialogLabel(QQuickWindow* view, const QString& text);
     static void click(QQuickWindow* view, QQuickItem* item);
 
     QTemporaryDir m_home;
@@ -85,17 +94,18 @@ void TestPlatformPlugins::initTestCase() {
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
     QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Downloads")));
-    for (const char* name : {"photo.png", "notes.txt"}) {
-        QFile file(m_home.filePath(QString::fromLatin1(name)));
+    for (const QString& name : {QStringLiteral("photo.png"), QStringLiteral("notes.txt"),
+                                QStringLiteral("جزوه جلسه اول.pdf"), QStringLiteral("Downloads/جزوه.pdf")}) {
+        QFile file(m_home.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 }
 
-std::unique_ptr<TestPlatformPlugins::Dialogs> TestPlatformPlugins::showDialogs() {
+std::unique_ptr<TestPlatformPlugins::Dialogs> TestPlatformPlugins::showDialogs(QSize size) {
     auto dialogs = std::make_unique<Dialogs>();
     dialogs->service =
         dialogs->fixture.registerPlugin<engine::FileDialogService>(&FileDialogsPluginRegisterWithRegistrar);
-    dialogs->fixture.view->resize(900, 700);
+    dialogs->fixture.view->resize(size);
     dialogs->fixture.view->show();
     if (!QTest::qWaitForWindowExposed(dialogs->fixture.view.get())) {
         return nullptr;
@@ -128,6 +138,12 @@ QQuickItem* TestPlatformPlugins::dialogButton(QQuickWindow* view, const QString&
         // The list's entries name their file in fileName.
         return item->inherits("QQuickAbstractButton") &&
                (item->property("text").toString() == text || item->property("fileName").toString() == text);
+    });
+}
+
+QQuickItem* TestPlatformPlugins::dialogLabel(QQuickWindow* view, const QString& text) {
+    return findItem(view->contentItem(), [&](QQuickItem* item) {
+        return item->inherits("QQuickText") && item->property("text").toString() == text;
     });
 }
 
@@ -184,7 +200,9 @@ void TestPlatformPlugins::saveDialogSuggestsTheName() {
     QTRY_VERIFY(dialogItem(view, QStringLiteral("fileNameTextField")));
     QQuickItem* name = dialogItem(view, QStringLiteral("fileNameTextField"));
     QCOMPARE(name->property("text").toString(), shown);
-    click(view, dialogButton(view, QStringLiteral("Open")));
+    QQuickItem* saveButton = dialogButton(view, QStringLiteral("Save"));
+    QVERIFY(saveButton);
+    click(view, saveButton);
 
     const std::optional<QString> path = QCoro::waitFor(saving);
     QVERIFY(path);
@@ -200,6 +218,99 @@ void TestPlatformPlugins::cancelledDialogGivesNothing() {
     QTRY_VERIFY(dialogButton(view, QStringLiteral("Cancel")));
     click(view, dialogButton(view, QStringLiteral("Cancel")));
     QCOMPARE(QCoro::waitFor(saving), std::optional<QString>());
+}
+
+void TestPlatformPlugins::dialogsInQtsLanguage_data() {
+    QTest::addColumn<bool>("persian");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("fileName");
+    // clang-format off
+    for (const int width : {1400, 600}) {
+        QTest::addRow("english open %d", width) << false << false << width << "Open" << "Cancel" << "Filter" << "";
+        QTest::addRow("english save %d", width) << false << true << width << "Save" << "Cancel" << "Filter" << "File name";
+        QTest::addRow("persian open %d", width) << true << false << width << "بازکردن" << "انصراف" << "پرونده‌هایی از نوع" << "";
+        QTest::addRow("persian save %d", width) << true << true << width << "ذخیره" << "انصراف" << "پرونده‌هایی از نوع" << "نام پرونده";
+    }
+    // clang-format on
+}
+
+// Qt's own texts in the dialogs, in the language of Qt's translations as the app installs them at
+// start-up, and laid out in their direction: right to left in Persian, left to right without them.
+void TestPlatformPlugins::dialogsInQtsLanguage() {
+    QFETCH(bool, persian);
+    QFETCH(bool, save);
+    QFETCH(int, width);
+    QFETCH(QString, accept);
+    QFETCH(QString, cancel);
+    QFETCH(QString, filter);
+    QFETCH(QString, fileName);
+    QVERIFY(zentrel_widgets::installAppFonts(QStringLiteral(LUMORA_ASSETS_DIR)));
+    QObject translations;
+    if (persian) {
+        QCOMPARE(zentrel_widgets::installQtTranslations(&translations).size(), 3);
+    }
+    auto dialogs = showDialogs(QSize(width, 700));
+    QVERIFY(dialogs && dialogs->service);
+    QQuickWindow* view = dialogs->fixture.view.get();
+    const QStringList filters{QStringLiteral("PDF (*.pdf)")};
+    QCoro::Task<std::optional<QString>> saving;
+    QCoro::Task<std::optional<engine::FileDialogService::PickedFile>> picking;
+    if (save) {
+        saving = dialogs->service->saveFile(QStringLiteral("جلسه اول.pdf"), filters);
+    } else {
+        picking = dialogs->service->openFile(QStringLiteral("تصویر کارت ملی"), filters);
+    }
+    QTRY_VERIFY(dialogButton(view, accept));
+    QQuickItem* acceptButton = dialogButton(view, accept);
+    QQuickItem* cancelButton = dialogButton(view, cancel);
+    QQuickItem* filterLabel = dialogLabel(view, filter);
+    QVERIFY(cancelButton && filterLabel);
+    // The other mode's button is not there.
+    QVERIFY(!dialogButton(view, persian ? (save ? QStringLiteral("بازکردن") : QStringLiteral("ذخیره"))
+                                        : (save ? QStringLiteral("Open") : QStringLiteral("Save"))));
+    QCOMPARE(dialogLabel(view, fileName) != nullptr, !fileName.isEmpty());
+
+    // The folder's documents, listed in a thread of the folder model's.
+    QTRY_VERIFY(dialogButton(view, save ? QStringLiteral("جزوه.pdf") : QStringLiteral("جزوه جلسه اول.pdf")));
+    QTRY_VERIFY(acceptButton->width() > 0 && filterLabel->width() > 0);
+    const QString shot = testing_support::saveScreenshot(
+        view, QStringLiteral("file_dialog_%1_%2_%3")
+                  .arg(persian ? "persian" : "english", save ? "save" : "open", QString::number(width)));
+    QVERIFY(!shot.isEmpty());
+    qInfo().noquote() << "screenshot:" << shot;
+
+    // The dialog's own direction, and where that puts its parts: the labels at the start, the buttons
+    // at the end, the accept button before the cancel button.
+    QObject* dialog = nullptr;
+    for (QObject* child : view->children()) {
+        if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
+            dialog = child;
+        }
+    }
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("mirrored").toBool(), persian);
+    const auto centreX = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, 0)).x();
+    };
+    // Once the layouts have placed them anew.
+    QTRY_COMPARE(centreX(filterLabel) > centreX(acceptButton), persian);
+    QTRY_COMPARE(centreX(cancelButton) > centreX(acceptButton), persian);
+    // Inside the window.
+    const QRectF shown =
+        acceptButton->mapRectToScene(QRectF(0, 0, acceptButton->width(), acceptButton->height()));
+    QVERIFY2(QRectF(0, 0, view->width(), view->height()).contains(shown),
+             qPrintable(QTest::currentDataTag()));
+
+    click(view, cancelButton);
+    if (save) {
+        QCOMPARE(QCoro::waitFor(saving), std::optional<QString>());
+    } else {
+        QVERIFY(!QCoro::waitFor(picking));
+    }
 }
 
 void TestPlatformPlugins::dialogEndingWithItsEngineGivesNothing() {

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,8 +126,9 @@ private slots:
         QVERIFY(!QFile::exists(build.path("app.pid")));
     }
 
-    // Without a display: a virtual one, a screenshot of the window alone, and a word on how to stop;
-    // Ctrl+C then ends the app, the display and the gateway.
+    // Without a display: a virtual one, a screenshot of the window alone, the display's number with the
+    // VNC server that shows it, and a word on how to stop; Ctrl+C then ends the app, the display and the
+    // gateway.
     void headlessRunShowsTheWindowAndStops() {
         QTemporaryDir scripts;
         const quint16 port = [] {
@@ -141,7 +143,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 output += QString::fromUtf8(run.readAllStandardOutput());
-                return output.contains(QStringLiteral("Ctrl+C")) || run.state() == QProcess::NotRunning;
+                return output.contains(QStringLiteral("VNC viewer")) || run.state() == QProcess::NotRunning;
             },
             60000));
         QVERIFY2(run.state() == QProcess::Running, qPrintable(output + run.readAllStandardError()));
@@ -152,6 +154,68 @@ private slots:
         const QImage picture(screenshot);
         QCOMPARE(picture.size(), QSize(320, 200));
         QCOMPARE(picture.pixelColor(160, 100), QColor(0x00, 0x4C, 0x52));
+
+        // The display it names is the app's.
+        const QRegularExpressionMatch shownOn =
+            QRegularExpression(QStringLiteral(R"(virtual display (:(\d+)) \(number (\d+)\))")).match(output);
+        QVERIFY2(shownOn.hasMatch(), qPrintable(output));
+        QCOMPARE(shownOn.captured(3), shownOn.captured(2));
+        QProcess windowInfo;
+        windowInfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), shownOn.captured(1),
+                                                      QStringLiteral("-name"), QStringLiteral("lumora")});
+        QVERIFY(windowInfo.waitForFinished(20000));
+        QCOMPARE(windowInfo.exitCode(), 0);
+        // The VNC server it names serves that display, as given, with the password it asks for kept in
+        // the user's home.
+        const QRegularExpressionMatch vnc =
+            QRegularExpression(QStringLiteral(R"(in another terminal: (x11vnc [^,]+),)")).match(output);
+        QVERIFY2(vnc.hasMatch(), qPrintable(output));
+        QStringList vncArguments = vnc.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(vncArguments.contains(shownOn.captured(1)));
+        QVERIFY(vncArguments.contains(QStringLiteral("-localhost")));
+        const QString vncProgram = vncArguments.takeFirst();
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".vnc")));
+        QCOMPARE(QProcess::execute(vncProgram, {QStringLiteral("-storepasswd"), QStringLiteral("sample"),
+                                                home.filePath(QStringLiteral(".vnc/passwd"))}),
+                 0);
+        QProcess vncServer;
+        QProcessEnvironment vncEnvironment = QProcessEnvironment::systemEnvironment();
+        vncEnvironment.insert(QStringLiteral("HOME"), home.path());
+        vncServer.setProcessEnvironment(vncEnvironment);
+        vncServer.setProcessChannelMode(QProcess::MergedChannels);
+        vncServer.start(vncProgram, vncArguments);
+        QString vncOutput;
+        QRegularExpressionMatch vncPort;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         vncOutput += QString::fromLocal8Bit(vncServer.readAll());
+                         vncPort = QRegularExpression(QStringLiteral(R"(^PORT=(\d+)$)"),
+                                                      QRegularExpression::MultilineOption)
+                                       .match(vncOutput);
+                         return vncPort.hasMatch() || vncServer.state() == QProcess::NotRunning;
+                     },
+                     30000) &&
+                     vncPort.hasMatch(),
+                 qPrintable(vncOutput));
+        QTcpSocket viewer;
+        viewer.connectToHost(QHostAddress::LocalHost, vncPort.captured(1).toUShort());
+        QVERIFY(viewer.waitForConnected(10000));
+        QByteArray greeting;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                viewer.waitForReadyRead(100);
+                greeting += viewer.readAll();
+                return greeting.size() >= 12;
+            },
+            10000));
+        QVERIFY2(greeting.startsWith("RFB 003."), greeting.constData());
+        viewer.abort();
+        // It ends by itself once its one viewer has gone.
+        if (vncServer.state() != QProcess::NotRunning) {
+            vncServer.terminate();
+            QVERIFY(vncServer.waitForFinished(10000));
+        }
 
         const qint64 app = pidIn(build.path("app.pid"));
         const qint64 gateway = pidIn(build.path("gateway.pid"));

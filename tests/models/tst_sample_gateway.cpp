@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,6 +21,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 namespace wire = zentrel_network::wire;
 using namespace app_services;
@@ -360,6 +363,88 @@ private slots:
                                                     {"captchaToken", captcha["captchaToken"]},
                                                     {"captchaCode", "1"}}),
                                   false)));
+    }
+
+    // The gateway's README lists its courses in a table: every row is a course the gateway serves, with
+    // its title and package and the marks its answers carry, and every course served has its row.
+    void readmeTellsTheCoursesAsServed() {
+        QVERIFY(m_token); // signed in by the walk
+        QFile readme(QStringLiteral(LUMORA_SOURCE_DIR "/tools/sample_gateway/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        struct Row {
+            QString title;
+            qint64 package = 0;
+            QString apart;
+        };
+        std::map<qint64, Row> table;
+        bool inTable = false;
+        for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("| course | title | package |"))) {
+                inTable = true;
+                continue;
+            }
+            if (!inTable || line.startsWith(QLatin1String("|---"))) {
+                continue;
+            }
+            if (!line.startsWith(QLatin1Char('|'))) {
+                break;
+            }
+            const QStringList cells = line.split(QLatin1Char('|'));
+            QCOMPARE(cells.size(), 6); // the outer bars leave an empty cell at each end
+            bool number = false;
+            const qint64 id = cells[1].trimmed().toLongLong(&number);
+            QVERIFY2(number, qPrintable(line));
+            const QString package = cells[3].trimmed();
+            QVERIFY2(table.find(id) == table.end(), qPrintable(line));
+            table[id] = {cells[2].trimmed(), package == QLatin1String("none") ? 0 : package.toLongLong(),
+                         cells[4].trimmed()};
+        }
+        QVERIFY2(!table.empty(), "the README has no course table");
+
+        const BlocRepository repository(m_api);
+        const auto dashboard = awaitTask(repository.getDashboard());
+        std::map<qint64, qint64> packageOf;
+        for (const auto& package : dashboard->data->packages) {
+            const auto details = awaitTask(repository.getPackageDetails(QString::number(*package.id)));
+            for (const auto& course : details->data->courses->courses) {
+                packageOf[*course.id] = *package.id;
+            }
+        }
+        QSet<qint64> completed;
+        const auto completedCourses = awaitTask(repository.getCompletedCourses());
+        for (const auto& course : completedCourses->data->output) {
+            completed << *course.id;
+        }
+        const auto says = [](const Row& row, const char* key) {
+            return row.apart.contains(QLatin1Char('`') + QLatin1String(key) + QLatin1Char('`'));
+        };
+        QSet<qint64> served;
+        for (const auto& course : dashboard->data->courses->courses) {
+            const qint64 id = *course.id;
+            served << id;
+            const auto row = table.find(id);
+            QVERIFY2(row != table.end(), qPrintable(QStringLiteral("course %1 has no row").arg(id)));
+            const Row& told = row->second;
+            const QString where = QStringLiteral("course %1").arg(id);
+            QCOMPARE(told.title, course.title.value_or(QString()));
+            QVERIFY2(told.package == (packageOf.count(id) ? packageOf[id] : 0), qPrintable(where));
+            QVERIFY2(says(told, "typeOfDisableCoursePeople") == (course.typeOfDisableCoursePeople == 1),
+                     qPrintable(where));
+            QVERIFY2(says(told, "seenPercent") == !course.seenPercent.has_value(), qPrintable(where));
+            QVERIFY2(told.apart.contains(QLatin1String("completed-courses page")) == completed.contains(id),
+                     qPrintable(where));
+            const auto content = awaitTask(repository.getCourseContent(QString::number(id)));
+            const auto& output = *content->data->output;
+            QVERIFY2(says(told, "notPayedInstallment") == output.notPayedInstallment.value_or(false),
+                     qPrintable(where));
+            QVERIFY2(says(told, "hasApprovedBefore") == output.course->hasApprovedBefore.value_or(false),
+                     qPrintable(where));
+        }
+        QSet<qint64> rows;
+        for (const auto& [id, row] : table) {
+            rows << id;
+        }
+        QCOMPARE(rows, served);
     }
 
     // What a person can tell the gateway, to see the captcha, the sign-out and the update dialogs.

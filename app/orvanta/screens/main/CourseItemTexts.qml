@@ -28,6 +28,9 @@ Column {
         horizontalAlignment: Text.AlignJustify
         maximumLineCount: root.titleLines
         elide: Text.ElideRight
+        // Qt lays a justified right-to-left line out anew only when its text gets narrower than it was;
+        // grown wider, it would stay where it was, short of the start edge.
+        onWidthChanged: forceLayout()
     }
     Row {
         objectName: "teacherRow"
