@@ -150,17 +150,16 @@ private:
                 return std::shared_ptr<WalletCubit>(holder,
                                                     [](WalletCubit* dropped) { dropped->deleteLater(); });
             }
-            WalletCubit::Requests requests{[this]() -> QCoro::Task<WalletState::Wallet> {
-                                               co_return std::make_shared<const WalletModel>(
-                                                   WalletModel::fromJson(m_walletAnswer));
-                                           },
-                                           [this]() -> QCoro::Task<WalletState::Balance> {
-                                               co_return std::make_shared<const BalanceModel>(
-                                                   BalanceModel::fromJson(m_balanceAnswer));
-                                           },
-                                           [this](QString) {
-                                               return m_browserAnswers.next();
-                                           }};
+            WalletCubit::Requests requests{
+                [this]() -> QCoro::Task<WalletState::Wallet> {
+                    co_return std::make_shared<const WalletModel>(WalletModel::fromJson(m_walletAnswer));
+                },
+                [this]() -> QCoro::Task<WalletState::Balance> {
+                    co_return std::make_shared<const BalanceModel>(BalanceModel::fromJson(m_balanceAnswer));
+                },
+                [this](QString) {
+                    return m_browserAnswers.next();
+                }};
             auto* holder = new WalletCubit(WalletCubit::Services{
                 std::move(requests), [this](std::optional<QString> address) { m_opened.push_back(address); },
                 [](const QString&) {

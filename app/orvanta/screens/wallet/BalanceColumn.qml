@@ -12,7 +12,7 @@ ColumnLayout {
     property alias model: lines.model
     property bool amounts: true
     // Wider lines are cut at their end.
-    property real maximumLineWidth: Number.POSITIVE_INFINITY
+    property real maximumLineWidth: Infinity
 
     spacing: 0
 
