@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
-import Orvanta.Screens.Main
 
 // A raised card that is a button: rounded corners, lifted further while hovered and while pressed.
 T.AbstractButton {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Screens.Main
 
 // The light grey bar between two course cards, across the full width.
 Rectangle {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
 import Zentrel.Widgets
 import Responsive.Tools
 import Orvanta.Routes

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
 import Orvanta.Routes
 import Responsive.Tools
 import Zentrel.Widgets

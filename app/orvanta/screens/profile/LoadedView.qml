@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Responsive.Tools
 import Orvanta.Cubits.Profile
 import Orvanta.Screens.Main
 import Orvanta.Screens.Profile

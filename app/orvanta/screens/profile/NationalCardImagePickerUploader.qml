@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Zentrel.Widgets
-import Responsive.Tools
 import Orvanta.Cubits.Profile
 import Orvanta.Screens.Profile
 

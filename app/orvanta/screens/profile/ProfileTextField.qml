@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zentrel.Widgets
-import Responsive.Tools
 import Orvanta.Screens.Profile
 
 // A labelled field of the profile form: the grey label box at the start, then the kit's field with the

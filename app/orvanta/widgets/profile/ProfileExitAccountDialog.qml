@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Zentrel.Widgets
 import Responsive.Tools
