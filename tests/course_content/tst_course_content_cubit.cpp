@@ -310,8 +310,9 @@ private slots:
         held.hold = true;
         h.gateway.on("POST", kRead, held);
         QCoro::Task<> mark = cubit->wasRead(std::optional<qint64>(7));
-        QTRY_COMPARE(h.count(kRead), 1);
-        QTest::qWait(50);
+        // Once the gateway holds the mark, no answer can have reached the client.
+        QTRY_COMPARE(h.gateway.heldCount(), 1);
+        QCOMPARE(h.count(kRead), 1);
         QVERIFY(!mark.isReady());
         h.gateway.release();
         QTRY_VERIFY(mark.isReady());
