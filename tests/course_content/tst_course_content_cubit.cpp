@@ -324,7 +324,7 @@ private slots:
         QTRY_COMPARE(h.count(kSessionDetails), 1 + refetches);
     }
 
-    void wasReadSendsNothingWithoutAnId_data() {
+    void readMarkRequestSendsNothingWithoutAnId_data() {
         QTest::addColumn<QVariant>("id");
         QTest::newRow("undefined") << QVariant();
         QTest::newRow("null") << QVariant::fromValue(nullptr);
@@ -332,12 +332,12 @@ private slots:
         QTest::newRow("negative") << QVariant(-3);
         QTest::newRow("not a number") << QVariant(QStringLiteral("x"));
     }
-    void wasReadSendsNothingWithoutAnId() {
+    void readMarkRequestSendsNothingWithoutAnId() {
         QFETCH(QVariant, id);
         Harness h;
         auto cubit = h.loaded(twoSessions(0));
         const int before = h.gateway.requestCount();
-        cubit->wasRead(id);
+        cubit->requestReadMark(id);
         QVERIFY(h.settle());
         QCOMPARE(h.targetsSince(before), QList<QByteArray>{kSentinel});
         QCOMPARE(h.clock.pending(), 0);

@@ -183,7 +183,7 @@ QCoro::Task<> CourseContentCubit::markOnSelection(SessionFilePtr file) {
     }
 }
 
-void CourseContentCubit::wasRead(const QVariant& id) {
+void CourseContentCubit::requestReadMark(const QVariant& id) {
     if (!id.isValid() || id.isNull()) {
         wasRead(std::optional<qint64>());
         return;

@@ -70,8 +70,8 @@ public:
     // Marks the file read, then refetches after 300 ms; nothing for an absent id or one of 0 or less.
     // Completes once the mark's answer (or its failure) has come; the refetch goes on by itself.
     QCoro::Task<> wasRead(std::optional<qint64> id);
-    // The same for a view: `id` undefined or null is absent.
-    Q_INVOKABLE void wasRead(const QVariant& id);
+    // The same for a view, which does not wait for the mark: `id` undefined or null is absent.
+    Q_INVOKABLE void requestReadMark(const QVariant& id);
     // Fetches the course again and re-selects the selected file from the new answer.
     Q_INVOKABLE void updateData();
     // A session tile was expanded or collapsed; returns the content area to the course preview.
