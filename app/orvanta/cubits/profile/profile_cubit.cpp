@@ -276,57 +276,75 @@ void ProfileCubit::checkAllField() {
         set.*message = text;
         change(set);
     };
-    const auto text = [](const OptionalText& value) {
-        return value.value_or(QString());
-    };
     const auto missing = [](const OptionalText& value) {
         return !value || value->isEmpty();
     };
     using C = ProfileState::Change;
     const ProfileState& s = m_state;
 
-    if (!validator.isOnlyPersianAlphabetCharacter(s.namePersian)) {
-        fail(&C::namePersianFailureMessage, messages::persianLetters);
-    }
-    if (!validator.isOnlyPersianAlphabetCharacter(s.lastNamePersian)) {
-        fail(&C::lastNamePersianFailureMessage, messages::persianLetters);
-    }
-    if (!validator.isOnlyEnglishAlphabetCharacter(s.nameEnglish)) {
-        fail(&C::nameEnglishFailureMessage, messages::latinLetters);
-    }
-    if (!validator.isOnlyEnglishAlphabetCharacter(s.lastNameEnglish)) {
-        fail(&C::lastNameEnglishFailureMessage, messages::latinLetters);
-    }
-    if (!orvanta::utils::isValidNationalCode(text(s.nationalCode))) {
-        fail(&C::nationalCodeFailureMessage, messages::nationalCode);
-    }
-    if (const QString telephone = text(s.telephone); telephone.size() < 8 || !telephone.startsWith(u'0')) {
-        fail(&C::telephoneFailureMessage, messages::telephone);
-    }
-    if (!validator.isOnlyPersianAlphabetCharacter(s.fatherName)) {
-        fail(&C::fatherNameFailureMessage, messages::persianLetters);
-    }
-    if (!validator.isOnlyAlphabetCharacterAndDenyNumber(s.job)) {
-        fail(&C::jobFailureMessage, messages::lettersOnly);
-    }
-    if (!validator.isOnlyAlphabetCharacterAndDenyNumber(s.fieldOfStudy)) {
-        fail(&C::fieldOfStudyFailureMessage, messages::lettersOnly);
-    }
-    if (!missing(s.email) && !validator.emailValidation(s.email)) {
-        fail(&C::emailFailureMessage, messages::email);
-    }
-    if (!validator.isOnlyPersianAlphabetCharacter(s.province)) {
-        fail(&C::provinceFailureMessage, messages::persianLetters);
-    }
-    if (!validator.isOnlyPersianAlphabetCharacter(s.city)) {
-        fail(&C::cityFailureMessage, messages::persianLetters);
-    }
-    if (const QString postalCode = text(s.postalCode);
-        postalCode.size() < 10 || postalCode.startsWith(u'0')) {
-        fail(&C::postalCodeFailureMessage, messages::postalCode);
-    }
-    if (validator.isOnlyEnglishAlphabetCharacter(s.addressText)) {
-        fail(&C::addressTextFailureMessage, messages::persianLetters);
+    // Format checks, in the form's order: the value, its message, whether the value passes, and what the
+    // message says when it does not.
+    using Passes = bool (*)(const OptionalText&);
+    const Passes persian = [](const OptionalText& value) {
+        return validator.isOnlyPersianAlphabetCharacter(value);
+    };
+    const Passes latin = [](const OptionalText& value) {
+        return validator.isOnlyEnglishAlphabetCharacter(value);
+    };
+    const Passes lettersOnly = [](const OptionalText& value) {
+        return validator.isOnlyAlphabetCharacterAndDenyNumber(value);
+    };
+    struct FormatCheck {
+        const OptionalText ProfileStateFields::*value;
+        FieldChange<OptionalText> C::*message;
+        Passes passes;
+        const QString& text;
+    };
+    const FormatCheck formatChecks[] = {
+        {&ProfileStateFields::namePersian, &C::namePersianFailureMessage, persian, messages::persianLetters},
+        {&ProfileStateFields::lastNamePersian, &C::lastNamePersianFailureMessage, persian,
+         messages::persianLetters},
+        {&ProfileStateFields::nameEnglish, &C::nameEnglishFailureMessage, latin, messages::latinLetters},
+        {&ProfileStateFields::lastNameEnglish, &C::lastNameEnglishFailureMessage, latin,
+         messages::latinLetters},
+        {&ProfileStateFields::nationalCode, &C::nationalCodeFailureMessage,
+         [](const OptionalText& value) {
+             return orvanta::utils::isValidNationalCode(value.value_or(QString()));
+         },
+         messages::nationalCode},
+        {&ProfileStateFields::telephone, &C::telephoneFailureMessage,
+         [](const OptionalText& value) {
+             const QString telephone = value.value_or(QString());
+             return telephone.size() >= 8 && telephone.startsWith(u'0');
+         },
+         messages::telephone},
+        {&ProfileStateFields::fatherName, &C::fatherNameFailureMessage, persian, messages::persianLetters},
+        {&ProfileStateFields::job, &C::jobFailureMessage, lettersOnly, messages::lettersOnly},
+        {&ProfileStateFields::fieldOfStudy, &C::fieldOfStudyFailureMessage, lettersOnly,
+         messages::lettersOnly},
+        // The e-mail address is optional: only one that is there must be well formed.
+        {&ProfileStateFields::email, &C::emailFailureMessage,
+         [](const OptionalText& value) {
+             return !value || value->isEmpty() || validator.emailValidation(value);
+         },
+         messages::email},
+        {&ProfileStateFields::province, &C::provinceFailureMessage, persian, messages::persianLetters},
+        {&ProfileStateFields::city, &C::cityFailureMessage, persian, messages::persianLetters},
+        {&ProfileStateFields::postalCode, &C::postalCodeFailureMessage,
+         [](const OptionalText& value) {
+             const QString postalCode = value.value_or(QString());
+             return postalCode.size() >= 10 && !postalCode.startsWith(u'0');
+         },
+         messages::postalCode},
+        // An address in Latin letters only is refused; any other text passes.
+        {&ProfileStateFields::addressText, &C::addressTextFailureMessage,
+         [](const OptionalText& value) { return !validator.isOnlyEnglishAlphabetCharacter(value); },
+         messages::persianLetters},
+    };
+    for (const FormatCheck& check : formatChecks) {
+        if (!check.passes(s.*check.value)) {
+            fail(check.message, check.text);
+        }
     }
     const PeopleInfo* record = s.loadedPeopleInfo();
     const bool imageOnRecord = record && !missing(record->nationalCodeImage);
