@@ -284,6 +284,30 @@ private slots:
         QCOMPARE(reads(), 0);
     }
 
+    // A video view that another file replaces sends nothing more, even when its player reports the last
+    // fifth before the view is gone.
+    void replacedVideoMarksNothing() {
+        QVERIFY(openAndSelect(courseAnswer(Json::array({session(
+            11, 1, QStringLiteral("جلسه"),
+            Json::array({sessionFile({.id = 7, .fileType = 0, .doneStatus = 2, .videoAddress = kStream}),
+                         sessionFile({.id = 8, .fileType = 3, .doneStatus = 1, .order = 2})}))}))));
+        startPlaying();
+        for (const int seconds : {1, 13, 25, 37}) {
+            playTo(seconds);
+        }
+        m_w->settle();
+        QCOMPARE(reads(), 0);
+        const QPointer<FakeMediaPlayer> old = m_player;
+        // The report comes in a window of its own, right after the selection.
+        m_w->app->time.clock.advance(5s);
+        m_w->select(0, 1);
+        QVERIFY(old);
+        old->reportPosition(49s);
+        QTRY_VERIFY(m_w->view("LinkView"));
+        m_w->settle();
+        QCOMPARE(reads(), 0);
+    }
+
     // Another file gets a player of its own; the first one is disposed with its view.
     void anotherFileAnotherPlayer() {
         QVERIFY(openAndSelect(twoVideos()));
