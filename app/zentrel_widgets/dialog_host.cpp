@@ -1,6 +1,6 @@
-#include "orvanta/routes/dialog_host.h"
+#include "zentrel_widgets/dialog_host.h"
 
-#include "orvanta/routes/logging.h"
+#include "zentrel_widgets/logging.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 
 namespace {
 
@@ -43,13 +43,13 @@ void DialogHost::setParentItem(QQuickItem* item) {
 QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool dismissible) {
     QQmlEngine* engine = m_parent ? qmlEngine(m_parent) : nullptr;
     if (!engine) {
-        qCWarning(lcRoutes, "dialogs: no window to open a dialog over");
+        qCWarning(lcWidgets, "dialogs: no window to open a dialog over");
         return nullptr;
     }
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
     // A component that failed to load cannot create anything; creating from it would crash.
     if (!component.isReady()) {
-        qCWarning(lcRoutes).noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
+        qCWarning(lcWidgets).noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
         return nullptr;
     }
     QVariantMap initial = properties;
@@ -59,7 +59,7 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
     initial.insert(QStringLiteral("closePolicy"), dismissible ? kCloseOnEscape | kCloseOnPressOutside : 0);
     QObject* dialog = component.createWithInitialProperties(initial, qmlContext(m_parent));
     if (!dialog) {
-        qCWarning(lcRoutes).noquote()
+        qCWarning(lcWidgets).noquote()
             << "dialogs: cannot create" << url.toString() << component.errorString();
         return nullptr;
     }
@@ -177,6 +177,6 @@ int DialogHost::openCount() const {
     return count;
 }
 
-} // namespace orvanta::routes
+} // namespace zentrel_widgets
 
 #include "dialog_host.moc"
