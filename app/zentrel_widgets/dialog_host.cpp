@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <array>
 #include <coroutine>
 #include <memory>
 #include <utility>
@@ -18,6 +19,27 @@ namespace {
 // Popup.closePolicy flags.
 constexpr int kCloseOnEscape = 0x01;
 constexpr int kCloseOnPressOutside = 0x04;
+
+// What the host calls on a dialog and what it waits on: every Popup has them. Checked when a dialog is
+// made, so a component whose root is not a Popup fails there, not when it is first closed.
+constexpr std::array<const char*, 2> kDialogMethods{"open()", "close()"};
+constexpr std::array<const char*, 2> kDialogSignals{"aboutToHide()", "closed()"};
+
+// The first of those names `dialog` lacks; nullptr when it has them all.
+const char* missingDialogName(const QObject& dialog) {
+    const QMetaObject* meta = dialog.metaObject();
+    for (const char* method : kDialogMethods) {
+        if (meta->indexOfMethod(method) < 0) {
+            return method;
+        }
+    }
+    for (const char* signal : kDialogSignals) {
+        if (meta->indexOfSignal(signal) < 0) {
+            return signal;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -61,6 +83,12 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
     if (!dialog) {
         qCWarning(lcWidgets).noquote()
             << "dialogs: cannot create" << url.toString() << component.errorString();
+        return nullptr;
+    }
+    // Refused: a dialog the host cannot close, or cannot see close, would count as open for ever.
+    if (const char* missing = missingDialogName(*dialog)) {
+        qCCritical(lcWidgets).noquote() << "dialogs:" << url.toString() << "has no" << missing;
+        delete dialog;
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
