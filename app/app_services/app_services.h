@@ -126,6 +126,11 @@ public:
     [[nodiscard]] const std::function<void()>& captchaDialogOpener() const { return m_captchaDialogOpener; }
     void setCaptchaDialogOpener(std::function<void()> open) { m_captchaDialogOpener = std::move(open); }
 
+    // Starts closing every open dialog of the application, for the kit's sign-in; the wiring in
+    // orvanta/configs binds it to the router's dialogs. Until something is set, nothing.
+    [[nodiscard]] const std::function<void()>& dialogCloser() const { return m_dialogCloser; }
+    void setDialogCloser(std::function<void()> close) { m_dialogCloser = std::move(close); }
+
     // Whether the splash has completed, for the root view; until something is set, it has not.
     [[nodiscard]] const std::function<bool()>& splashCompleted() const { return m_splashCompleted; }
     void setSplashCompleted(std::function<bool()> isCompleted) { m_splashCompleted = std::move(isCompleted); }
@@ -179,6 +184,7 @@ private:
     orvanta::routes::Navigator* m_navigator = nullptr;
     engine::ServiceRegistry* m_platformServices = nullptr;
     std::function<void()> m_captchaDialogOpener;
+    std::function<void()> m_dialogCloser;
     std::function<bool()> m_splashCompleted;
     BackPressHandler m_backPressHandler;
     QString m_databaseHome;

@@ -8,6 +8,7 @@
 #include "engine/service_registry.h"
 #include "engine/services/media_service.h"
 
+#include "orvanta/configs/application_dialogs.h"
 #include "orvanta/configs/get_it.h"
 #include "orvanta/configs/service_locator.h"
 #include "orvanta/configs/session_callbacks.h"
@@ -19,7 +20,6 @@
 #include "orvanta/screens/course_content/course_content_dialogs.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 #include "orvanta/screens/root/root_view.h"
-#include "zentrel_authentication_fast_responsive/captcha_dialog.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/api_base_helper.h"
 #include "zentrel_network/type_registry.h"
@@ -100,7 +100,7 @@ bool orvantaMain(const engine::AppContext& context, app_services::AppServices& s
          }},
         services.typeRegistry(), services.clock());
     services.setApplicationName(flavour.getString(zentrel_widgets::Keys::appName).value_or(QString()));
-    services.setCaptchaDialogOpener([] { zentrel_authentication_fast_responsive::CaptchaDialog::show(); });
+    configs::useApplicationDialogs(services);
     services.setPlatformServices(context.services);
     // The back navigation asks before leaving a course.
     screens::course_content::useExitCourseContentDialog(services);

@@ -3,7 +3,6 @@
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
 
 #include "app_services/app_services.h"
-#include "orvanta/routes/router.h"
 #include "zentrel_authentication_token/zentrel_authentication_token.h"
 #include "zentrel_network/type_registry.h"
 #include "zentrel_snakebar/snackbar.h"
@@ -24,9 +23,10 @@ RegisterBloc::Collaborators appRegisterCollaborators(app_services::AppServices& 
 }
 
 CaptchaCubit::Collaborators appCaptchaCollaborators(app_services::AppServices& services) {
+    // Read when it runs: the application binds its dialogs after the sign-in package is set up.
     const auto closeAllDialogs = [&services] {
-        if (orvanta::routes::Router* router = services.router()) {
-            router->closeAllDialogs();
+        if (const std::function<void()>& close = services.dialogCloser()) {
+            close();
         }
     };
     return {std::make_shared<BlocRepository>(services.typeRegistry()), closeAllDialogs};

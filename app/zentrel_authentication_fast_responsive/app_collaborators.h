@@ -6,7 +6,7 @@
 namespace zentrel_authentication_fast_responsive {
 
 // The application's own collaborators of the sign-in and captcha holders, from the composition root: the
-// gateway repository, the registered token store, the toasts, the router's dialogs and the clock.
+// gateway repository, the registered token store, the toasts, the application's dialogs and the clock.
 RegisterBloc::Collaborators appRegisterCollaborators(app_services::AppServices& services);
 CaptchaCubit::Collaborators appCaptchaCollaborators(app_services::AppServices& services);
 

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace zentrel_authentication_fast_responsive {
 
 // The captcha dialog, opened over whatever screen shows whenever the gateway answers HTTP 499. It owns
@@ -9,9 +11,14 @@ namespace zentrel_authentication_fast_responsive {
 // every dialog beneath it.
 class CaptchaDialog {
 public:
-    // Opens the dialog through the router's dialogs and returns at once. Nothing happens before the
-    // application's root view exists.
-    static void show();
+    struct Collaborators {
+        // Opens `component` over the application as a dialog that cannot be dismissed; nothing when the
+        // application has no window to open it over.
+        std::function<void(const QUrl& component)> openDialog;
+    };
+
+    // Opens the dialog with `collaborators` and returns at once.
+    static void show(const Collaborators& collaborators);
 
     static const QUrl component;
 };

@@ -8,7 +8,6 @@
 #include "orvanta/models/dashboard_model.h"
 #include "orvanta/models/package_details_model.h"
 #include "orvanta/models/profile_model.h"
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/scaffold_key.h"
 #include "orvanta/screens/main/completed_courses_sections.h"
 #include "orvanta/screens/main/course_card.h"
@@ -17,6 +16,7 @@
 #include "orvanta/screens/main/package_card.h"
 #include "orvanta/screens/package_details/package_details_sections.h"
 #include "orvanta/widgets/profile/profile_menu.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -424,7 +424,7 @@ private slots:
     void signOutSteps() {
         testing_support::ScopedFakeClock time;
         testing_support::FakeNavigator navigator;
-        orvanta::routes::DialogHost dialogs;
+        zentrel_widgets::DialogHost dialogs;
         int removed = 0;
         orvanta::widgets::profile::ProfileMenu menu({navigator, dialogs, time.clock, [&] {
                                                          ++removed;

@@ -6,6 +6,8 @@
 #include "orvanta/routes/back_action.h"
 #include "orvanta/routes/scaffold_key.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -217,6 +219,52 @@ private slots:
         QVERIFY(!orvanta::routes::mainScaffoldKey().isAttached());
         press();
         QCOMPARE(m_seen, QStringList({"toast"}));
+    }
+
+    // A drawer lacking a name the key reads or calls is refused when it attaches, with a critical line
+    // naming it; one with them all opens and closes through the key.
+    void drawerNamesAreCheckedOnAttach_data() {
+        QTest::addColumn<QByteArray>("missing");
+        QTest::addRow("none missing") << QByteArray();
+        for (const char* name : {"open()", "close()", "visible"}) {
+            QTest::addRow("no %s", name) << QByteArray(name);
+        }
+    }
+    void drawerNamesAreCheckedOnAttach() {
+        QFETCH(QByteArray, missing);
+        QByteArray qml = "import QtQml\nQtObject {\n";
+        if (missing != "visible") {
+            qml += "    property bool visible\n";
+        }
+        if (missing != "open()") {
+            qml += "    function open() { visible = true }\n";
+        }
+        if (missing != "close()") {
+            qml += "    function close() { visible = false }\n";
+        }
+        qml += "}\n";
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> drawer(component.create());
+        QVERIFY2(drawer, qPrintable(component.errorString()));
+        orvanta::routes::ScaffoldKey key;
+        if (!missing.isEmpty()) {
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("scaffold key: the drawer .* has no %1")
+                                                        .arg(QRegularExpression::escape(missing))));
+        }
+        key.attachDrawer(drawer.get());
+        QCOMPARE(key.isAttached(), missing.isEmpty());
+        // Refused, the key leaves the object alone.
+        key.openDrawer();
+        QCOMPARE(key.isDrawerOpen(), missing.isEmpty());
+        QCOMPARE(drawer->property("visible").toBool(), missing.isEmpty());
+        if (missing.isEmpty()) {
+            key.closeDrawer();
+            QVERIFY(!key.isDrawerOpen());
+            QVERIFY(!drawer->property("visible").toBool());
+        }
     }
 };
 

@@ -1,9 +1,9 @@
 // The router over the application's route table and over small trees that show its rules.
 #include "orvanta/routes/app_pages.h"
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/responsive_extension_paths.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/routes.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include "task_helpers.h"
 
@@ -310,7 +310,7 @@ private slots:
     }
     void waitForADialog() {
         QFETCH(bool, hostGoes);
-        auto host = std::make_unique<orvanta::routes::DialogHost>();
+        auto host = std::make_unique<zentrel_widgets::DialogHost>();
         QObject dialog;
         QObject other;
         auto waiting = host->whenClosed(&dialog);

@@ -1,6 +1,7 @@
 #include "sign_in_window.h"
 #include "app_services/app_services.h"
 
+#include "orvanta/configs/application_dialogs.h"
 #include "orvanta/routes/router.h"
 #include "zentrel_widgets/app_assets.h"
 #include "zentrel_widgets/flavors_config.h"
@@ -21,6 +22,8 @@ SignInWindow::SignInWindow()
     zentrel_widgets::installWidgetKit(*m_window.engine(), QStringLiteral(LUMORA_ASSETS_DIR),
                                       m_documents.path());
     app_services::AppServices::instance().setRouter(m_router.get());
+    // The captcha dialog and "close all dialogs" reach this window's router as in the application.
+    orvanta::configs::useApplicationDialogs(app_services::AppServices::instance());
 }
 
 SignInWindow::~SignInWindow() {

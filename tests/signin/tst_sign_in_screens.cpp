@@ -116,8 +116,13 @@ private slots:
         ApiBaseHelper::TokenSource tokens{
             [] { return false; }, [] { return std::optional<QString>(); }, [] {}, {}};
         ApiBaseHelper::initialize(
-            gateway->baseUrl(), [] { CaptchaDialog::show(); }, [](const CustomBehaviorModel&) {},
-            QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens,
+            gateway->baseUrl(),
+            [] {
+                if (const auto& open = app_services::AppServices::instance().captchaDialogOpener()) {
+                    open();
+                }
+            },
+            [](const CustomBehaviorModel&) {}, QStringLiteral("0b8a1f36-2a52-4c37-9a33-4c1d2e5f6a7b"), tokens,
             app_services::AppServices::instance().typeRegistry());
         view = std::make_unique<SignInWindow>();
     }

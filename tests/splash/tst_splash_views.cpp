@@ -4,10 +4,10 @@
 #include "orvanta/cubits/splash/dialog_host_update_presenter.h"
 #include "orvanta/cubits/splash/dialog_update_software.h"
 #include "orvanta/cubits/splash/splash_bloc.h"
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/utils/open_default_browser.h"
 #include "qml_warnings.h"
 #include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/dialog_host.h"
 #include "zentrel_widgets/flavors_config.h"
 
 #include "engine/service_registry.h"
@@ -96,7 +96,7 @@ constexpr const char* kLink = "\"https://download.example.com/lumora-setup.exe\"
 struct Scene {
     testing_support::ScopedFakeClock time;
     QQuickWindow window;
-    orvanta::routes::DialogHost dialogs;
+    zentrel_widgets::DialogHost dialogs;
     QString answerBody = answerJson("122", "false", kLink);
     bool failRequest = false;
     int requests = 0;

@@ -37,6 +37,11 @@ bool isQmlWarning(QtMsgType type, const QMessageLogContext& context, const QStri
         category.startsWith(QLatin1StringView("qt.qml"))) {
         return true;
     }
+    // The application's critical lines: among them a QML object that lacks a name the dialog adapter
+    // calls, which would otherwise fail only when the name is first used.
+    if (type == QtCriticalMsg && category.startsWith(QLatin1StringView("lumora."))) {
+        return true;
+    }
     // The engine prints what a binding or a handler throws, and what an element refuses, under the
     // default category, with the file and line it came from.
     static const QRegularExpression qmlSource(QStringLiteral(R"(\.qml:\d+|^<Unknown File>|^QML )"));

@@ -6,7 +6,8 @@
 namespace testing_support {
 
 // Fails the run on any warning QML prints: a binding that throws, a binding loop, an anchor it refuses, a
-// console warning, whichever object printed it and whenever, the teardown of windows and pages included.
+// console warning, a critical line of the application (a QML name the dialog adapter misses), whichever
+// object printed it and whenever, the teardown of windows and pages included.
 // Inside a test function the function fails at once; what comes after the last function (the test
 // object's own teardown) fails the run at its end. Every line is still printed as it comes.
 //

@@ -89,7 +89,7 @@ Router::Router(const std::vector<RouteDefinition>& routes, QObject* parent)
     if (auto start = match(QStringLiteral("/"))) {
         m_stack.push_back(std::move(*start));
     }
-    connect(&m_dialogs, &DialogHost::openChanged, this, &Router::dialogsChanged);
+    connect(&m_dialogs, &zentrel_widgets::DialogHost::openChanged, this, &Router::dialogsChanged);
 }
 
 Router::~Router() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/route_definition.h"
 #include "orvanta/routes/route_entry.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QObject>
 #include <QStringList>
@@ -68,7 +68,7 @@ public:
     [[nodiscard]] bool isDialogOpen() const override;
     Q_INVOKABLE void closeAllDialogs() override;
 
-    [[nodiscard]] DialogHost& dialogs() { return m_dialogs; }
+    [[nodiscard]] zentrel_widgets::DialogHost& dialogs() { return m_dialogs; }
     [[nodiscard]] const std::vector<RouteEntry>& stack() const { return m_stack; }
     // Matches `path` against the tree, without guards.
     [[nodiscard]] std::optional<RouteEntry> match(const QString& path) const;
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<RouteNode> m_root;
     std::vector<RouteEntry> m_stack;
     std::map<QString, std::function<QString()>> m_initialRoutes;
-    DialogHost m_dialogs;
+    zentrel_widgets::DialogHost m_dialogs;
     mutable quint64 m_nextId = 1;
 };
 

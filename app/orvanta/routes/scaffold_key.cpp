@@ -1,13 +1,35 @@
 #include "orvanta/routes/scaffold_key.h"
 
 #include "app_services/app_services.h"
+#include "orvanta/routes/logging.h"
 
 #include <QQmlEngine>
 
 namespace orvanta::routes {
 
+namespace {
+
+// The first name a drawer lacks of those the key reads and calls; nullptr when it has them all. Checked
+// when it attaches, so a renamed one fails there, not at the first press of the back key.
+const char* missingDrawerName(const QObject& drawer) {
+    const QMetaObject* meta = drawer.metaObject();
+    for (const char* method : {"open()", "close()"}) {
+        if (meta->indexOfMethod(method) < 0) {
+            return method;
+        }
+    }
+    return meta->indexOfProperty("visible") < 0 ? "visible" : nullptr;
+}
+
+} // namespace
+
 void ScaffoldKey::attachDrawer(QObject* drawer) {
     if (!drawer) {
+        return;
+    }
+    if (const char* missing = missingDrawerName(*drawer)) {
+        qCCritical(lcRoutes, "scaffold key: the drawer %s has no %s", drawer->metaObject()->className(),
+                   missing);
         return;
     }
     QPointer<QObject> guard(drawer);

@@ -4,13 +4,13 @@
 
 #include "orvanta/cubits/splash/dialog_update_software.h"
 
-#include "orvanta/routes/dialog_host.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QVariantMap>
 
 namespace orvanta::cubits::splash {
 
-DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<orvanta::routes::DialogHost*()> host)
+DialogHostUpdatePresenter::DialogHostUpdatePresenter(std::function<zentrel_widgets::DialogHost*()> host)
     : m_host(std::move(host)) {}
 
 QUrl DialogHostUpdatePresenter::viewUrl() {
@@ -18,7 +18,7 @@ QUrl DialogHostUpdatePresenter::viewUrl() {
 }
 
 void DialogHostUpdatePresenter::present(std::unique_ptr<DialogUpdateSoftWare> dialog) {
-    orvanta::routes::DialogHost* host = m_host ? m_host() : nullptr;
+    zentrel_widgets::DialogHost* host = m_host ? m_host() : nullptr;
     QObject* view =
         host ? host->open(viewUrl(), {{QStringLiteral("dialog"), QVariant::fromValue(dialog.get())}},
                           /*dismissible=*/false)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
 }
 
@@ -16,7 +16,7 @@ namespace orvanta::cubits::splash {
 class DialogHostUpdatePresenter final : public UpdateDialogPresenter {
 public:
     // `host` gives the dialog host at the moment a dialog is shown (nothing while no window exists).
-    explicit DialogHostUpdatePresenter(std::function<orvanta::routes::DialogHost*()> host);
+    explicit DialogHostUpdatePresenter(std::function<zentrel_widgets::DialogHost*()> host);
 
     void present(std::unique_ptr<DialogUpdateSoftWare> dialog) override;
 
@@ -24,7 +24,7 @@ public:
     static QUrl viewUrl();
 
 private:
-    std::function<orvanta::routes::DialogHost*()> m_host;
+    std::function<zentrel_widgets::DialogHost*()> m_host;
 };
 
 } // namespace orvanta::cubits::splash

@@ -29,7 +29,7 @@ SplashBloc::Collaborators SplashBloc::applicationCollaborators(app_services::App
         .versionService = std::make_shared<BuildVersionService>(),
         .appVersion = [&services] { return requestAppVersion(services); },
         .updateDialog =
-            std::make_shared<DialogHostUpdatePresenter>([&services]() -> orvanta::routes::DialogHost* {
+            std::make_shared<DialogHostUpdatePresenter>([&services]() -> zentrel_widgets::DialogHost* {
                 orvanta::routes::Router* router = services.router();
                 return router ? &router->dialogs() : nullptr;
             }),

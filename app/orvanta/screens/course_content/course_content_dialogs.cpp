@@ -2,11 +2,11 @@
 
 #include "app_services/app_services.h"
 #include "orvanta/routes/back_action.h"
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/routes.h"
 #include "orvanta/screens/course_content/logging.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QPointer>
 
@@ -21,8 +21,9 @@ QUrl module(const char* file) {
 const QUrl exitComponent = module("ExitCourseContentDialog.qml");
 
 // Opens `component` with fresh actions that end with the dialog; null when it cannot open.
-QObject* openWithActions(routes::DialogHost& dialogs, routes::Navigator& navigator, const QUrl& component,
-                         bool dismissible, QPointer<CourseContentDialogActions>& actions) {
+QObject* openWithActions(zentrel_widgets::DialogHost& dialogs, routes::Navigator& navigator,
+                         const QUrl& component, bool dismissible,
+                         QPointer<CourseContentDialogActions>& actions) {
     actions = new CourseContentDialogActions(navigator);
     QObject* dialog = dialogs.open(
         component, {{QStringLiteral("actions"), QVariant::fromValue(actions.data())}}, dismissible);
@@ -35,8 +36,9 @@ QObject* openWithActions(routes::DialogHost& dialogs, routes::Navigator& navigat
     return dialog;
 }
 
-QCoro::Task<> showBlocking(const QUrl& component, routes::DialogHost& dialogs, routes::Navigator& navigator,
-                           std::function<void()> leave, std::function<void(QObject*)> opened) {
+QCoro::Task<> showBlocking(const QUrl& component, zentrel_widgets::DialogHost& dialogs,
+                           routes::Navigator& navigator, std::function<void()> leave,
+                           std::function<void(QObject*)> opened) {
     QPointer<CourseContentDialogActions> actions;
     QPointer<QObject> dialog = openWithActions(dialogs, navigator, component, /*dismissible=*/false, actions);
     if (!dialog) {
@@ -45,7 +47,7 @@ QCoro::Task<> showBlocking(const QUrl& component, routes::DialogHost& dialogs, r
     if (opened) {
         opened(dialog);
     }
-    QPointer<routes::DialogHost> host(&dialogs);
+    QPointer<zentrel_widgets::DialogHost> host(&dialogs);
     const QVariant result = co_await dialogs.whenClosed(dialog);
     if (host && result.toString() != CourseContentDialogActions::chosen && leave) {
         leave();
@@ -88,7 +90,7 @@ void CourseContentDialogActions::closeAndGoToPayment(QObject* dialog) {
     m_navigator.toNamed(routes::Routes::wallet);
 }
 
-QObject* exitCourseContentDialog(routes::DialogHost& dialogs, routes::Navigator& navigator) {
+QObject* exitCourseContentDialog(zentrel_widgets::DialogHost& dialogs, routes::Navigator& navigator) {
     QPointer<CourseContentDialogActions> actions;
     return openWithActions(dialogs, navigator, exitComponent, /*dismissible=*/true, actions);
 }
@@ -104,14 +106,14 @@ void useExitCourseContentDialog(app_services::AppServices& services) {
 const QUrl ApproveNeededBeforeDialog::component = module("ApproveNeededBeforeDialog.qml");
 const QUrl NotPayedInstallmentDialog::component = module("NotPayedInstallmentDialog.qml");
 
-QCoro::Task<> ApproveNeededBeforeDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                                              std::function<void()> leave,
+QCoro::Task<> ApproveNeededBeforeDialog::show(zentrel_widgets::DialogHost& dialogs,
+                                              routes::Navigator& navigator, std::function<void()> leave,
                                               std::function<void(QObject*)> opened) {
     return showBlocking(component, dialogs, navigator, std::move(leave), std::move(opened));
 }
 
-QCoro::Task<> NotPayedInstallmentDialog::show(routes::DialogHost& dialogs, routes::Navigator& navigator,
-                                              std::function<void()> leave,
+QCoro::Task<> NotPayedInstallmentDialog::show(zentrel_widgets::DialogHost& dialogs,
+                                              routes::Navigator& navigator, std::function<void()> leave,
                                               std::function<void(QObject*)> opened) {
     return showBlocking(component, dialogs, navigator, std::move(leave), std::move(opened));
 }

@@ -14,8 +14,10 @@ namespace app_services {
 class AppServices;
 }
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
+}
+namespace orvanta::routes {
 class Navigator;
 } // namespace orvanta::routes
 
@@ -51,7 +53,7 @@ private:
 // The dialog that asks before leaving the course; a tap beside it closes it. Opened by the back
 // navigation on a course content route whose drawer is closed. Gives the dialog, or null when no window
 // is there to show it.
-QObject* exitCourseContentDialog(routes::DialogHost& dialogs, routes::Navigator& navigator);
+QObject* exitCourseContentDialog(zentrel_widgets::DialogHost& dialogs, routes::Navigator& navigator);
 // Makes the back navigation of `services` ask with this dialog, over its router.
 void useExitCourseContentDialog(app_services::AppServices& services);
 
@@ -61,14 +63,14 @@ void useExitCourseContentDialog(app_services::AppServices& services);
 class ApproveNeededBeforeDialog {
 public:
     static const QUrl component;
-    static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
+    static QCoro::Task<> show(zentrel_widgets::DialogHost& dialogs, routes::Navigator& navigator,
                               std::function<void()> leave, std::function<void(QObject*)> opened = {});
 };
 
 class NotPayedInstallmentDialog {
 public:
     static const QUrl component;
-    static QCoro::Task<> show(routes::DialogHost& dialogs, routes::Navigator& navigator,
+    static QCoro::Task<> show(zentrel_widgets::DialogHost& dialogs, routes::Navigator& navigator,
                               std::function<void()> leave, std::function<void(QObject*)> opened = {});
 };
 

@@ -24,7 +24,7 @@ CourseContentFrame::CourseContentFrame(app_services::AppServices& services, QObj
     : CourseContentFrame(services.navigator(), services.router() ? &services.router()->dialogs() : nullptr,
                          services.courseContentScaffoldKey(), parent) {}
 
-CourseContentFrame::CourseContentFrame(routes::Navigator* navigator, routes::DialogHost* dialogs,
+CourseContentFrame::CourseContentFrame(routes::Navigator* navigator, zentrel_widgets::DialogHost* dialogs,
                                        routes::ScaffoldKey& scaffoldKey, QObject* parent)
     : QObject(parent)
     , m_navigator(navigator)

@@ -10,8 +10,10 @@
 namespace app_services {
 class AppServices;
 }
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
+}
+namespace orvanta::routes {
 class Navigator;
 class ScaffoldKey;
 } // namespace orvanta::routes
@@ -54,7 +56,7 @@ public:
     // With the application's router and course content page key, for the page that declares it.
     explicit CourseContentFrame(QObject* parent = nullptr);
     CourseContentFrame(app_services::AppServices& services, QObject* parent = nullptr);
-    CourseContentFrame(routes::Navigator* navigator, routes::DialogHost* dialogs,
+    CourseContentFrame(routes::Navigator* navigator, zentrel_widgets::DialogHost* dialogs,
                        routes::ScaffoldKey& scaffoldKey, QObject* parent = nullptr);
     ~CourseContentFrame() override;
 
@@ -102,7 +104,7 @@ private:
     [[nodiscard]] BlockingDialog blocking() const;
 
     routes::Navigator* m_navigator = nullptr;
-    QPointer<routes::DialogHost> m_dialogs;
+    QPointer<zentrel_widgets::DialogHost> m_dialogs;
     routes::ScaffoldKey& m_scaffoldKey;
     QPointer<cubits::course_content::CourseContentCubit> m_cubit;
     QPointer<QObject> m_drawer;

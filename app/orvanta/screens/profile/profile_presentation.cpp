@@ -20,7 +20,7 @@ namespace {
 
 using orvanta::cubits::profile::ProfileCubit;
 
-QCoro::Task<> pickAndSet(QPointer<ProfileCubit> cubit, orvanta::routes::DialogHost* host, QDate today) {
+QCoro::Task<> pickAndSet(QPointer<ProfileCubit> cubit, zentrel_widgets::DialogHost* host, QDate today) {
     const auto& birthDate = cubit->state().birthDate;
     const QDate initial = birthDate && birthDate->isValid() ? birthDate->date() : today;
     const std::optional<QDate> picked = co_await orvanta::widgets::persian_date_picker::showPersianDatePicker(
@@ -93,7 +93,7 @@ QDate ProfilePresentation::lastBirthDate() {
     return orvanta::utils::jalaliToDate(1500, 12, 29);
 }
 
-orvanta::routes::DialogHost* ProfilePresentation::dialogHost() const {
+zentrel_widgets::DialogHost* ProfilePresentation::dialogHost() const {
     orvanta::routes::Router* router = app_services::AppServices::instance().router();
     return router ? &router->dialogs() : nullptr;
 }
@@ -103,7 +103,7 @@ zentrel_network::Clock& ProfilePresentation::clock() const {
 }
 
 void ProfilePresentation::pickBirthDate(ProfileCubit* cubit) {
-    orvanta::routes::DialogHost* host = dialogHost();
+    zentrel_widgets::DialogHost* host = dialogHost();
     if (!cubit || !host) {
         return;
     }

@@ -11,7 +11,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
 }
 namespace zentrel_network {
@@ -113,7 +113,7 @@ public:
     Q_INVOKABLE void pickBirthDate(orvanta::cubits::profile::ProfileCubit* cubit);
 
 private:
-    [[nodiscard]] orvanta::routes::DialogHost* dialogHost() const;
+    [[nodiscard]] zentrel_widgets::DialogHost* dialogHost() const;
     [[nodiscard]] zentrel_network::Clock& clock() const;
 };
 

@@ -1,6 +1,6 @@
 #include "orvanta/widgets/persian_date_picker/persian_date_picker.h"
 
-#include "orvanta/routes/dialog_host.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QVariantMap>
 
@@ -23,7 +23,7 @@ QUrl persianDatePickerView() {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Widgets/PersianDatePicker/PersianDatePickerDialog.qml"));
 }
 
-QCoro::Task<std::optional<QDate>> showPersianDatePicker(orvanta::routes::DialogHost& host, QDate initialDate,
+QCoro::Task<std::optional<QDate>> showPersianDatePicker(zentrel_widgets::DialogHost& host, QDate initialDate,
                                                         QDate firstDate, QDate lastDate, QDate today) {
     const QVariant result =
         co_await host.exec(persianDatePickerView(), pickerProperties(initialDate, firstDate, lastDate, today),

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
 }
 
@@ -14,7 +14,7 @@ namespace orvanta::widgets::persian_date_picker {
 
 // Shows the Persian-calendar date picker over the current page, on `initialDate` (taken into the range),
 // and waits. Gives the day picked, or nothing when the picker closes without one. `today` is marked.
-QCoro::Task<std::optional<QDate>> showPersianDatePicker(orvanta::routes::DialogHost& host, QDate initialDate,
+QCoro::Task<std::optional<QDate>> showPersianDatePicker(zentrel_widgets::DialogHost& host, QDate initialDate,
                                                         QDate firstDate, QDate lastDate, QDate today);
 
 // The picker's view.

@@ -5,11 +5,11 @@
 #include "app_services/app_services.h"
 
 #include "orvanta/configs/session_callbacks.h"
-#include "orvanta/routes/dialog_host.h"
 #include "orvanta/routes/navigator.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/routes.h"
 #include "zentrel_network/clock.h"
+#include "zentrel_widgets/dialog_host.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -18,8 +18,10 @@ namespace zentrel_network {
 class Clock;
 }
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 class DialogHost;
+}
+namespace orvanta::routes {
 class Navigator;
 } // namespace orvanta::routes
 
@@ -62,7 +64,7 @@ class ProfileMenu : public QObject {
 public:
     struct Collaborators {
         orvanta::routes::Navigator& navigator;
-        orvanta::routes::DialogHost& dialogs;
+        zentrel_widgets::DialogHost& dialogs;
         zentrel_network::Clock& clock;
         // removeToken of the token store.
         std::function<void()> removeToken;

@@ -1,23 +1,45 @@
-#include "orvanta/routes/dialog_host.h"
+#include "zentrel_widgets/dialog_host.h"
 
-#include "orvanta/routes/logging.h"
+#include "zentrel_widgets/logging.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <array>
 #include <coroutine>
 #include <memory>
 #include <utility>
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 
 namespace {
 
 // Popup.closePolicy flags.
 constexpr int kCloseOnEscape = 0x01;
 constexpr int kCloseOnPressOutside = 0x04;
+
+// What the host calls on a dialog and what it waits on: every Popup has them. Checked when a dialog is
+// made, so a component whose root is not a Popup fails there, not when it is first closed.
+constexpr std::array<const char*, 2> kDialogMethods{"open()", "close()"};
+constexpr std::array<const char*, 2> kDialogSignals{"aboutToHide()", "closed()"};
+
+// The first of those names `dialog` lacks; nullptr when it has them all.
+const char* missingDialogName(const QObject& dialog) {
+    const QMetaObject* meta = dialog.metaObject();
+    for (const char* method : kDialogMethods) {
+        if (meta->indexOfMethod(method) < 0) {
+            return method;
+        }
+    }
+    for (const char* signal : kDialogSignals) {
+        if (meta->indexOfSignal(signal) < 0) {
+            return signal;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -43,13 +65,13 @@ void DialogHost::setParentItem(QQuickItem* item) {
 QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool dismissible) {
     QQmlEngine* engine = m_parent ? qmlEngine(m_parent) : nullptr;
     if (!engine) {
-        qCWarning(lcRoutes, "dialogs: no window to open a dialog over");
+        qCWarning(lcWidgets, "dialogs: no window to open a dialog over");
         return nullptr;
     }
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
     // A component that failed to load cannot create anything; creating from it would crash.
     if (!component.isReady()) {
-        qCWarning(lcRoutes).noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
+        qCWarning(lcWidgets).noquote() << "dialogs: cannot load" << url.toString() << component.errorString();
         return nullptr;
     }
     QVariantMap initial = properties;
@@ -59,8 +81,14 @@ QObject* DialogHost::open(const QUrl& url, const QVariantMap& properties, bool d
     initial.insert(QStringLiteral("closePolicy"), dismissible ? kCloseOnEscape | kCloseOnPressOutside : 0);
     QObject* dialog = component.createWithInitialProperties(initial, qmlContext(m_parent));
     if (!dialog) {
-        qCWarning(lcRoutes).noquote()
+        qCWarning(lcWidgets).noquote()
             << "dialogs: cannot create" << url.toString() << component.errorString();
+        return nullptr;
+    }
+    // Refused: a dialog the host cannot close, or cannot see close, would count as open for ever.
+    if (const char* missing = missingDialogName(*dialog)) {
+        qCCritical(lcWidgets).noquote() << "dialogs:" << url.toString() << "has no" << missing;
+        delete dialog;
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
@@ -177,6 +205,6 @@ int DialogHost::openCount() const {
     return count;
 }
 
-} // namespace orvanta::routes
+} // namespace zentrel_widgets
 
 #include "dialog_host.moc"

@@ -10,7 +10,7 @@
 
 #include <QQuickItem>
 
-namespace orvanta::routes {
+namespace zentrel_widgets {
 
 // Opens dialogs (Popup components) over the application and keeps track of them, for "close all dialogs"
 // and "is a dialog open". Dialogs are modal and sit low in the window's overlay (z 10), so toasts can
@@ -51,4 +51,4 @@ private:
     QList<QPointer<QObject>> m_open;
 };
 
-} // namespace orvanta::routes
+} // namespace zentrel_widgets
