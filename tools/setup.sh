@@ -18,6 +18,7 @@ debs=(
   ffmpeg xvfb xauth x11-utils tzdata libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64
   dbus-daemon gnome-keyring
+  libpulse-dev pulseaudio pulseaudio-utils  # the system volume; a private sound server for its test
   clang-14 libfuzzer-14-dev libgmime-3.0-dev  # the fuzz build; GMime reads uploads back as a MIME parser
 )
 debs+=("$@")

@@ -56,6 +56,27 @@ BacklightBrightness::BacklightBrightness(const QString& root, QObject* parent)
             m_maximum = *maximum;
         }
     }
+    if (m_device.isEmpty()) {
+        return;
+    }
+    // The kernel notifies a change on "actual_brightness" (inotify sees it as a modification); a plain
+    // folder of the same layout changes "brightness" itself.
+    m_reported = brightness();
+    for (const char* name : {"/actual_brightness", "/brightness"}) {
+        const QString path = m_device + QLatin1String(name);
+        if (QFileInfo::exists(path)) {
+            m_watcher.addPath(path);
+        }
+    }
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &BacklightBrightness::levelChanged);
+}
+
+void BacklightBrightness::levelChanged() {
+    const std::optional<double> now = brightness();
+    if (now && now != m_reported) {
+        m_reported = now;
+        emit brightnessChanged(*now);
+    }
 }
 
 std::optional<long> BacklightBrightness::readLevel() const {

@@ -6,11 +6,19 @@
 #include "qml_warnings.h"
 
 #include "app_services/app_services.h"
+#include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/video_player/random_source.h"
 #include "orvanta/cubits/video_player/video_player_cubit.h"
 #include "orvanta/cubits/video_player/watched_fifths_database.h"
+#include "orvanta/routes/back_action.h"
+#include "orvanta/routes/router.h"
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
+#include "video_output_plugin.h"
+
+#include "engine/plugin_registrar.h"
+#include "engine/service_registry.h"
+#include "engine/services/video_output_service.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -36,6 +44,18 @@ QByteArray videoCourse(qint64 doneStatus, std::optional<QString> address = kStre
                           .doneStatus = doneStatus,
                           .title = QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها"),
                           .videoAddress = std::move(address)});
+}
+
+// One session of two videos, 7 and 8.
+QByteArray twoVideos() {
+    return courseAnswer(Json::array(
+        {session(11, 1, QStringLiteral("جلسه"),
+                 Json::array({sessionFile({.id = 7, .fileType = 0, .doneStatus = 2, .videoAddress = kStream}),
+                              sessionFile({.id = 8,
+                                           .fileType = 0,
+                                           .doneStatus = 2,
+                                           .videoAddress = QStringLiteral("https://media.example/8.mp4"),
+                                           .order = 2})}))}));
 }
 
 } // namespace
@@ -73,6 +93,10 @@ class TestCourseVideo : public QObject {
         if (!m_w->open(answer)) {
             return false;
         }
+        // Full screen as the platform does it: the video output plug-in over the window that shows.
+        engine::PluginRegistrar registrar(QStringLiteral("VideoOutput"), &m_w->platform.registry,
+                                          m_w->app->window().engine(), m_w->app->window().window());
+        VideoOutputPluginRegisterWithRegistrar(&registrar);
         if (!refetched.isEmpty()) {
             m_w->app->gateway.on("POST", kSessionDetails, FakeResponse::json(200, refetched));
         }
@@ -196,16 +220,47 @@ private slots:
         QTRY_COMPARE(reads(), 2);
     }
 
+    void fullScreenEndsWithTheView_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("the back key and the exit dialog") << QStringLiteral("back");
+        QTest::newRow("a sign-out") << QStringLiteral("sign-out");
+        QTest::newRow("another file selected") << QStringLiteral("another file");
+    }
+
+    // Full screen is the window's, and the view that put the window there takes it back when it goes,
+    // however the learner leaves it.
+    void fullScreenEndsWithTheView() {
+        QFETCH(QString, leave);
+        QVERIFY(openAndSelect(twoVideos()));
+        QQuickWindow* window = m_w->app->window().window();
+        scope()->controls()->onMouseHover();
+        QTRY_VERIFY(m_w->app->window().find("FullscreenToggleButton"));
+        m_w->app->window().click(m_w->app->window().find("FullscreenToggleButton"));
+        QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowFullScreen));
+        const QPointer<QQuickItem> view = m_w->view("VideoPlayerView");
+
+        if (leave == u"back") {
+            QVERIFY(orvanta::routes::backAction());
+            QTRY_VERIFY(m_w->app->window().find("ExitCourseContentLeave"));
+            QQuickItem* leaveButton = m_w->app->window().find("ExitCourseContentLeave");
+            QTRY_VERIFY(leaveButton->isVisible());
+            m_w->app->window().click(leaveButton);
+            QTRY_COMPARE(m_w->app->router().location(), QStringLiteral("/"));
+        } else if (leave == u"sign-out") {
+            app_services::AppServices::instance().sessionCallbacks().onTokenRemoved();
+            m_w->app->time.clock.advance(1s);
+            QTRY_COMPARE(m_w->app->router().location(), QStringLiteral("/"));
+        } else {
+            m_w->select(0, 1);
+            QTRY_VERIFY(scope() && m_w->view("VideoPlayerView") != view.data());
+        }
+        QTRY_VERIFY(!view);
+        QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowFullScreen));
+    }
+
     // Another file gets a player of its own; the first one is disposed with its view.
     void anotherFileAnotherPlayer() {
-        QVERIFY(openAndSelect(courseAnswer(Json::array({session(
-            11, 1, QStringLiteral("جلسه"),
-            Json::array({sessionFile({.id = 7, .fileType = 0, .doneStatus = 2, .videoAddress = kStream}),
-                         sessionFile({.id = 8,
-                                      .fileType = 0,
-                                      .doneStatus = 2,
-                                      .videoAddress = QStringLiteral("https://media.example/8.mp4"),
-                                      .order = 2})}))}))));
+        QVERIFY(openAndSelect(twoVideos()));
         const QPointer<FakeMediaPlayer> first = m_player;
         const QPointer<VideoPlayerCubit> firstHolder = scope()->cubit();
         m_w->select(0, 1);

@@ -223,12 +223,13 @@ void TestHostWindow::pluginsRegisteredInOrder() {
     HostInstall host;
     const QJsonObject record = probeRun(host);
     QVERIFY(!record.isEmpty());
-    // One service per plug-in, in the fixed order; none for the system volume.
-    const QStringList expected{"engine.ConnectivityService",  "engine.FileDialogService",
-                               "engine.AnalyticsCoreService", "engine.MediaService",
-                               "engine.VideoOutputService",   "engine.PermissionsService",
-                               "engine.BrightnessService",    "engine.SmsAutofillService",
-                               "engine.PdfRenderService",     "engine.UrlLauncherService"};
+    // One service per plug-in, in the fixed order; the screen-brightness plug-in offers the system volume
+    // beside the brightness.
+    const QStringList expected{
+        "engine.ConnectivityService", "engine.FileDialogService",  "engine.AnalyticsCoreService",
+        "engine.MediaService",        "engine.VideoOutputService", "engine.PermissionsService",
+        "engine.BrightnessService",   "engine.VolumeService",      "engine.SmsAutofillService",
+        "engine.PdfRenderService",    "engine.UrlLauncherService"};
     QStringList services;
     for (const QJsonValue& service : record.value("services").toArray()) {
         services.append(service.toString());
@@ -431,7 +432,8 @@ void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking() {
     const QJsonObject record = host.probeRecord();
     QCOMPARE(record.value("mediaAvailable").toBool(true), false);
     QCOMPARE(record.value("playerCreated").toBool(true), false);
-    QCOMPARE(record.value("services").toArray().size(), 10);
+    // Every plug-in's service all the same (the screen-brightness plug-in's two among them).
+    QCOMPARE(record.value("services").toArray().size(), 11);
     QVERIFY(record.value("firstFrame").toObject().value("visible").toBool());
 }
 

@@ -3,6 +3,7 @@
 #include "backlight_brightness.h"
 #include "file_dialogs_plugin.h"
 #include "pdf_render_plugin.h"
+#include "pulse_volume.h"
 #include "url_opening_plugin.h"
 
 #include "engine/services/file_dialog_service.h"
@@ -15,7 +16,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,10 @@ private slots:
     void brightness_data();
     void brightness();
     void brightnessPrefersTheFirmwareDevice();
+    void brightnessChangesAreReported();
+
+    void volumeFollowsTheSoundServer();
+    void volumeWithoutASoundServer();
 
 private:
     struct Dialogs {
@@ -437,6 +444,114 @@ void TestPlatformPlugins::brightnessPrefersTheFirmwareDevice() {
     QVERIFY(service.setBrightness(1.0));
     QCOMPARE(readText(root.filePath(QStringLiteral("b_firmware/brightness"))), QByteArray("10"));
     QCOMPARE(readText(root.filePath(QStringLiteral("a_raw/brightness"))), QByteArray("10"));
+}
+
+// A change of the level made elsewhere (the kernel signals it on the device's files) is reported once;
+// a write that leaves the level as it was reports nothing.
+void TestPlatformPlugins::brightnessChangesAreReported() {
+    QTemporaryDir root;
+    QVERIFY(addDevice(root.path(), QStringLiteral("panel"), "raw", "200", "50"));
+    QVERIFY(writeText(root.filePath(QStringLiteral("panel/actual_brightness")), "50"));
+    BacklightBrightness service(root.path(), nullptr);
+    QSignalSpy reports(&service, &engine::BrightnessService::brightnessChanged);
+    QVERIFY(writeText(root.filePath(QStringLiteral("panel/brightness")), "150"));
+    QVERIFY(writeText(root.filePath(QStringLiteral("panel/actual_brightness")), "150"));
+    QTRY_COMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().first().toDouble(), 0.75);
+    QVERIFY(writeText(root.filePath(QStringLiteral("panel/actual_brightness")), "150"));
+    QTest::qWait(200);
+    QCOMPARE(reports.count(), 1);
+}
+
+namespace {
+
+// A sound server of the test's own, with one output, reached at its own socket.
+class SoundServer {
+public:
+    SoundServer() {
+        m_socket = m_dir.filePath(QStringLiteral("native"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_dir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("run")));
+        environment.insert(QStringLiteral("PULSE_STATE_PATH"), m_dir.filePath(QStringLiteral("state")));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(
+            QStringLiteral("pulseaudio"),
+            {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+             "--log-level=error", "--system=no", "--load=module-null-sink sink_name=lumora_test",
+             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1").arg(m_socket)});
+    }
+    ~SoundServer() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool waitUntilUp() {
+        return m_process.waitForStarted(5000) &&
+               QTest::qWaitFor([this] { return QFile::exists(m_socket) && setVolume("100%"); }, 10000);
+    }
+    [[nodiscard]] QString address() const { return QStringLiteral("unix:") + m_socket; }
+    bool setVolume(const char* volume) {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {"-s", address(), "set-sink-volume", "lumora_test", QString::fromLatin1(volume)});
+        return pactl.waitForFinished(5000) && pactl.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_process;
+};
+
+} // namespace
+
+// The volume of the default output, once the server has answered, and every change the server reports.
+void TestPlatformPlugins::volumeFollowsTheSoundServer() {
+    SoundServer server;
+    QVERIFY(server.waitUntilUp());
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    PulseVolume service(nullptr);
+    QSignalSpy reports(&service, &engine::VolumeService::volumeChanged);
+    QVERIFY(!service.volume());
+    QTRY_COMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().first().toDouble(), 1.0);
+    QCOMPARE(service.volume(), std::optional<double>(1.0));
+    QVERIFY(server.setVolume("40%"));
+    QTRY_COMPARE(reports.count(), 2);
+    QVERIFY(qAbs(reports.last().first().toDouble() - 0.4) < 0.005);
+    // Above full (the server allows it) counts as full.
+    QVERIFY(server.setVolume("150%"));
+    QTRY_COMPARE(reports.count(), 3);
+    QCOMPARE(reports.last().first().toDouble(), 1.0);
+    qunsetenv("PULSE_SERVER");
+}
+
+// Where no sound server answers, the volume stays unknown, nothing is reported and nothing is logged.
+void TestPlatformPlugins::volumeWithoutASoundServer() {
+    QTemporaryDir nowhere;
+    qputenv("PULSE_SERVER",
+            QByteArray("unix:") + QFile::encodeName(nowhere.filePath(QStringLiteral("none"))));
+    int messages = 0;
+    static int* counted = nullptr;
+    counted = &messages;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++*counted; });
+    {
+        PulseVolume service(nullptr);
+        QSignalSpy reports(&service, &engine::VolumeService::volumeChanged);
+        QVERIFY(!service.volume());
+        QTest::qWait(500);
+        QVERIFY(!service.volume());
+        QCOMPARE(reports.count(), 0);
+    }
+    qInstallMessageHandler(previous);
+    qunsetenv("PULSE_SERVER");
+    QCOMPARE(messages, 0);
 }
 
 QTEST_MAIN(TestPlatformPlugins)

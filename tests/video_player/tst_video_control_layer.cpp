@@ -14,6 +14,7 @@
 
 #include "engine/service_registry.h"
 #include "engine/services/brightness_service.h"
+#include "engine/services/volume_service.h"
 
 #include "fake_clock.h"
 
@@ -41,14 +42,36 @@ namespace {
 constexpr double kWidth = 900; // thirds at 300 and 600
 constexpr auto kDoubleTap = 300ms;
 
+// Which platform service was read, in order.
+QStringList platformReads;
+
 class FakeBrightness final : public engine::BrightnessService {
 public:
     using BrightnessService::BrightnessService;
     [[nodiscard]] bool isAvailable() const override { return true; }
-    [[nodiscard]] std::optional<double> brightness() const override { return 0.7; }
+    [[nodiscard]] std::optional<double> brightness() const override {
+        platformReads.append(QStringLiteral("brightness"));
+        return 0.7;
+    }
     bool setBrightness(double) override { return true; }
     void reset() override { ++resets; }
+    void report(double value) { emit brightnessChanged(value); }
     int resets = 0;
+};
+
+// A mixer that answers only later, as a sound server does: the first read gives nothing and starts it.
+class FakeVolume final : public engine::VolumeService {
+public:
+    using VolumeService::VolumeService;
+    [[nodiscard]] std::optional<double> volume() override {
+        platformReads.append(QStringLiteral("volume"));
+        return current;
+    }
+    void report(double value) {
+        current = value;
+        emit volumeChanged(value);
+    }
+    std::optional<double> current;
 };
 
 // A layer over a state holder of a fake player whose video is 200 s long and stands at 100 s.
@@ -56,6 +79,7 @@ class LayerFixture {
 public:
     LayerFixture() {
         services.add<engine::BrightnessService>(&brightness);
+        services.add<engine::VolumeService>(&volume);
         SessionFile file;
         file.id = 5;
         OnlineVideo streams;
@@ -94,6 +118,7 @@ public:
     FakeClock clock;
     RandomSource random{1};
     FakeBrightness brightness;
+    FakeVolume volume;
     engine::ServiceRegistry services;
     FakeCourseContent content;
     FakeMediaPlayer* player = nullptr;
@@ -385,6 +410,50 @@ private slots:
         QCOMPARE(f.brightness.resets, 1);
         f.layer.reset();
         QCOMPARE(f.brightness.resets, 1);
+    }
+
+    // Right after the layer is made two tasks are queued, the volume first; each reads its value and then
+    // follows the service's change reports (a mixer that answers late reports its first value so). Once
+    // the layer has gone, reports change nothing.
+    void brightnessAndVolumeFollowTheirServices() {
+        platformReads.clear();
+        LayerFixture f;
+        QVERIFY(platformReads.isEmpty());
+        f.clock.advance(0ms);
+        QCOMPARE(platformReads, (QStringList{"volume", "brightness"}));
+        QCOMPARE(f.layer->systemVolume(), 0.0);
+        QCOMPARE(f.layer->screenBrightness(), 0.7);
+        f.volume.report(0.35);
+        f.brightness.report(0.2);
+        QCOMPARE(f.layer->systemVolume(), 0.35);
+        QCOMPARE(f.layer->screenBrightness(), 0.2);
+        f.volume.report(0.6);
+        QCOMPARE(f.layer->systemVolume(), 0.6);
+
+        f.layer->dispose();
+        f.volume.report(0.1);
+        f.brightness.report(0.9);
+        QCOMPARE(f.layer->systemVolume(), 0.6);
+        QCOMPARE(f.layer->screenBrightness(), 0.2);
+        f.layer.reset();
+        f.volume.report(0.15);
+        f.brightness.report(0.95);
+    }
+
+    // A layer gone before its tasks ran reads nothing; without the services the tasks end quietly.
+    void platformTasksWithoutTheLayerOrTheServices() {
+        platformReads.clear();
+        {
+            LayerFixture f;
+            f.layer.reset();
+            f.clock.advance(0ms);
+            QVERIFY(platformReads.isEmpty());
+        }
+        LayerFixture f;
+        VideoControlLayer bare(f.cubit.get(), f.clock, nullptr, kDoubleTap);
+        f.clock.advance(0ms);
+        QCOMPARE(bare.systemVolume(), 0.0);
+        QCOMPARE(bare.screenBrightness(), 0.0);
     }
 
     void timeText_data() {

@@ -11,6 +11,10 @@
 
 #include "fake_clock.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -66,14 +70,47 @@ PeopleInfo learnerRecord() {
     return learner;
 }
 
+// How long a call took on the clock of the wall, and whether it waited in that time: a thread that
+// waits (for a lock, a file, another thread) gives up the processor of its own accord, while one that
+// the scheduler of a busy machine holds back does not.
+struct Waited {
+    std::chrono::nanoseconds wall{0};
+    long voluntarySwitches = 0;
+
+    // Done within `frame`, or longer only because the machine was busy; and never longer than a tenth of
+    // a second, whatever the reason.
+    [[nodiscard]] bool within(std::chrono::nanoseconds frame) const {
+        return wall < 100ms && (wall < frame || voluntarySwitches == 0);
+    }
+    [[nodiscard]] QString text() const {
+        return QStringLiteral("%1 µs, %2 waits").arg(wall.count() / 1000).arg(voluntarySwitches);
+    }
+};
+
+long voluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+template <class Call> Waited timed(Call call) {
+    const long switches = voluntarySwitches();
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return {std::chrono::nanoseconds(timer.nsecsElapsed()), voluntarySwitches() - switches};
+}
+
 // One state holder with its fakes, a database in a temporary folder and a seeded random source.
 class PlayerFixture {
 public:
     PlayerFixture()
         : m_database(std::make_unique<WatchedFifthsDatabase>(databasePath())) {}
 
+    // The holder of `file`, once its box has read what earlier runs stored (unless `waitForTheBox` is
+    // false).
     VideoPlayerCubit& make(SessionFile file, PeopleInfo learner = learnerRecord(),
-                           std::optional<QString> sub = kLearner) {
+                           std::optional<QString> sub = kLearner, bool waitForTheBox = true) {
         content.select(file);
         VideoPlayerDependencies dependencies;
         dependencies.clock = &clock;
@@ -87,8 +124,14 @@ public:
         };
         cubit =
             std::make_unique<VideoPlayerCubit>(learner, &content, std::move(file), std::move(dependencies));
+        if (waitForTheBox) {
+            settle();
+        }
         return *cubit;
     }
+
+    // Lets the database's worker end what it was asked, and its answers arrive.
+    void settle() { m_database->waitForPendingWork(); }
 
     QString databasePath() const { return m_dir.filePath(WatchedFifthsDatabase::fileName()); }
     // The database as a later run of the application finds it.
@@ -97,6 +140,7 @@ public:
         m_database = std::make_unique<WatchedFifthsDatabase>(databasePath());
     }
     QList<int> storedFifths(qint64 fileId, const QString& sub = kLearner) const {
+        m_database->waitForPendingWork();
         WatchedFifthsStore store(databasePath());
         if (!store.open()) {
             return {-1};
@@ -112,11 +156,12 @@ public:
     }
 
     // A report of the position `at` of a video of `duration`, after the clock moved on by a full window,
-    // so it passes the thinning.
+    // so it passes the thinning; then the writes it started.
     void tickAt(std::chrono::milliseconds at, std::chrono::milliseconds duration) {
         clock.advance(VideoPlayerCubit::kTickWindow);
         player->reportDuration(duration);
         player->reportPosition(at);
+        settle();
     }
 
     FakeClock clock;
@@ -266,6 +311,29 @@ private slots:
             }
         }
         QCOMPARE(passed, passingMs);
+    }
+
+    // A paused video moves nothing: its position reports (a seek while paused, a last frame settling)
+    // leave the watermark where it was and record no fifth; playing again, the next report moves it.
+    void pausedVideoMovesNothing() {
+        PlayerFixture fixture;
+        VideoPlayerCubit& cubit = fixture.make(videoFile(31));
+        FakeMediaPlayer& player = *fixture.player;
+        player.finishLoading();
+        fixture.tickAt(10s, 60s);
+        const auto moved = cubit.state();
+        QVERIFY(moved.waterMarkShown(800, 450));
+        player.pause();
+        for (const auto at : {10'040ms, 30'000ms, 50'000ms}) {
+            fixture.clock.advance(VideoPlayerCubit::kTickWindow);
+            player.reportPosition(at);
+            QVERIFY(cubit.state() == moved);
+        }
+        QCOMPARE(fixture.storedFifths(31), QList<int>{1});
+        player.play();
+        fixture.tickAt(50'040ms, 60s);
+        QVERIFY(!(cubit.state() == moved));
+        QCOMPARE(fixture.storedFifths(31), (QList<int>{1, 5}));
     }
 
     // The watermark moves only from 1 ms on and only while the player does not buffer.
@@ -485,6 +553,86 @@ private slots:
         fixture.tickAt(10s, 60s);
         QVERIFY(!anonymous.box());
         QCOMPARE(fixture.storedFifths(32), QList<int>{});
+    }
+
+    void lockedStoreNeverHoldsTheTicks_data() {
+        QTest::addColumn<bool>("beforeTheHolder");
+        QTest::newRow("locked before the holder is made") << true;
+        QTest::newRow("locked while the video plays") << false;
+    }
+
+    // Another program holds the file locked while the video plays for 10 s of the clock, 25 position
+    // reports a second: neither making the holder nor any tick waits longer than a frame (measured),
+    // nothing is stored meanwhile, and once the lock has gone the next tick stores every fifth played.
+    void lockedStoreNeverHoldsTheTicks() {
+        QFETCH(bool, beforeTheHolder);
+        constexpr auto frame = std::chrono::microseconds(16'667);
+        PlayerFixture fixture;
+        fixture.storeFifths(31, {});
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(fixture.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+        const auto exec = [other](const char* sql) {
+            return sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // Before the holder, an exclusive lock keeps every other connection out, readers too; while the
+        // holder reads the file, a write of the other program's holds back its writes.
+        const auto lock = [&] {
+            const bool exclusive = !beforeTheHolder || exec("PRAGMA locking_mode = EXCLUSIVE");
+            return exclusive && exec(beforeTheHolder ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE") &&
+                   exec("INSERT INTO watched_fifths VALUES ('someone-else:1', 1)");
+        };
+        if (beforeTheHolder) {
+            QVERIFY(lock());
+        }
+        VideoPlayerCubit* made = nullptr;
+        const Waited making =
+            timed([&] { made = &fixture.make(videoFile(31), learnerRecord(), kLearner, false); });
+        QVERIFY2(making.within(frame), qPrintable(making.text()));
+        VideoPlayerCubit& cubit = *made;
+        if (!beforeTheHolder) {
+            fixture.settle();
+            QVERIFY(cubit.box()->isOpen());
+            QVERIFY(lock());
+        }
+        FakeMediaPlayer& player = *fixture.player;
+        player.finishLoading();
+        player.reportDuration(20s);
+
+        // Reports the positions from `from` to `to`, one each 40 ms of the clock; how many passed the
+        // thinning (each moves the watermark), and the first of them that waited longer than a frame.
+        const auto play = [&](std::chrono::milliseconds from, std::chrono::milliseconds to) {
+            std::optional<Waited> late;
+            int ticks = 0;
+            for (auto at = from; at <= to; at += 40ms) {
+                const auto before = cubit.state();
+                const Waited report = timed([&] { player.reportPosition(at); });
+                if (!(cubit.state() == before)) {
+                    ++ticks;
+                    if (!late && !report.within(frame)) {
+                        late = report;
+                    }
+                }
+                fixture.clock.advance(40ms);
+            }
+            return std::pair(ticks, late);
+        };
+        // Ticks at 0 s, 5 s and 10 s of the clock.
+        const auto [ticks, late] = play(40ms, 10'040ms);
+        QCOMPARE(ticks, 3);
+        QVERIFY2(!late, qPrintable(late ? late->text() : QString()));
+        // The worker gives up on what it was trying; nothing reached the file.
+        fixture.settle();
+        QVERIFY(cubit.box()->values().isEmpty());
+        QVERIFY(exec("COMMIT"));
+        sqlite3_close(other);
+
+        // 0 s, 5 s and 10 s of a 20 s video were the first three fifths; the tick at 15 s, the fourth.
+        const auto [later, lateLater] = play(10'080ms, 15'040ms);
+        QCOMPARE(later, 1);
+        QVERIFY2(!lateLater, qPrintable(lateLater ? lateLater->text() : QString()));
+        QCOMPARE(fixture.storedFifths(31), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(cubit.box()->values().size(), 4);
+        QCOMPARE(fixture.content.marks.size(), 0u);
     }
 
     // A later holder of the same file gets the same open box.

@@ -400,6 +400,59 @@ private slots:
         }
     }
 
+    // A second choice of quality before the first one has resumed: the player ends on the second stream,
+    // playing from where the learner was before the first choice, give or take a second.
+    void qualitySwitchBeforeTheLastResumed() {
+        Scene scene(*m_engine);
+        QVERIFY(scene.show(twoQualities()));
+        MediaPlayer& player = scene.player();
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing() && player.position() > 1500ms, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourNear(scene.pixel(0.5, 0.2), 255, 0, 0), 5000);
+        player.pause();
+        QTRY_VERIFY(!player.playing());
+        const std::chrono::milliseconds before = player.position();
+        VideoPlayerCubit* cubit = scene.scope->cubit();
+        // The second choice as soon as the first stream stands at its start, its resume not landed yet.
+        bool switched = false;
+        QObject watch;
+        connect(&player, &MediaPlayer::positionChanged, &watch, [&](std::chrono::milliseconds at) {
+            if (!switched && at < 500ms) {
+                switched = true;
+                cubit->selectQuality(m_high);
+            }
+        });
+        cubit->selectQuality(m_low);
+        QTRY_VERIFY_WITH_TIMEOUT(switched, 10000);
+        QCOMPARE(cubit->state().selectedVideoUrlText(), m_high);
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing() && !player.buffering(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourNear(scene.pixel(0.5, 0.2), 255, 0, 0), 5000);
+        QVERIFY2(player.position() > before - 1000ms,
+                 qPrintable(
+                     QStringLiteral("%1 ms after %2 ms").arg(player.position().count()).arg(before.count())));
+    }
+
+    // A paused video keeps still: once the pause has settled, for longer than a tick window the player
+    // reports no new position, the holder's state (the watermark) stays and the window draws no frame.
+    void pausedVideoKeepsStill() {
+        Scene scene(*m_engine);
+        QVERIFY(scene.show(twoQualities()));
+        MediaPlayer& player = scene.player();
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing() && player.position() > 500ms, 10000);
+        player.pause();
+        QTRY_VERIFY(!player.playing());
+        QTest::qWait(1000);
+        int positions = 0;
+        int frames = 0;
+        QObject watch;
+        connect(&player, &MediaPlayer::positionChanged, &watch, [&] { ++positions; });
+        connect(scene.window.window(), &QQuickWindow::frameSwapped, &watch, [&] { ++frames; });
+        QSignalSpy states(scene.scope->cubit(), &VideoPlayerCubit::stateChanged);
+        QTest::qWait(6000);
+        QCOMPARE(positions, 0);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(frames, 0);
+    }
+
     // The picture is drawn at the item's place only: the page around the view keeps its colour, so does
     // a part of the box scrolled out of the view, and the controls above the picture still draw over it.
     void pictureStaysInItsPlace_data() {

@@ -10,10 +10,13 @@
 
 #include "orvanta/cubits/video_player/random_source.h"
 #include "orvanta/cubits/video_player/video_player_cubit.h"
+#include "orvanta/screens/course_content/file_views/html_text.h"
+#include "orvanta/screens/course_content/video_player/player_seek_bar_model.h"
 #include "orvanta/screens/course_content/video_player/video_control_layer.h"
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
 #include "zentrel_widgets/app_assets.h"
+#include "zentrel_widgets/kit_style.h"
 
 #include "fake_clock.h"
 #include "qml_test_support.h"
@@ -68,8 +71,9 @@ OnlineVideo mediumAndSmall() {
 // The view in a 1300 × 800 window, 400 px in from its left edge and 800 px wide: the video is 800 × 450.
 class ViewFixture {
 public:
-    ViewFixture(QQmlEngine& engine, std::optional<OnlineVideo> streams)
-        : window(engine, QSize(1300, 800)) {
+    ViewFixture(QQmlEngine& engine, std::optional<OnlineVideo> streams, QSize windowSize = QSize(1300, 800),
+                QRectF geometry = QRectF(400, 0, 800, 800))
+        : window(engine, windowSize) {
         VideoPlayerViewServices services;
         services.clock = &clock;
         services.random = &random;
@@ -89,7 +93,7 @@ public:
         services.doubleTapInterval = 300ms;
         app_services::AppServices::instance().videoPlayerViews() = std::move(services);
         content.select(videoFile(std::move(streams)));
-        shown = window.show(&content, QRectF(400, 0, 800, 800));
+        shown = window.show(&content, geometry);
         if (shown) {
             scope = window.view()->findChild<VideoPlayerScope*>();
         }
@@ -101,6 +105,14 @@ public:
     // A point of the video, as a fraction of its width and height.
     [[nodiscard]] QPoint inVideo(double x, double y) const {
         return videoBox()->mapToScene(QPointF(videoBox()->width() * x, videoBox()->height() * y)).toPoint();
+    }
+
+    // The stream has loaded and plays a video of `duration`, now at `position`; no call so far counts.
+    void playAt(std::chrono::milliseconds duration, std::chrono::milliseconds position) {
+        player->finishLoading();
+        player->reportDuration(duration);
+        player->reportPosition(position);
+        player->calls.clear();
     }
 
     // Moves the pointer over the video, so the bars show, and presses one of the bottom band's buttons.
@@ -297,10 +309,7 @@ private slots:
     void doubleTapSeeks() {
         ViewFixture f(*m_engine, onlyMedium());
         QVERIFY(f.shown);
-        f.player->finishLoading();
-        f.player->reportDuration(120s);
-        f.player->reportPosition(40s);
-        f.player->calls.clear();
+        f.playAt(120s, 40s);
         const QPoint right = f.inVideo(0.85, 0.4);
         f.window.tap(right);
         f.clock.advance(100ms);
@@ -362,6 +371,141 @@ private slots:
         QTRY_VERIFY(!f.player->playing());
         QVERIFY(!f.scope->displayKeptAwake());
         f.window.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.window()));
+        QVERIFY(!f.player->playing());
+    }
+
+    void blockUnderTheVideo_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QMarginsF>("margins");
+        QTest::newRow("small, 600") << 600 << QMarginsF(40, 16, 40, 16);
+        QTest::newRow("medium, 1000") << 1000 << QMarginsF(68, 40, 68, 30);
+        QTest::newRow("large, 1400") << 1400 << QMarginsF(100, 50, 50, 30);
+    }
+
+    // Under the video, inside the screen class's margins: the title, and right below it the description
+    // drawn by the HTML view, with its size, colour and right-to-left block.
+    void blockUnderTheVideo() {
+        QFETCH(int, width);
+        QFETCH(QMarginsF, margins);
+        ViewFixture f(*m_engine, onlyMedium(), QSize(width, 900), QRectF(0, 0, width, 900));
+        QVERIFY(f.shown);
+        QQuickItem* details = f.window.find(QStringLiteral("VideoDetails"));
+        QQuickItem* title = f.window.find(QStringLiteral("VideoTitle"));
+        QQuickItem* description = f.window.find(QStringLiteral("VideoDescription"));
+        QVERIFY(details && title && description);
+        QCOMPARE(details->mapToItem(f.window.view(), QPointF()).y(), std::round(width * 9.0 / 16));
+        const QRectF titleBox(title->mapToItem(details, QPointF()), title->size());
+        const QRectF descriptionBox(description->mapToItem(details, QPointF()), description->size());
+        QCOMPARE(titleBox.topLeft(), QPointF(margins.left(), margins.top()));
+        QCOMPARE(titleBox.width(), width - margins.left() - margins.right());
+        QCOMPARE(descriptionBox.topLeft(), titleBox.bottomLeft());
+        QCOMPARE(descriptionBox.width(), titleBox.width());
+        QCOMPARE(details->height(), descriptionBox.bottom() + margins.bottom());
+
+        using orvanta::screens::course_content::file_views::HtmlText;
+        QVERIFY2(QByteArray(description->metaObject()->className()).startsWith("HtmlWidget"),
+                 description->metaObject()->className());
+        QCOMPARE(description->property("text").toString(),
+                 HtmlText::richText(*videoFile(onlyMedium()).description));
+        QCOMPARE(description->property("font").value<QFont>().pointSizeF(), HtmlText::fontPointSize());
+        QCOMPARE(description->property("font").value<QFont>().family(), QStringLiteral("iransans"));
+        QCOMPARE(description->property("color").value<QColor>(), zentrel_widgets::KitStyle::textColor());
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), 18);
+        QVERIFY(
+            !testing_support::saveScreenshot(f.window.window(), QStringLiteral("video-details-%1").arg(width))
+                 .isEmpty());
+    }
+
+    // The lone preview bar of a double-tap seek, while the bars are hidden: a 56 px band 42 px above the
+    // bottom, 16 px in from the left and 8 px from the right, that takes a press, a drag and a release as
+    // the full seek bar does.
+    void lonePreviewBar() {
+        ViewFixture f(*m_engine, onlyMedium());
+        QVERIFY(f.shown);
+        f.playAt(120s, 40s);
+        // The double tap straight on the layer: a finger's taps just before the drag would make the scene
+        // take the drag's press for the second press of a double tap.
+        for (int press = 0; press < 2; ++press) {
+            f.layer()->tapAreaPressed(800 * 0.85, 200);
+            f.layer()->tapAreaReleased();
+            f.clock.advance(100ms);
+        }
+        QVERIFY(f.layer()->forwardMounted());
+        QVERIFY(!f.layer()->mounted());
+        QQuickItem* bar = f.window.find(QStringLiteral("VideoPreviewBar"));
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(QRectF(bar->mapToItem(f.videoBox(), QPointF()), bar->size()),
+                 QRectF(16, 450 - 42 - 56, 800 - 16 - 8, 56));
+        // Its press area takes input over the whole band (a finger's: a mouse moving there shows the bars
+        // and the full bar in place of this one), and what it takes seeks as the full bar does.
+        auto* area = bar->findChild<QQuickItem*>(QStringLiteral("PlayerSeekBarPressArea"));
+        QVERIFY(area && area->isEnabled() && area->isVisible());
+        QCOMPARE(area->size(), bar->size());
+        auto* model = bar->property("model")
+                          .value<orvanta::screens::course_content::video_player::PlayerSeekBarModel*>();
+        QVERIFY(model);
+        model->pointerDown(bar->width() * 0.1, bar->width());
+        model->pointerMoved(bar->width() * 0.3, bar->width());
+        model->pointerMoved(bar->width() * 0.5, bar->width());
+        model->pointerUp();
+        QCOMPARE(f.player->calls, QStringList{"seek 60000"});
+    }
+
+    // The 114 px strip at the bottom is outside the tap area: a press there while the bars are hidden
+    // shows nothing, even once a second press could no longer come; the mouse moving there does.
+    void pressInTheBottomStrip() {
+        ViewFixture f(*m_engine, onlyMedium());
+        QVERIFY(f.shown);
+        f.player->finishLoading();
+        for (const double x : {0.1, 0.5, 0.9}) {
+            f.window.tap(f.inVideo(x, (450.0 - 60) / 450));
+            f.clock.advance(1s);
+            QVERIFY(!f.layer()->controlsShown());
+        }
+        f.window.moveMouse(f.inVideo(0.5, (450.0 - 60) / 450));
+        f.window.moveMouse(f.inVideo(0.55, (450.0 - 60) / 450));
+        QVERIFY(f.layer()->barsShown());
+    }
+
+    void mouseDoubleClickOnEachThird_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("indicator");
+        QTest::newRow("left") << 0.15 << QStringLiteral("SeekBackwardIndicator");
+        QTest::newRow("centre") << 0.5 << QString();
+        QTest::newRow("right") << 0.85 << QStringLiteral("SeekForwardIndicator");
+    }
+
+    // A double click of the mouse seeks as a double tap does: back on the left third, on on the right,
+    // nothing in the centre.
+    void mouseDoubleClickOnEachThird() {
+        QFETCH(double, x);
+        QFETCH(QString, indicator);
+        ViewFixture f(*m_engine, onlyMedium());
+        QVERIFY(f.shown);
+        f.playAt(120s, 40s);
+        QTest::mouseDClick(f.window.window(), Qt::LeftButton, {}, f.inVideo(x, 0.4));
+        QCOMPARE(f.layer()->backwardMounted(), indicator == u"SeekBackwardIndicator");
+        QCOMPARE(f.layer()->forwardMounted(), indicator == u"SeekForwardIndicator");
+        if (!indicator.isEmpty()) {
+            QVERIFY(f.window.find(indicator)->isVisible());
+        }
+        f.clock.advance(400ms);
+        const QStringList expected = indicator.isEmpty()                    ? QStringList()
+                                     : indicator == u"SeekForwardIndicator" ? QStringList{"seek 50000"}
+                                                                            : QStringList{"seek 30000"};
+        QCOMPARE(f.player->calls, expected);
+    }
+
+    // Minimising the window pauses the video too, and it stays paused when the window comes back.
+    void pausedWhenMinimised() {
+        ViewFixture f(*m_engine, onlyMedium());
+        QVERIFY(f.shown);
+        f.player->finishLoading();
+        QVERIFY(f.player->playing());
+        f.window.window()->showMinimized();
+        QTRY_VERIFY(!f.player->playing());
+        f.window.window()->showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.window()));
         QVERIFY(!f.player->playing());
     }

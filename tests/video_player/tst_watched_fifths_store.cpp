@@ -1,11 +1,17 @@
 // The watched-fifths store on real SQLite files in a temporary folder: storing and reading, durability,
-// boxes per learner, values other writers left, schema migration and failures.
+// boxes per learner, values other writers left, schema migration, failures, private files and folders,
+// and moving a damaged file aside; then the database over it: its worker repairs a damaged file and keeps
+// a newer one in memory.
 #include "orvanta/cubits/video_player/schema_migration.h"
+#include "orvanta/cubits/video_player/watched_fifths_database.h"
 #include "orvanta/cubits/video_player/watched_fifths_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +20,7 @@
 
 using orvanta::cubits::video_player::SchemaStep;
 using orvanta::cubits::video_player::StoreError;
+using orvanta::cubits::video_player::WatchedFifthsDatabase;
 using orvanta::cubits::video_player::WatchedFifthsStore;
 
 namespace {
@@ -56,10 +63,43 @@ private:
 const QString learner = QStringLiteral("learner-7");
 const QString box = WatchedFifthsStore::boxName(learner, 42);
 
-// Every message logged while a test runs.
+// Every message logged while a test runs, and the warnings among them.
 QStringList logged;
-void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+QStringList warnings;
+void captureMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     logged.append(message);
+    if (type == QtWarningMsg) {
+        warnings.append(message);
+    }
+}
+
+// The permission bits of a file or folder, as stat gives them.
+int modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return -1;
+    }
+    return int(info.st_mode & 07777);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Bytes that are no database, the same in every run.
+QByteArray randomBytes(int size) {
+    QRandomGenerator generator(2718);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes) {
+        byte = char(generator.bounded(256));
+    }
+    return bytes;
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -76,6 +116,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("watched_fifths.sqlite"));
         logged.clear();
+        warnings.clear();
         qInstallMessageHandler(captureMessage);
     }
 
@@ -188,7 +229,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("versionAfter"); // -1: no file to look at
         QTest::newRow("not a database") << "garbage" << SQLITE_NOTADB << -1;
-        QTest::newRow("folder missing") << "no folder" << SQLITE_CANTOPEN << -1;
+        QTest::newRow("folder cannot be made") << "no folder" << SQLITE_CANTOPEN << -1;
         QTest::newRow("newer schema") << "newer" << SQLITE_MISMATCH << 99;
         // The update fails: the file keeps its version and what it held.
         QTest::newRow("update fails") << "conflict" << SQLITE_ERROR << 0;
@@ -203,7 +244,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'x'));
         } else if (setup == u"no folder") {
-            path = m_dir->filePath(QStringLiteral("missing/watched_fifths.sqlite"));
+            // Its folder would be inside a plain file.
+            QVERIFY(writeAll(m_dir->filePath(QStringLiteral("plain")), "x"));
+            path = m_dir->filePath(QStringLiteral("plain/missing/watched_fifths.sqlite"));
         } else if (setup == u"newer") {
             QVERIFY(RawDatabase(path).exec("CREATE TABLE later (x); PRAGMA user_version = 99"));
         } else if (setup == u"conflict") {
@@ -242,6 +285,147 @@ private slots:
         QCOMPARE(store.lastError().code, SQLITE_ERROR);
         QVERIFY2(store.lastError().message.contains(u"no such table"), qPrintable(store.lastError().message));
         QVERIFY(!store.fifths(box));
+    }
+
+    // The store makes its file and each folder it has to make private to the user; the log and the shared
+    // memory that SQLite makes beside the file take the file's permissions. An earlier version's file that
+    // others could read is closed to them, with its log.
+    void privateFilesAndFolders() {
+        const int home = modeOf(m_dir->path());
+        const QString nested = m_dir->filePath(QStringLiteral("Documents/lumora/watched_fifths.sqlite"));
+        {
+            WatchedFifthsStore store(nested);
+            QVERIFY2(store.open(), qPrintable(store.lastError().message));
+            QVERIFY(store.addFifth(box, 2));
+            // The log and the shared memory are there while the connection is open.
+            QCOMPARE(modeOf(nested), 0600);
+            QCOMPARE(modeOf(nested + QStringLiteral("-wal")), 0600);
+            QCOMPARE(modeOf(nested + QStringLiteral("-shm")), 0600);
+        }
+        QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("Documents"))), 0700);
+        QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("Documents/lumora"))), 0700);
+        QCOMPARE(modeOf(m_dir->path()), home);
+
+        RawDatabase earlier(m_path);
+        QVERIFY(earlier.exec("PRAGMA journal_mode = WAL") && earlier.exec("CREATE TABLE notes (text TEXT)") &&
+                earlier.exec("INSERT INTO notes VALUES ('kept')"));
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther;
+        for (const QString& path :
+             {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")}) {
+            QVERIFY2(QFile::setPermissions(path, readable), qPrintable(path));
+            QCOMPARE(modeOf(path), 0644);
+        }
+        WatchedFifthsStore store(m_path);
+        QVERIFY2(store.open(), qPrintable(store.lastError().message));
+        QVERIFY(store.addFifth(box, 4));
+        QCOMPARE(modeOf(m_path), 0600);
+        QCOMPARE(modeOf(m_path + QStringLiteral("-wal")), 0600);
+        QCOMPARE(modeOf(m_path + QStringLiteral("-shm")), 0600);
+        QCOMPARE(earlier.scalar("SELECT text FROM notes"), QStringLiteral("kept"));
+    }
+
+    // A damaged file goes aside with its log, under the first free name beside it, and is kept as it was;
+    // the next open starts a fresh file. Never while the file is open.
+    void movesADamagedFileAside() {
+        const QByteArray garbage = randomBytes(8192);
+        QVERIFY(writeAll(m_path, garbage));
+        WatchedFifthsStore store(m_path);
+        QVERIFY(!store.open());
+        QCOMPARE(store.lastError().code, SQLITE_NOTADB);
+        QVERIFY(writeAll(m_path + QStringLiteral("-wal"), "stale log"));
+        QCOMPARE(store.moveAside(), std::optional<QString>(QStringLiteral("watched_fifths.sqlite.damaged")));
+        QCOMPARE(readAll(m_path + QStringLiteral(".damaged")), garbage);
+        QCOMPARE(readAll(m_path + QStringLiteral(".damaged-wal")), QByteArray("stale log"));
+        QVERIFY(!QFile::exists(m_path) && !QFile::exists(m_path + QStringLiteral("-wal")));
+
+        QVERIFY2(store.open(), qPrintable(store.lastError().message));
+        QVERIFY(store.addFifth(box, 1));
+        QVERIFY(!store.moveAside());
+        QVERIFY(QFile::exists(m_path));
+        store.close();
+
+        QVERIFY(writeAll(m_path, "x"));
+        QCOMPARE(store.moveAside(),
+                 std::optional<QString>(QStringLiteral("watched_fifths.sqlite.damaged-2")));
+        QCOMPARE(readAll(m_path + QStringLiteral(".damaged-2")), QByteArray("x"));
+        QCOMPARE(readAll(m_path + QStringLiteral(".damaged")), garbage);
+    }
+
+    void damagedFileIsRepaired_data() {
+        QTest::addColumn<bool>("insidePages");
+        QTest::newRow("8 KB of garbage") << false;
+        QTest::newRow("a database damaged past its header") << true;
+    }
+
+    // The database over a damaged file: the file is kept beside it, a fresh one is made and the fifths
+    // are stored there, with one warning.
+    void damagedFileIsRepaired() {
+        QFETCH(bool, insidePages);
+        if (insidePages) {
+            {
+                WatchedFifthsStore store(m_path);
+                QVERIFY(store.open());
+                RawDatabase raw(m_path);
+                QVERIFY(
+                    raw.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+                             "INSERT INTO watched_fifths SELECT 'someone:' || i, 1 + i % 5 FROM n"));
+            }
+            // Every page after the first (the header and the schema) is overwritten.
+            QByteArray bytes = readAll(m_path);
+            QVERIFY(bytes.size() > 3 * 4096);
+            bytes.replace(4096, bytes.size() - 4096, randomBytes(int(bytes.size()) - 4096));
+            QVERIFY(writeAll(m_path, bytes));
+        } else {
+            QVERIFY(writeAll(m_path, randomBytes(8192)));
+        }
+        const QByteArray damaged = readAll(m_path);
+        {
+            WatchedFifthsDatabase database(m_path);
+            const auto opened = database.openBox(box);
+            QVERIFY(opened);
+            opened->add(2);
+            database.waitForPendingWork();
+            // Damage found only while reading is repaired then; the box opens with the next fifth, and the
+            // fifth that could not be stored is stored with it.
+            opened->add(3);
+            database.waitForPendingWork();
+            QVERIFY(opened->isOpen());
+            QCOMPARE(opened->values(), (QList<int>{2, 3}));
+        }
+        QCOMPARE(readAll(m_path + QStringLiteral(".damaged")), damaged);
+        WatchedFifthsStore fresh(m_path);
+        QVERIFY2(fresh.open(), qPrintable(fresh.lastError().message));
+        QCOMPARE(fresh.fifths(box), (QList<int>{2, 3}));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(u"kept beside it as watched_fifths.sqlite.damaged"),
+                 qPrintable(warnings.first()));
+    }
+
+    // A file of a newer schema is left as it is: the fifths of this run are kept in memory, count as
+    // stored, and one warning says so.
+    void newerSchemaIsKeptInMemory() {
+        QVERIFY(RawDatabase(m_path).exec("CREATE TABLE later (x); PRAGMA user_version = 99"));
+        const QByteArray before = readAll(m_path);
+        {
+            WatchedFifthsDatabase database(m_path);
+            const auto first = database.openBox(box);
+            QSignalSpy stored(first.get(), &orvanta::cubits::video_player::WatchedFifthsBox::fifthsStored);
+            first->add(3);
+            first->add(1);
+            database.waitForPendingWork();
+            QVERIFY(first->isOpen());
+            QCOMPARE(first->values(), (QList<int>{1, 3}));
+            QVERIFY(stored.count() >= 1);
+            const auto second = database.openBox(WatchedFifthsStore::boxName(learner, 43));
+            second->add(5);
+            database.waitForPendingWork();
+            QCOMPARE(second->values(), QList<int>{5});
+        }
+        QCOMPARE(readAll(m_path), before);
+        QCOMPARE(RawDatabase(m_path).userVersion(), 99);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(u"kept in memory for this run"), qPrintable(warnings.first()));
     }
 
     // The migration runner over several versions: pending steps run in order, in one transaction.

@@ -40,6 +40,11 @@ run("${MINGW_CXX}" -std=c++20 -Wall -Wextra -Werror -O1 -c
     "${SOURCE_DIR}/app/orvanta/screens/course_content/video_player/display_wake_win32.cpp"
     -o "${OUTPUT_DIR}/display_wake_win32.o")
 
+# The system volume's endpoint unit of the screen-brightness plug-in, likewise.
+run("${MINGW_CXX}" -std=c++20 -Wall -Wextra -Werror -O1 -c
+    "${SOURCE_DIR}/plugins/screen_brightness/endpoint_volume_win32.cpp"
+    -o "${OUTPUT_DIR}/endpoint_volume_win32.o")
+
 run("${MINGW_CXX}" -static -o "${OUTPUT_DIR}/tst_host_platform_win32.exe" ${objects} "${OUTPUT_DIR}/lumora_rc.o"
     -ldwmapi -lole32 -lshell32 -luser32 -ladvapi32 -lversion -lgdi32)
 message(STATUS "mingw check: built ${OUTPUT_DIR}/tst_host_platform_win32.exe")

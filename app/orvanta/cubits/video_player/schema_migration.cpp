@@ -33,7 +33,24 @@ bool readUserVersion(sqlite3* db, int& version, StoreError& error) {
     return ok;
 }
 
+StoreError newerSchema(int version, int latest) {
+    return {SQLITE_MISMATCH,
+            QStringLiteral("the file has schema version %1, newer than %2").arg(version).arg(latest)};
+}
+
 } // namespace
+
+bool checkSchemaVersion(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error) {
+    int version = 0;
+    if (!readUserVersion(db, version, error)) {
+        return false;
+    }
+    if (version > int(steps.size())) {
+        error = newerSchema(version, int(steps.size()));
+        return false;
+    }
+    return true;
+}
 
 bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error) {
     int version = 0;
@@ -42,16 +59,24 @@ bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& e
     }
     const int latest = int(steps.size());
     if (version > latest) {
-        error = {SQLITE_MISMATCH,
-                 QStringLiteral("the file has schema version %1, newer than %2").arg(version).arg(latest)};
+        error = newerSchema(version, latest);
         return false;
     }
     if (version == latest) {
         return true;
     }
-    // IMMEDIATE takes the write lock first, so two programs opening one old file cannot both migrate it.
+    // IMMEDIATE takes the write lock first, so two connections opening one old file cannot both migrate
+    // it; the version is read again under the lock, since the other may have migrated it meanwhile.
     if (!exec(db, "BEGIN IMMEDIATE", QStringLiteral("starting the schema update"), error)) {
         return false;
+    }
+    if (!readUserVersion(db, version, error) || version >= latest) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (version > latest) {
+            error = newerSchema(version, latest);
+            return false;
+        }
+        return version == latest;
     }
     bool ok = true;
     for (int step = version; ok && step < latest; ++step) {

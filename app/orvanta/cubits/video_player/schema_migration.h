@@ -19,4 +19,8 @@ struct SchemaStep {
 // written by a newer schema is left untouched and refused. False with `error` set on any failure.
 [[nodiscard]] bool migrateSchema(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error);
 
+// Reads the file's schema version without writing anything: false with `error` set when it cannot be
+// read, or when a newer schema than `steps.size()` wrote it.
+[[nodiscard]] bool checkSchemaVersion(sqlite3* db, std::span<const SchemaStep> steps, StoreError& error);
+
 } // namespace orvanta::cubits::video_player

@@ -87,7 +87,11 @@ QCoro::Task<> VideoPlayerCubit::selectVideo(std::optional<QString> url) {
     }
     const QString target = url.value_or(*first);
     emitState(m_state.copyWithSelectedVideoUrl(target));
-    const MediaPlayer::Duration resumePosition = player().position();
+    // An opening that has not resumed yet stands at its stream's start: the learner's place is the one it
+    // was going to resume at.
+    const MediaPlayer::Duration resumePosition = m_pendingResume.value_or(player().position());
+    m_pendingResume = resumePosition;
+    m_resuming = false;
     const QPointer<VideoPlayerCubit> self(this);
     co_await player().open(target);
     if (!self || m_closed) {
@@ -101,6 +105,7 @@ QCoro::Task<> VideoPlayerCubit::selectVideo(std::optional<QString> url) {
                 return;
             }
             disconnect(m_resumeListener);
+            m_resuming = true;
             resumeAt(resumePosition);
         });
 }
@@ -122,14 +127,27 @@ void VideoPlayerCubit::initHive(qint64 id) {
         // Without a learner the fifths could not be told apart from another learner's: none are kept.
         return;
     }
+    // It opens in the background: the fifths of the ticks before it has are kept and written after.
     m_box = m_database->openBox(WatchedFifthsStore::boxName(*m_learnerSub, id));
     if (!m_box) {
         qCWarning(lcVideoPlayer) << "the watched fifths of this video cannot be kept";
+        return;
     }
+    connect(m_box.get(), &WatchedFifthsBox::fifthsStored, this, &VideoPlayerCubit::markReadWhenWatched);
 }
 
 void VideoPlayerCubit::subscribeToStreamVideoPlayer() {
-    connect(&player(), &MediaPlayer::positionChanged, this, [this](std::chrono::milliseconds) {
+    connect(&player(), &MediaPlayer::positionChanged, this, [this](std::chrono::milliseconds position) {
+        // A resumed opening has landed once it plays at (about) its place; until then the player's
+        // position is that of a stream still seeking, not the learner's.
+        if (m_resuming && player().playing() && position + std::chrono::seconds(1) >= *m_pendingResume) {
+            m_resuming = false;
+            m_pendingResume.reset();
+        }
+        // A paused video moves nothing: what it reports (a seek, a last frame settling) is no playing.
+        if (!player().playing()) {
+            return;
+        }
         // Leading edge only: the first report of a window passes, the rest of it is dropped.
         const std::chrono::milliseconds now = m_clock->elapsed();
         if (m_lastTick && now - *m_lastTick < kTickWindow) {
@@ -167,18 +185,22 @@ void VideoPlayerCubit::moveWaterMark() {
 }
 
 void VideoPlayerCubit::recordFifth() {
+    if (isSelectedFileDone() || player().itemCount() < 1 || !m_box) {
+        return;
+    }
+    // Never waits: the worker writes it (and any fifth an earlier tick could not write), and the read
+    // mark follows once the last one has landed.
+    m_box->add(fifthOf(player().position(), player().duration()));
+    markReadWhenWatched();
+}
+
+bool VideoPlayerCubit::isSelectedFileDone() const {
     const models::SessionFile* selected = m_courseContent ? m_courseContent->selectedSessionFile() : nullptr;
-    if (selected && selected->doneStatus == 1) {
-        return;
-    }
-    if (player().itemCount() < 1 || !m_box) {
-        return;
-    }
-    const int fifth = fifthOf(player().position(), player().duration());
-    if (!m_box->contains(fifth) && !m_box->add(fifth)) {
-        return;
-    }
-    if (m_box->holdsAllFifths()) {
+    return selected && selected->doneStatus == 1;
+}
+
+void VideoPlayerCubit::markReadWhenWatched() {
+    if (!m_closed && m_box && m_box->holdsAllFifths() && !isSelectedFileDone()) {
         markRead();
     }
 }

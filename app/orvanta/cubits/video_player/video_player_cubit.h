@@ -67,7 +67,7 @@ public:
     [[nodiscard]] MediaPlayer& player() const { return *m_controller->player(); }
     [[nodiscard]] zentrel_network::Clock& clock() const { return *m_clock; }
     [[nodiscard]] const QStringList& waterMarkTexts() const { return m_waterMarkTexts; }
-    // The box of this file's fifths once it has opened.
+    // The box of this file's fifths; it reads the stored ones in the background.
     [[nodiscard]] const std::shared_ptr<WatchedFifthsBox>& box() const { return m_box; }
 
     // Opens `url`, or the first available stream when none is given; the stream open now is not
@@ -92,6 +92,9 @@ private:
     void onPositionTick();
     void moveWaterMark();
     void recordFifth();
+    [[nodiscard]] bool isSelectedFileDone() const;
+    // The read mark, once every fifth is stored and the file is not done yet.
+    void markReadWhenWatched();
     void markRead();
     QCoro::Task<> sendReadMark(QPointer<CourseContentLink> courseContent, std::optional<qint64> id);
 
@@ -106,6 +109,9 @@ private:
     std::shared_ptr<WatchedFifthsBox> m_box;
     // The listener for the first report, after an opening, that the player no longer buffers.
     QMetaObject::Connection m_resumeListener;
+    // Where the opening on its way resumes, until it plays there; whether its resume has started.
+    std::optional<MediaPlayer::Duration> m_pendingResume;
+    bool m_resuming = false;
     std::optional<std::chrono::milliseconds> m_lastTick;
     bool m_markInFlight = false;
     bool m_closed = false;

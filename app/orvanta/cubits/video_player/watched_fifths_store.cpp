@@ -6,6 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 #include <utility>
 
@@ -23,6 +27,38 @@ constexpr std::array<SchemaStep, 1> schema = {{
 }};
 
 constexpr int busyTimeoutMs = 1000;
+
+// The file and its companions: the database names the learner's viewing, so it is the user's alone. On
+// Windows the profile folder already keeps it from other users.
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions privateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr const char* companionSuffixes[] = {"-wal", "-shm"};
+
+// Creates the missing folders of `folder`, each private to the user.
+bool makeFolders(const QString& folder) {
+    const QDir wanted(folder);
+    if (wanted.exists()) {
+        return true;
+    }
+    QStringList missing;
+    QString current = wanted.absolutePath();
+    while (!QFileInfo::exists(current)) {
+        const QFileInfo info(current);
+        missing.prepend(info.fileName());
+        if (info.absolutePath() == current) {
+            return false;
+        }
+        current = info.absolutePath();
+    }
+    QDir existing(current);
+    for (const QString& name : std::as_const(missing)) {
+        if (!existing.mkdir(name, privateFolder) || !existing.cd(name)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -57,7 +93,36 @@ bool WatchedFifthsStore::open() {
     return true;
 }
 
+bool WatchedFifthsStore::prepareFile() {
+    if (!makeFolders(QFileInfo(m_path).absolutePath())) {
+        m_error = {SQLITE_CANTOPEN, QStringLiteral("opening the file: its folder cannot be made")};
+        return false;
+    }
+#ifndef Q_OS_WIN
+    // Made here, private, before SQLite opens it: SQLite gives its log and shared-memory files the
+    // database's own permissions. A file of an earlier version that others could read is closed to them.
+    QFile file(m_path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile) && !file.exists()) {
+            m_error = {SQLITE_CANTOPEN, QStringLiteral("opening the file: it cannot be made")};
+            return false;
+        }
+        file.close();
+    }
+    for (const QString& path : {m_path, m_path + QLatin1String(companionSuffixes[0]),
+                                m_path + QLatin1String(companionSuffixes[1])}) {
+        if (QFile::exists(path) && QFile::permissions(path) != privateFile) {
+            QFile::setPermissions(path, privateFile);
+        }
+    }
+#endif
+    return true;
+}
+
 bool WatchedFifthsStore::openFile() {
+    if (!prepareFile()) {
+        return false;
+    }
     // A handle comes back even when opening fails, and holds the reason.
     if (sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
@@ -65,7 +130,12 @@ bool WatchedFifthsStore::openFile() {
     }
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
 
-    // The first statement reads the file, so a file that is not a database fails here.
+    // The first statement reads the file, so a file that is not a database fails here; a file of a newer
+    // schema is refused before anything, the journal mode included, is written to it.
+    StoreError versionError;
+    if (!checkSchemaVersion(m_db, schema, versionError)) {
+        return fail(std::move(versionError));
+    }
     Statement journal;
     if (!prepare("PRAGMA journal_mode = WAL", journal) || sqlite3_step(journal.get()) != SQLITE_ROW) {
         return fail(QStringLiteral("switching to the write-ahead log"));
@@ -89,6 +159,39 @@ bool WatchedFifthsStore::openFile() {
         return fail(QStringLiteral("preparing the statements"));
     }
     return true;
+}
+
+std::optional<QString> WatchedFifthsStore::moveAside() {
+    if (m_db) {
+        return std::nullopt;
+    }
+    // The first free name of "<file>.damaged", "<file>.damaged-2", …; the log and shared memory follow it,
+    // so that the set can still be opened together, and a stale log is never applied to a fresh file.
+    QString aside;
+    for (int number = 1; aside.isEmpty() && number < 1000; ++number) {
+        const QString candidate = m_path + QStringLiteral(".damaged") +
+                                  (number == 1 ? QString() : QStringLiteral("-%1").arg(number));
+        if (!QFile::exists(candidate) && !QFile::exists(candidate + QLatin1String(companionSuffixes[0]))) {
+            aside = candidate;
+        }
+    }
+    if (aside.isEmpty() || !QFile::rename(m_path, aside)) {
+        return std::nullopt;
+    }
+    QStringList moved;
+    for (const char* suffix : companionSuffixes) {
+        const QString companion = m_path + QLatin1String(suffix);
+        if (QFile::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix))) {
+            // A companion left in place would be read with the fresh file: the set goes back together.
+            QFile::rename(aside, m_path);
+            for (const QString& done : std::as_const(moved)) {
+                QFile::rename(aside + done, m_path + done);
+            }
+            return std::nullopt;
+        }
+        moved.append(QLatin1String(suffix));
+    }
+    return QFileInfo(aside).fileName();
 }
 
 void WatchedFifthsStore::close() {
@@ -163,8 +266,6 @@ bool WatchedFifthsStore::fail(const QString& context) {
 }
 
 bool WatchedFifthsStore::fail(StoreError error) {
-    // Neither the file's path nor the box goes to the log: both name the learner.
-    qCWarning(lcVideoPlayer) << "watched fifths:" << error.message;
     m_error = std::move(error);
     return false;
 }

@@ -17,8 +17,9 @@ namespace orvanta::cubits::video_player {
 // fifths (1 to 5, each once) of one learner and one video file; see boxName.
 //
 // Every write is its own transaction in a write-ahead log, so a fifth that was reported stored survives a
-// crash of the application. Every failure is reported to the caller, with the reason in lastError().
-// Use a store from one thread only: it holds one connection.
+// crash of the application. Every failure is reported to the caller, with the reason in lastError(); the
+// caller decides what to log. The file, its log and the folders the store makes are the user's alone.
+// Use a store from one thread only: it holds one connection, and a busy file makes its calls wait.
 class WatchedFifthsStore {
 public:
     // `filePath`: the database file. Nothing is opened before open().
@@ -33,10 +34,15 @@ public:
     // The schema version this store writes.
     [[nodiscard]] static int schemaVersion();
 
-    // Opens the file, creating it when missing, and brings its schema up to date. True when already open.
+    // Opens the file, creating it (and its missing folders) when missing, and brings its schema up to
+    // date. True when already open.
     [[nodiscard]] bool open();
     [[nodiscard]] bool isOpen() const { return m_db != nullptr; }
     void close();
+    // Moves the file, with its log and shared-memory files, aside under a name of its own in the same
+    // folder (kept, never deleted), so that the next open() starts a fresh one. Only while closed. The new
+    // file name on success, nothing on failure.
+    [[nodiscard]] std::optional<QString> moveAside();
 
     // The fifths stored in `box`, ascending; values that are not whole numbers from 1 to 5 are ignored.
     // Absent on failure.
@@ -54,6 +60,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     bool openFile();
+    bool prepareFile();
     bool fail(const QString& context);
     bool fail(StoreError error);
     bool prepare(const char* sql, Statement& statement);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// The screen's brightness, where the platform offers one.
+// The screen's brightness, where the platform offers one, and its change reports.
 class ENGINE_EXPORT BrightnessService : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     virtual bool setBrightness(double value) = 0;
     // Gives the platform's own setting back.
     virtual void reset() = 0;
+
+signals:
+    // The brightness changed, here or elsewhere (a key, the desktop), from 0 to 1.
+    void brightnessChanged(double brightness);
 };
 
 } // namespace engine

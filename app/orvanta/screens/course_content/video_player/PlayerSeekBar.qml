@@ -5,7 +5,8 @@ import Orvanta.Screens.CourseContent.VideoPlayer
 
 // The seek bar: a press strip over the bar's width with a faint track, the buffered part, the played
 // part and a thumb at its end, all from the left edge. Pressing or dragging shows the pointed time;
-// releasing seeks there. A preview bar (`preview`) shows the player's position plus `previewAmount`.
+// releasing seeks there. A preview bar (`preview`) shows the player's position plus `previewAmount`, and
+// seeks the same way.
 Item {
     id: bar
     objectName: "PlayerSeekBar"
@@ -73,7 +74,6 @@ Item {
     MouseArea {
         objectName: "PlayerSeekBarPressArea"
         anchors.fill: parent
-        enabled: !bar.preview
         // Horizontal drags stay with the bar.
         preventStealing: true
         onPressed: mouse => seekModel.pointerDown(mouse.x, width)

@@ -200,14 +200,16 @@ Item {
         }
     }
 
-    // In the place of the bottom band's seek bar.
+    // In the place of the bottom band: a band of the top band's height, a button row's height above the
+    // bottom, that seeks as the full bar does.
     Item {
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.bottom: parent.bottom
-        height: root.buttonRowHeight
+        anchors.bottomMargin: root.buttonRowHeight
+        height: root.topBandHeight
 
         Repeater {
             model: root.controls.previewBarShown ? 1 : 0

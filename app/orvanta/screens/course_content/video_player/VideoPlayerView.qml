@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zentrel.Widgets
 import Responsive.Tools
-import Orvanta.Utils
 import Orvanta.Cubits.CourseContent
 import Orvanta.Cubits.VideoPlayer
+import Orvanta.Screens.CourseContent.FileViews
 import Orvanta.Screens.CourseContent.VideoPlayer
 
 // The view of one video file, in a scrolling column: the video in a 16:9 box over the full width (or the
@@ -116,7 +116,6 @@ Item {
                     x: details.sideMargin
                     y: details.topMargin
                     width: Math.max(0, details.width - details.sideMargin - details.endMargin)
-                    spacing: 12
 
                     ZentrelText {
                         objectName: "VideoTitle"
@@ -128,17 +127,10 @@ Item {
                         horizontalAlignment: Edge.start
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    HtmlWidget {
                         objectName: "VideoDescription"
                         width: parent.width
-                        text: scope.descriptionHtml
-                        textFormat: Text.RichText
-                        font.family: "iransans"
-                        font.pixelSize: 16
-                        color: "#DD000000"
-                        horizontalAlignment: Edge.start
-                        wrapMode: Text.Wrap
-                        onLinkActivated: link => Formatting.openDefaultBrowser(link)
+                        html: scope.description
                     }
                 }
             }

@@ -5,6 +5,7 @@
 
 #include "engine/service_registry.h"
 #include "engine/services/brightness_service.h"
+#include "engine/services/volume_service.h"
 
 #include <algorithm>
 
@@ -66,16 +67,33 @@ VideoController* VideoControlLayer::controller() const {
 }
 
 void VideoControlLayer::startPlatformTasks() {
-    // No plug-in offers the system volume on any platform this runs on, so its task would end at its
-    // first call: only the brightness is read. It is queued, ends silently on a failure, and a value that
-    // comes after the layer went is dropped with it.
+    // Two queued tasks, the volume first: each reads its value and then follows the service's change
+    // reports. A service that is missing or does not answer ends its task without a word; a report that
+    // comes after the layer went (or was disposed) is dropped.
+    m_clock.schedule(Duration{0}, this, [this] {
+        engine::VolumeService* volume = m_services ? m_services->get<engine::VolumeService>() : nullptr;
+        if (!volume || m_disposed) {
+            return;
+        }
+        connect(volume, &engine::VolumeService::volumeChanged, this, [this](double value) {
+            if (!m_disposed) {
+                m_systemVolume = value;
+            }
+        });
+        m_systemVolume = volume->volume().value_or(m_systemVolume);
+    });
     m_clock.schedule(Duration{0}, this, [this] {
         engine::BrightnessService* brightness =
             m_services ? m_services->get<engine::BrightnessService>() : nullptr;
-        if (!brightness) {
+        if (!brightness || m_disposed) {
             return;
         }
-        m_screenBrightness = brightness->brightness().value_or(0);
+        connect(brightness, &engine::BrightnessService::brightnessChanged, this, [this](double value) {
+            if (!m_disposed) {
+                m_screenBrightness = value;
+            }
+        });
+        m_screenBrightness = brightness->brightness().value_or(m_screenBrightness);
     });
 }
 
@@ -86,6 +104,14 @@ void VideoControlLayer::dispose() {
     m_disposed = true;
     if (m_cubit) {
         disconnect(&m_cubit->player(), nullptr, this, nullptr);
+    }
+    if (m_services) {
+        if (auto* volume = m_services->get<engine::VolumeService>()) {
+            disconnect(volume, nullptr, this, nullptr);
+        }
+        if (auto* brightness = m_services->get<engine::BrightnessService>()) {
+            disconnect(brightness, nullptr, this, nullptr);
+        }
     }
     // The screen's own brightness back, once the layer is gone; a failure changes nothing.
     if (engine::BrightnessService* brightness =

@@ -82,7 +82,7 @@ public:
     static constexpr double kTapInsetRight = 16;
     static constexpr double kTapInsetBottom = 114;
 
-    // `services` (may be null) gives the screen-brightness service; `doubleTapInterval` is the longest
+    // `services` (may be null) gives the brightness and volume services; `doubleTapInterval` is the longest
     // pause between the presses of a double tap.
     VideoControlLayer(cubits::video_player::VideoPlayerCubit* cubit, zentrel_network::Clock& clock,
                       const engine::ServiceRegistry* services, Duration doubleTapInterval,
@@ -114,8 +114,9 @@ public:
     // The shown amounts of the indicators.
     [[nodiscard]] Duration backwardAmount() const { return m_backward.amount; }
     [[nodiscard]] Duration forwardAmount() const { return m_forward.amount; }
-    // What the brightness service gave; drawn nowhere.
+    // What the brightness and volume services gave; drawn nowhere.
     [[nodiscard]] double screenBrightness() const { return m_screenBrightness; }
+    [[nodiscard]] double systemVolume() const { return m_systemVolume; }
 
     // Pointer movement over the layer: shows the bars when nothing shows. A report at the place of the
     // last one is no movement (the scene repeats them while it redraws), and neither is the first.
@@ -200,6 +201,7 @@ private:
     std::optional<QPointF> m_lastHover;
     bool m_waitingForSecondPress = false;
     double m_screenBrightness = 0;
+    double m_systemVolume = 0;
 };
 
 } // namespace orvanta::screens::course_content::video_player

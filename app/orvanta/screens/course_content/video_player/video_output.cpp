@@ -15,6 +15,16 @@ VideoOutput::VideoOutput(QQuickItem* parent)
     setClip(true);
 }
 
+VideoOutput::~VideoOutput() {
+    // Otherwise the window would stay full screen with nothing of this view left to leave it by.
+    if (m_fullScreenService) {
+        disconnect(m_fullScreenService, nullptr, this, nullptr);
+        if (m_enteredFullScreen && m_fullScreenService->isFullScreen()) {
+            m_fullScreenService->setFullScreen(false);
+        }
+    }
+}
+
 void VideoOutput::setController(cubits::video_player::VideoController* controller) {
     if (m_controller == controller) {
         return;
@@ -52,11 +62,13 @@ bool VideoOutput::isFullScreen() const {
 
 void VideoOutput::toggleFullScreen() {
     if (m_fullScreenService) {
-        m_fullScreenService->setFullScreen(!m_fullScreenService->isFullScreen());
+        m_enteredFullScreen = !m_fullScreenService->isFullScreen();
+        m_fullScreenService->setFullScreen(m_enteredFullScreen);
     }
 }
 
 void VideoOutput::exitFullScreen() {
+    m_enteredFullScreen = false;
     if (isFullScreen()) {
         m_fullScreenService->setFullScreen(false);
     }

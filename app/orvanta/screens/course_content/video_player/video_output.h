@@ -12,7 +12,8 @@ namespace orvanta::screens::course_content::video_player {
 
 // The video output view: the frames of its controller's player, scaled to fit inside the item keeping
 // their proportions, black around them; and the switch into and out of full screen, through the
-// platform's video output service of the view services (none: no full screen).
+// platform's video output service of the view services (none: no full screen). Full screen is the
+// window's own state: the view that put the window there gives it back when it goes.
 class VideoOutput : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +24,7 @@ class VideoOutput : public QQuickItem {
     Q_PROPERTY(bool showsFrames READ showsFrames NOTIFY controllerChanged)
 public:
     explicit VideoOutput(QQuickItem* parent = nullptr);
+    ~VideoOutput() override;
 
     [[nodiscard]] cubits::video_player::VideoController* controller() const { return m_controller; }
     void setController(cubits::video_player::VideoController* controller);
@@ -47,6 +49,8 @@ private:
     QPointer<cubits::video_player::VideoController> m_controller;
     QPointer<engine::VideoOutputService> m_fullScreenService;
     QPointer<QQuickItem> m_video;
+    // Whether this view asked for full screen and has not left it since.
+    bool m_enteredFullScreen = false;
 };
 
 } // namespace orvanta::screens::course_content::video_player

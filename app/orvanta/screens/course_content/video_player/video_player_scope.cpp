@@ -5,7 +5,6 @@
 #include "orvanta/cubits/video_player/random_source.h"
 #include "orvanta/cubits/video_player/watched_fifths_database.h"
 #include "orvanta/screens/course_content/video_player/video_player_view_services.h"
-#include "orvanta/utils/html_sanitizer.h"
 
 #include "engine/service_registry.h"
 #include "engine/services/media_service.h"
@@ -169,10 +168,10 @@ QString VideoPlayerScope::title() const {
     return file ? file->title.value_or(QString()) : QString();
 }
 
-QString VideoPlayerScope::descriptionHtml() const {
+QString VideoPlayerScope::description() const {
     const CourseContentLink* courseContent = link();
     const models::SessionFile* file = courseContent ? courseContent->selectedSessionFile() : nullptr;
-    return file && file->description ? utils::sanitizeHtml(*file->description) : QString();
+    return file ? file->description.value_or(QString()) : QString();
 }
 
 } // namespace orvanta::screens::course_content::video_player

@@ -31,9 +31,10 @@ class VideoPlayerScope : public QQuickItem {
     Q_PROPERTY(orvanta::cubits::video_player::VideoPlayerCubit* cubit READ cubit NOTIFY cubitChanged)
     Q_PROPERTY(orvanta::screens::course_content::video_player::VideoControlLayer* controls READ controls
                    NOTIFY cubitChanged)
-    // The selected file's title (empty when none) and its description as safe rich text.
+    // The selected file's title and its description, as the gateway sent it (empty when absent); the HTML
+    // view makes the description safe.
     Q_PROPERTY(QString title READ title NOTIFY selectionChanged)
-    Q_PROPERTY(QString descriptionHtml READ descriptionHtml NOTIFY selectionChanged)
+    Q_PROPERTY(QString description READ description NOTIFY selectionChanged)
     Q_PROPERTY(bool displayKeptAwake READ displayKeptAwake NOTIFY displayKeptAwakeChanged)
     // What shows in place of the video when the file has no stream.
     Q_PROPERTY(QString failureText READ failureText CONSTANT)
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] cubits::video_player::VideoPlayerCubit* cubit() const { return m_cubit.get(); }
     [[nodiscard]] VideoControlLayer* controls() const { return m_controls.get(); }
     [[nodiscard]] QString title() const;
-    [[nodiscard]] QString descriptionHtml() const;
+    [[nodiscard]] QString description() const;
     [[nodiscard]] bool displayKeptAwake() const { return m_wake.isHeld(); }
     [[nodiscard]] static QString failureText();
 
