@@ -206,7 +206,7 @@ bench_long_course_panel() {
             tee -a "$out/long_course_panel.runs" || { echo "bench: the long course's panel run failed" >&2; return 1; }
     done
     awk "$awk_median"'
-        { ++n; p[n] = $7; r[n] = $10; m[n] = $13; bytes = $4 }
+        { ++n; p[n] = $7; r[n] = $13; m[n] = $22; bytes = $4 }
         END {
             a = median(p, n); f = median(r, n)
             printf "medians of %d runs (%.1f MB answer), peak RSS %.0f MB\n", n, bytes / 1048576, median(m, n)

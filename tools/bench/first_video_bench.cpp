@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 using namespace course_content_test;
 using orvanta::screens::course_content::video_player::VideoPlayerScope;
@@ -44,42 +45,44 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    CourseWindow course;
-    course.gateway.on("GET", "/People/api/People/GetById?peopleId=",
-                      FakeResponse::json(200, R"({"data":{"peopleInfo":{"fullName":"سارا محمدی"}}})"));
-    course.gateway.on("POST", kSessionDetails,
-                      FakeResponse::json(200, oneFileAnswer({.id = 12,
-                                                             .fileType = 0,
-                                                             .doneStatus = 1,
-                                                             .title = QStringLiteral("ویدیوی آموزشی"),
-                                                             .videoAddress = arguments[1]})));
-    if (!course.show(1400, 800)) {
+    // Made before the plug-ins, which need its window, and gone before them: its video view draws
+    // through them until it is destroyed.
+    auto course = std::make_unique<CourseWindow>();
+    course->gateway.on("GET", "/People/api/People/GetById?peopleId=",
+                       FakeResponse::json(200, R"({"data":{"peopleInfo":{"fullName":"سارا محمدی"}}})"));
+    course->gateway.on("POST", kSessionDetails,
+                       FakeResponse::json(200, oneFileAnswer({.id = 12,
+                                                              .fileType = 0,
+                                                              .doneStatus = 1,
+                                                              .title = QStringLiteral("ویدیوی آموزشی"),
+                                                              .videoAddress = arguments[1]})));
+    if (!course->show(1400, 800)) {
         return 1;
     }
     // The plug-ins as the host registers them, over the engine's window.
     QQmlEngine pluginEngine;
     engine::ServiceRegistry platform;
     engine::PluginRegistrar registrar(QStringLiteral("BenchPlugin"), &platform, &pluginEngine,
-                                      course.window().window());
+                                      course->window().window());
     MediaPluginRegisterWithRegistrar(&registrar);
     VideoOutputPluginRegisterWithRegistrar(&registrar);
     app_services::AppServices::instance().setPlatformServices(&platform);
     auto* media = platform.get<engine::MediaService>();
     if (anchor) {
-        media->initialize();
-        if (!QTest::qWaitFor([media] { return media->isInitialized(); }, 30000) || !media->isAvailable()) {
+        // Waits for the library here, as nothing on the screen may be drawing to let it begin.
+        if (!media->isAvailable()) {
             std::fputs("first video bench: the media library did not load\n", stderr);
             return 1;
         }
     }
 
-    if (!course.router().toNamed(QStringLiteral("/course_content/501")) ||
+    if (!course->router().toNamed(QStringLiteral("/course_content/501")) ||
         !QTest::qWaitFor(
-            [&] { return !course.findVisible(QStringLiteral("ExpansionTileCardItem")).isEmpty(); }, 30000)) {
+            [&] { return !course->findVisible(QStringLiteral("ExpansionTileCardItem")).isEmpty(); }, 30000)) {
         std::fputs("first video bench: the session list never showed\n", stderr);
         return 1;
     }
-    auto* screen = course.window().find("CourseContentScreen");
+    auto* screen = course->window().find("CourseContentScreen");
     auto* cubit =
         screen ? screen->findChild<orvanta::cubits::course_content::CourseContentCubit*>() : nullptr;
     if (!cubit) {
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     bool moved = false;
     qint64 firstFrameMs = -1;
     QObject guard;
-    QObject::connect(course.window().window(), &QQuickWindow::frameSwapped, &guard, [&] {
+    QObject::connect(course->window().window(), &QQuickWindow::frameSwapped, &guard, [&] {
         if (moved && firstFrameMs < 0) {
             firstFrameMs = sincePick.elapsed();
         }
@@ -100,12 +103,12 @@ int main(int argc, char** argv) {
     const bool drawn = QTest::qWaitFor(
         [&] {
             if (!scope) {
-                auto* view = course.window().find("VideoPlayerView");
+                auto* view = course->window().find("VideoPlayerView");
                 scope = view ? view->findChild<VideoPlayerScope*>() : nullptr;
             }
             if (scope && scope->cubit() && scope->cubit()->player().position().count() > 0) {
                 moved = true;
-                course.window().window()->update();
+                course->window().window()->update();
             }
             return firstFrameMs >= 0;
         },
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%s first video frame %lld ms\n", anchor ? "anchor" : "app",
                 static_cast<long long>(firstFrameMs));
+    std::fflush(stdout);
+    course.reset();
     app_services::AppServices::instance().setPlatformServices(nullptr);
     return 0;
 }
