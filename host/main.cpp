@@ -7,6 +7,8 @@
 #include <QWindow>
 
 int main(int argc, char** argv) {
+    // Before anything starts a thread.
+    host_platform::PrepareProcessHeap();
     // Attach to the parent's console, or open a new one under a debugger.
     if (!host_platform::AttachToParentConsole() && host_platform::IsDebuggerAttached()) {
         host_platform::AttachNewConsole();

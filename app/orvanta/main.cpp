@@ -6,7 +6,6 @@
 
 #include "engine/app_entry.h"
 #include "engine/service_registry.h"
-#include "engine/services/media_service.h"
 
 #include "orvanta/configs/application_dialogs.h"
 #include "orvanta/configs/get_it.h"
@@ -108,10 +107,9 @@ bool orvantaMain(const engine::AppContext& context, app_services::AppServices& s
     // The four long-lived state holders, registered at once.
     configs::initializeGetIt(services.serviceLocator());
 
-    // The media player library.
-    if (auto* media = context.services->get<engine::MediaService>()) {
-        media->initialize();
-    }
+    // The media player library is not loaded here: its closure is large and only videos need it. The
+    // media service registered by the platform is ready as it is; the course content screen has it load
+    // the library as it opens, and the first player waits for it.
 
     // The documents folder holds the embedded database's boxes (the image cache's among them); at most
     // 100 images download at once.

@@ -45,4 +45,15 @@ QString HttpReply::bodyText() const {
     return QString::fromUtf8(body);
 }
 
+QByteArray HttpReply::bodyUtf8() const {
+    // Valid UTF-8 without a byte order mark decodes and encodes back to itself, whether the charset names
+    // UTF-8 or nothing: a long answer is neither decoded nor copied.
+    const QByteArray charset = charsetOf(header("Content-Type")).toLower();
+    const bool utf8 = charset.isEmpty() || charset == "utf-8" || charset == "utf8";
+    if (utf8 && !body.startsWith("\xEF\xBB\xBF") && QByteArrayView(body).isValidUtf8()) {
+        return body;
+    }
+    return bodyText().toUtf8();
+}
+
 } // namespace zentrel_network

@@ -19,6 +19,9 @@ struct HttpReply {
     // The body as text, decoded by the charset that Content-Type names. Without a charset, or with one
     // that is not known, it is UTF-8, the JSON default.
     [[nodiscard]] QString bodyText() const;
+    // The body text as UTF-8, what the JSON reader takes: bodyText() encoded again, or the body itself
+    // (shared, not copied) when it is UTF-8 already, as the gateway sends it.
+    [[nodiscard]] QByteArray bodyUtf8() const;
 };
 
 } // namespace zentrel_network

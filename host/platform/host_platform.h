@@ -17,6 +17,11 @@ bool IsDebuggerAttached();
 // Opens a new console for the process and points standard output and standard error at it.
 void AttachNewConsole();
 
+// Sets the process's heap up for a long run of videos, before any other thread exists: memory that the
+// threads of a closed player freed goes back to the system instead of staying in their heaps. Windows'
+// heap needs nothing.
+void PrepareProcessHeap();
+
 // COM for this thread, as a single-threaded apartment; results are ignored.
 void InitializeCom();
 void ReleaseCom();

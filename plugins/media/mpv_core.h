@@ -5,6 +5,10 @@
 #include <functional>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // One libmpv core, shared by its player (the media plug-in) and the video outputs that draw it (the video
 // output plug-in) as the player's render source. Whoever lets go last destroys it, so the core outlives
 // every render context made from it. It carries the entry points it was made with, so an output draws
@@ -17,7 +21,14 @@ struct MpvCore {
     MpvCore(const MpvApi& entryPoints, mpv_handle* core)
         : api(entryPoints)
         , handle(core) {}
-    ~MpvCore() { api.terminateDestroy(handle); }
+    ~MpvCore() {
+        api.terminateDestroy(handle);
+#ifdef __GLIBC__
+        // The core's threads have ended; what they freed (frames, packets, caches) goes back to the
+        // system now rather than staying in the heap for whatever allocates next.
+        malloc_trim(0);
+#endif
+    }
     MpvCore(const MpvCore&) = delete;
     MpvCore& operator=(const MpvCore&) = delete;
 

@@ -92,6 +92,34 @@ QString apiVersionText(unsigned long version) {
     return QStringLiteral("%1.%2").arg(version >> 16).arg(version & 0xFFFF);
 }
 
+#ifndef Q_OS_WIN
+// ALSA's error handler type; its messages are dropped.
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// libmpv itself writes nothing to the terminal (its "terminal" option is off), but the audio libraries it
+// brings write their own complaints straight to standard error: on a machine without a sound device,
+// ALSA's configuration errors and PipeWire's missing client configuration, as every player looks for an
+// audio output. They are silenced once libmpv has loaded them; libmpv still reports through its own
+// properties which audio output it opened, if any.
+void quietAudioLibraries() {
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(&dropAlsaMessage);
+        }
+        // Only the reference just taken goes: libmpv keeps the library loaded.
+        dlclose(alsa);
+    }
+    if (void* pipewire = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+        // SPA_LOG_LEVEL_NONE; PipeWire keeps it when the audio output initialises the library later.
+        if (auto setLevel = reinterpret_cast<void (*)(int)>(dlsym(pipewire, "pw_log_set_level"))) {
+            setLevel(0);
+        }
+        dlclose(pipewire);
+    }
+}
+#endif
+
 } // namespace
 
 const MpvLibrary& MpvLibrary::system() {
@@ -146,6 +174,9 @@ MpvLibrary MpvLibrary::load(const QStringList& candidates) {
         resolve(api.renderContextRender, "mpv_render_context_render");
         resolve(api.renderContextFree, "mpv_render_context_free");
         if (complete) {
+#ifndef Q_OS_WIN
+            quietAudioLibraries();
+#endif
             handle.keep();
             library.m_usable = true;
             library.m_diagnostic.clear();

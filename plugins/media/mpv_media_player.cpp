@@ -2,14 +2,17 @@
 
 #include "engine/services/web_address.h"
 
+#include "logging.h"
 #include "mpv_core.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
+#include <atomic>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,7 +26,8 @@ enum ObservedProperty : uint64_t {
     EofReached,
     Speed,
     CacheTime,
-    PlaylistCount
+    PlaylistCount,
+    AudioOutput
 };
 
 // Reply numbers of load commands start here; every other command is sent with 0.
@@ -38,6 +42,8 @@ constexpr const char* kSpeed = "speed";
 // The media time up to which the demuxer holds data.
 constexpr const char* kCacheTime = "demuxer-cache-time";
 constexpr const char* kPlaylistCount = "playlist-count";
+// The audio output opened for the file; "null" when none could be (see "audio-fallback-to-null").
+constexpr const char* kCurrentAudioOutput = "current-ao";
 
 // The rates libmpv accepts for "speed".
 constexpr double kMinimumRate = 0.01;
@@ -69,7 +75,17 @@ constexpr const char* kCoreOptions[][2] = {
     // Staying on the last frame keeps position and duration readable after the end.
     {"keep-open", "yes"},
     {"audio-client-name", "lumora"},
+    // Where no audio output can be opened (no sound device), the video plays on without sound.
+    {"audio-fallback-to-null", "yes"},
 };
+
+// Said once per process: a machine without a sound device has none for any video.
+void reportNoAudioOutput() {
+    static std::atomic_bool reported{false};
+    if (!reported.exchange(true)) {
+        qCInfo(lcMedia, "no audio output could be opened: videos play without sound");
+    }
+}
 
 QString secondsText(double seconds) {
     // Not through the C locale: libmpv parses numbers with "." whatever the user's locale.
@@ -111,6 +127,7 @@ std::unique_ptr<MpvMediaPlayer> MpvMediaPlayer::create(const MpvApi& api) {
     api.observeProperty(raw, Speed, kSpeed, MPV_FORMAT_DOUBLE);
     api.observeProperty(raw, CacheTime, kCacheTime, MPV_FORMAT_DOUBLE);
     api.observeProperty(raw, PlaylistCount, kPlaylistCount, MPV_FORMAT_INT64);
+    api.observeProperty(raw, AudioOutput, kCurrentAudioOutput, MPV_FORMAT_STRING);
     return std::unique_ptr<MpvMediaPlayer>(new MpvMediaPlayer(std::move(core)));
 }
 
@@ -204,6 +221,12 @@ bool MpvMediaPlayer::handleEvent(const mpv_event& event) {
             break;
         case CacheTime:
             update(m_buffered, present && number > 0 ? number : 0.0, &MpvMediaPlayer::bufferedChanged);
+            break;
+        case AudioOutput:
+            if (present && property->format == MPV_FORMAT_STRING &&
+                std::strcmp(*static_cast<char**>(property->data), "null") == 0) {
+                reportNoAudioOutput();
+            }
             break;
         case PlaylistCount: {
             const int count = present && property->format == MPV_FORMAT_INT64

@@ -4,12 +4,9 @@
 #include "mpv_library.h"
 #include "mpv_media_player.h"
 
-#include <QLoggingCategory>
-#include <QQuickWindow>
+#include "logging.h"
 
-namespace {
-Q_LOGGING_CATEGORY(lcMedia, "lumora.media")
-}
+#include <QQuickWindow>
 
 std::function<const MpvLibrary&()> MpvMediaService::defaultLibrary() {
     return &MpvLibrary::system;

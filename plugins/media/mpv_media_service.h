@@ -12,6 +12,8 @@ struct MpvApi;
 
 // The media service over libmpv. Preparing it loads libmpv and starts one core to prove it works, on a
 // worker thread, since the library's closure is large and nothing of it is needed before a video opens.
+// Nothing is loaded until initialize() or the first isAvailable() or createPlayer(); a library that
+// cannot be used says why then.
 //
 // The worker holds back until the view has presented its first frame: the dynamic loader serialises
 // every library load of the process, and the start-up's own (the QML plug-ins, the OpenGL driver) would

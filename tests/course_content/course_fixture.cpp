@@ -107,6 +107,67 @@ QByteArray manySessionsAnswer(int count, int filesEach) {
     return courseAnswer(std::move(sessions));
 }
 
+QByteArray longCourseAnswer(int count, int filesEach) {
+    Json sessions = Json::array();
+    for (int s = 1; s <= count; ++s) {
+        Json files = Json::array();
+        for (int f = filesEach; f >= 1; --f) {
+            const qint64 id = qint64(s) * 100 + f;
+            const std::string base = "https://media.lumora.invalid/course/501/" + std::to_string(id);
+            const int type = (s + f) % 7;
+            const std::string day = std::to_string(10 + (s + f) % 18);
+            files.push_back(Json{
+                {"id", id},
+                {"title", text(QStringLiteral("بخش %1 از جلسه %2: مرور مفاهیم و حل تمرین").arg(f).arg(s))},
+                {"description",
+                 (s + f) % 2 ? text(QStringLiteral("<p>مرور <b>مثال‌های حل‌شده</b></p>"))
+                             : Json(nullptr)},
+                {"file",
+                 {{"url", base + "/file.pdf"},
+                  {"name", text(QStringLiteral("جزوه.pdf"))},
+                  {"type", "application/pdf"}}},
+                {"pdfImages", Json::array({base + "/p1.png"})},
+                {"onlineVideo",
+                 {{"large", base + "/1080.mp4"},
+                  {"medium", base + "/720.mp4"},
+                  {"small", base + "/480.mp4"},
+                  {"miniSmall", base + "/360.mp4"},
+                  {"veryMiniSmall", base + "/240.mp4"}}},
+                {"fileType", type},
+                {"displayType", 1},
+                {"date", "2024-05-" + day + "T20:30:00+03:30"},
+                {"expireDate", "2025-05-" + day + "T00:00:00+03:30"},
+                {"hour", 990},
+                {"note", (s + f) % 2 ? Json(nullptr) : text(QStringLiteral("پیش از جلسه ویدیو را ببینید"))},
+                {"onlineVideoVeryMiniSmall", base + "/240.mp4"},
+                {"onlineVideoLarge", base + "/1080.mp4"},
+                {"linkDescription", nullptr},
+                {"isSkyRoomEnable", type == 4},
+                {"isRead", false},
+                {"doneStatus", (s + f) % 3},
+                {"isPracticeEnded", type == 5},
+                {"practiceScore", nullptr},
+                {"order", f},
+                {"courseSessionId", s},
+                {"practiceDate", type == 5 ? Json("2024-06-01T23:59:00+03:30") : Json(nullptr)},
+                {"practiceStatus", nullptr},
+                {"practiceTeacherDescription", nullptr},
+                {"practiceDelivery", nullptr}});
+        }
+        sessions.push_back(
+            session(s, s,
+                    QStringLiteral("جلسه %1: مرور مفاهیم و حل تمرین‌های فصل %2")
+                        .arg(s)
+                        .arg(1 + s % 12),
+                    std::move(files)));
+    }
+    // Sent out of order: every pair of neighbours swapped.
+    for (std::size_t i = 1; i < sessions.size(); i += 2) {
+        std::swap(sessions[i - 1], sessions[i]);
+    }
+    return courseAnswer(std::move(sessions));
+}
+
 Harness::Harness() {
     zentrel_network::ApiBaseHelper::TokenSource tokens{
         [] { return true; }, [] { return std::optional<QString>(QStringLiteral("token")); }, [] {}, {}};

@@ -55,6 +55,10 @@ QByteArray courseAnswer(Json sessions, bool notPayedInstallment = false, bool ha
 QByteArray oneFileAnswer(const FileSpec& spec);
 // `count` sessions (ids 1..count) of `filesEach` files (ids session × 100 + 1 …), none started.
 QByteArray manySessionsAnswer(int count, int filesEach);
+// A long course as the gateway sends one: `count` sessions (ids 1..count, titled "جلسه n: …") of
+// `filesEach` files, every key of every file filled in (addresses, dates with their zone, texts), the
+// sessions and their files sent out of their order. 10,000 sessions of two files are some 22 MB.
+QByteArray longCourseAnswer(int count, int filesEach);
 
 // The real client against the fake gateway; the state holders take their own clock and the profile set
 // here.

@@ -11,6 +11,7 @@
 #include "orvanta/routes/router.h"
 #include "orvanta/screens/course_content/content_view.h"
 #include "orvanta/screens/course_content/course_content_frame.h"
+#include "orvanta/screens/course_content/session_list_model.h"
 
 #include <QQmlProperty>
 #include <QtTest>
@@ -21,6 +22,8 @@ using namespace std::chrono_literals;
 using namespace course_content_test;
 using orvanta::screens::course_content::ContentView;
 using orvanta::screens::course_content::CourseContentFrame;
+using orvanta::screens::course_content::SessionFilesModel;
+using orvanta::screens::course_content::SessionListModel;
 
 using namespace orvanta::models;
 
@@ -417,6 +420,42 @@ private slots:
         QTRY_VERIFY(itemAt(199) && list->property("contentY").toDouble() + list->height() ==
                                        itemAt(199)->y() + itemAt(199)->height() + 200);
         screenshot(QStringLiteral("course_content_long_course"));
+    }
+
+    void longCourseBuildsOnlyWhatShows() {
+        QVERIFY(open(1400, manySessionsAnswer(2000, 3)));
+        auto* list = m_app->window().find<QQuickItem>(QStringLiteral("CoursesListExpanded"));
+        QTRY_VERIFY(list && tileHeader(0));
+        QCOMPARE(list->property("count").toInt(), 2000);
+        auto* sessions = list->property("model").value<SessionListModel*>();
+        QVERIFY(sessions);
+        // Tiles for what is in view and a little beyond, and file rows for those tiles only.
+        const auto made = [this] {
+            return m_app->window().findItems(QStringLiteral("ExpansionTileCardItem"));
+        };
+        QVERIFY2(made().size() < 40, qPrintable(QString::number(made().size())));
+        QVERIFY2(sessions->findChildren<SessionFilesModel*>().size() <= made().size(),
+                 qPrintable(QString::number(sessions->findChildren<SessionFilesModel*>().size())));
+
+        // An expanded tile scrolled out of view and back is still expanded, with its rows.
+        m_app->window().click(tileHeader(0));
+        QTRY_VERIFY(fileRow(QStringLiteral("فایل 2 از جلسه 1")));
+        const auto showTile = [list](int index) {
+            return QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        };
+        QVERIFY(showTile(1999));
+        QTRY_VERIFY(!tileHeader(0) && tileHeader(1999));
+        QVERIFY2(made().size() < 40, qPrintable(QString::number(made().size())));
+        QVERIFY(showTile(0));
+        QTRY_VERIFY(tileHeader(0));
+        QQuickItem* tile = tileHeader(0)->parentItem();
+        QVERIFY(tile->property("expanded").toBool());
+        QCOMPARE(tile->height(), 64.0 + 3 * 56 + 1);
+        QTRY_VERIFY(fileRow(QStringLiteral("فایل 2 از جلسه 1")));
+        QCOMPARE(tile->findChild<QQuickItem*>(QStringLiteral("ExpansionTileArrow"))->rotation(), -180.0);
+        QVERIFY(!m_app->findVisible(QStringLiteral("ExpansionTileHeader")).isEmpty());
+        QVERIFY2(sessions->findChildren<SessionFilesModel*>().size() < 80,
+                 qPrintable(QString::number(sessions->findChildren<SessionFilesModel*>().size())));
     }
 
     void unpaidInstallmentBlocks() {

@@ -1,34 +1,17 @@
 // The application as the entry starts it, against the real sample gateway in a child process, walked
 // through as a learner would: by what the window shows, clicks at the centre of things and typed keys.
 // The steps run in order and share one session; each later page adds its own steps here.
-#include "e2e_driver.h"
-#include "fake_clock.h"
+#include "learner_app.h"
 #include "qml_warnings.h"
-#include "sample_gateway_process.h"
-#include "test_window.h"
 
-#include "media_plugin.h"
-#include "video_output_plugin.h"
-
-#include "engine/plugin_registrar.h"
-#include "engine/service_registry.h"
 #include "engine/services/file_dialog_service.h"
 #include "engine/services/url_launcher_service.h"
-#include "lumora/main.h"
 #include "orvanta/cubits/video_player/video_player_cubit.h"
-#include "orvanta/routes/router_outlet.h"
 #include "orvanta/screens/course_content/video_player/video_control_layer.h"
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
-#include "zentrel_barbarian/barbarian.h"
-#include "zentrel_barbarian/memory_settings_store.h"
-#include "zentrel_widgets/flavors_config.h"
 
-#include "engine/app_entry.h"
-
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -84,29 +67,18 @@ class TestLearnerWalk : public QObject {
     Q_OBJECT
 
 private:
-    // The home of this run: the documents folder, and so the watched fifths, start empty every time.
-    QTemporaryDir m_home;
-    testing_support::SampleGatewayProcess m_gateway;
-    testing_support::ScopedFakeClock m_time;
     RecordingBrowser m_browser;
-    engine::ServiceRegistry m_platform;
     PickingDialogs m_dialogs;
     QTemporaryDir m_files;
-    std::unique_ptr<testing_support::TestWindow> m_window;
-    // The media and video-output plug-ins, registered over the window as the host registers them.
-    std::unique_ptr<engine::PluginRegistrar> m_plugins;
-    std::unique_ptr<e2e::Driver> m_driver;
+    e2e::LearnerApp m_app;
+    testing_support::SampleGatewayProcess& m_gateway = m_app.gateway;
+    testing_support::ScopedFakeClock& m_time = m_app.time;
 
-    e2e::Driver& driver() const { return *m_driver; }
+    e2e::Driver& driver() const { return *m_app.driver; }
     QQuickItem* find(const char* name, QQuickItem* scope = nullptr) const {
         return driver().find(QString::fromLatin1(name), scope);
     }
-    // The page an outlet ("RootOutlet", "MainOutlet") shows, by its object name; empty when none.
-    QString pageIn(const char* outletName) const {
-        auto* outlet = qobject_cast<orvanta::routes::RouterOutlet*>(find(outletName));
-        QQuickItem* page = outlet ? outlet->currentPage() : nullptr;
-        return page ? page->objectName() : QString();
-    }
+    QString pageIn(const char* outletName) const { return m_app.pageIn(outletName); }
     // The texts of every shown item of that name, in drawing order.
     QStringList textsOf(const char* name, QQuickItem* scope = nullptr) const {
         QStringList texts;
@@ -138,66 +110,16 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        // The player draws with OpenGL, as the engine's view does.
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        // A media cache of the test build's own, shared with the gateway's own test and kept between runs.
-        const QString media =
-            QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
-        QVERIFY2(m_gateway.start(media), qPrintable(m_gateway.errorString()));
-
-        // The OS credential store is the machine's: this learner's session stays in memory.
-        zentrel_barbarian::Barbarian::setStoreOpener(
-            []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
-                co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
-            });
-        zentrel_widgets::FlavorsConfig::Values values = zentrel_widgets::lumoraFlavorsConfig().values();
-        values[zentrel_widgets::Keys::baseUrl] = m_gateway.baseUrl();
-
-        m_platform.add<engine::FileDialogService>(&m_dialogs);
-        m_platform.add<engine::UrlLauncherService>(&m_browser);
-
-        m_window = std::make_unique<testing_support::TestWindow>();
-        QVERIFY(m_window->load({}, {}, kWidth, kHeight));
-        m_plugins = std::make_unique<engine::PluginRegistrar>(QStringLiteral("LearnerWalk"), &m_platform,
-                                                              m_window->engine(), m_window->window());
-        MediaPluginRegisterWithRegistrar(m_plugins.get());
-        VideoOutputPluginRegisterWithRegistrar(m_plugins.get());
-        m_driver = std::make_unique<e2e::Driver>(m_window->window());
-        // The splash's pauses, the code's auto-submit and the sign-out's waits pass on the fake clock.
-        m_driver->letTimeRun(m_time.clock, 50ms);
-
-        const engine::AppContext context{
-            m_window->engine(), m_window->window(), &m_platform, QStringLiteral(LUMORA_ASSETS_DIR), {}};
-        QVERIFY(lumora::main(context, zentrel_widgets::FlavorsConfig(zentrel_widgets::Environment::lumora,
-                                                                     std::move(values))));
+        m_app.platform.add<engine::FileDialogService>(&m_dialogs);
+        m_app.platform.add<engine::UrlLauncherService>(&m_browser);
+        QString error;
+        QVERIFY2(m_app.start(kWidth, kHeight, error), qPrintable(error));
     }
-    void cleanupTestCase() {
-        m_driver.reset();
-        m_window.reset();
-        m_plugins.reset();
-        zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
-    }
+    void cleanupTestCase() { m_app.stop(); }
 
     // The splash, then the number, then the code the gateway printed for it.
     void signIn() {
-        QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("LoginScreen"), 20000);
-        QVERIFY(driver().click(find("PhoneNumberTextField")));
-        driver().typeText(kPhone);
-        shot(QStringLiteral("walk_sign_in_number"));
-        const qsizetype printedBefore = m_gateway.output().size();
-        QVERIFY(driver().click(find("RegisterByPhoneButton")));
-
-        const QString code = m_gateway.waitForOutput(
-            QRegularExpression(QStringLiteral(R"(sign-in code for [^:]+: (\d{6})\n)")), printedBefore, 10000);
-        QVERIFY2(!code.isEmpty(), "the gateway printed no code");
-        // The cells take the click; the keys go to the field behind them.
-        QTRY_VERIFY(driver().isShown(find("CodeVerificationTextField")));
-        QVERIFY(driver().click(find("CodeVerificationTextField")));
-        driver().typeText(code);
-        // Six digits send themselves.
-        QTRY_COMPARE_WITH_TIMEOUT(pageIn("RootOutlet"), QStringLiteral("MainScreen"), 15000);
+        QVERIFY(m_app.signIn(kPhone, [this] { shot(QStringLiteral("walk_sign_in_number")); }));
     }
 
     // The dashboard lists the gateway's packages, then its courses.
@@ -251,16 +173,7 @@ private slots:
 
     // A course card opens the course: its sessions in the side panel, the first one expanded by a tap.
     void openCourse() {
-        QQuickItem* course = nullptr;
-        for (QQuickItem* item : driver().findAll(QStringLiteral("courseItem"))) {
-            if (e2e::Driver::textOf(find("courseTitle", item)) == kCourse) {
-                course = item;
-                break;
-            }
-        }
-        QVERIFY(course);
-        QVERIFY(driver().click(find("courseCardSurface", course)));
-        QTRY_COMPARE(pageIn("RootOutlet"), QStringLiteral("CourseContentScreen"));
+        QVERIFY(m_app.openCourse(kCourse));
         QTRY_COMPARE_WITH_TIMEOUT(e2e::Driver::textOf(find("CourseContentTitle")), kCourse, 10000);
         QTRY_VERIFY(driver().isShown(find("SideMenuForLargeScreenSize")));
         QCOMPARE(textsOf("ExpansionTileTitle").value(0),

@@ -20,6 +20,7 @@
 #include "orvanta/cubits/wallet/wallet_cubit.h"
 #include "orvanta/screens/course_content/file_views/download_file_view_model.h"
 #include "orvanta/screens/course_content/file_views/pdf_view_model.h"
+#include "orvanta/screens/course_content/session_list_model.h"
 #include "zentrel_authentication_fast_responsive/bloc_repository.h"
 #include "zentrel_authentication_fast_responsive/captcha_cubit.h"
 #include "zentrel_authentication_fast_responsive/register_bloc.h"
@@ -68,6 +69,9 @@ struct Page {
     // Whether the requests go to the gateway through its client, which asks for the captcha on a 499;
     // a file's host is asked by a plain client, for which a 499 is only a failed status.
     bool throughGateway = true;
+    // The wrong-type answers of a page whose one answer is too large to be sent with a wrong type at
+    // every place (one copy of it each); otherwise every place down to four levels, for each route.
+    std::function<QList<faults::WrongTypeBody>()> wrongTypes = {};
 };
 
 // Sign-in: the number step, or the code step after a number step that went well.
@@ -238,6 +242,7 @@ QByteArray homeFixture(const char* name) {
 }
 
 using orvanta::cubits::course_content::CourseContentCubit;
+using orvanta::screens::course_content::SessionListModel;
 using orvanta::screens::course_content::file_views::DownloadFileViewModel;
 using orvanta::screens::course_content::file_views::PdfViewModel;
 
@@ -260,17 +265,48 @@ std::unique_ptr<CourseContentCubit> makeCourseContent() {
                                    app_services::AppServices::instance()));
 }
 
-// The course content screen's holder, made as the screen opens (its load starts at once).
+// The course content screen's holder, made as the screen opens (its load starts at once); with the
+// session list's model over it when `withList`, as the panel builds it from each new state.
 class CourseContentRun final : public PageRun {
 public:
-    void load() override { m_cubit = makeCourseContent(); }
+    explicit CourseContentRun(bool withList = false)
+        : m_withList(withList) {}
+    void load() override {
+        m_cubit = makeCourseContent();
+        if (m_withList) {
+            m_list = std::make_unique<SessionListModel>();
+            m_list->setCubit(m_cubit.get());
+        }
+    }
     [[nodiscard]] bool settled() const override {
-        return m_cubit && m_cubit->state().status != orvanta::cubits::course_content::Status::loading;
+        if (!m_cubit || m_cubit->state().status == orvanta::cubits::course_content::Status::loading) {
+            return false;
+        }
+        // A loaded course is listed whole.
+        const auto* output = m_cubit->state().output();
+        return !m_list || m_cubit->state().status != orvanta::cubits::course_content::Status::loaded ||
+               (output && m_list->rowCount() == int(output->sessions.size()));
     }
 
 private:
+    bool m_withList;
     std::unique_ptr<CourseContentCubit> m_cubit;
+    std::unique_ptr<SessionListModel> m_list;
 };
+
+// A course of 10,000 sessions as the gateway sends it, some 22 MB.
+constexpr int kLongCourseSessions = 10000;
+const QByteArray& longCourse() {
+    static const QByteArray answer = course_content_test::longCourseAnswer(kLongCourseSessions, 2);
+    return answer;
+}
+// The long course with one value of the wrong type near its end, read only after nearly all the rest.
+QList<faults::WrongTypeBody> longCourseWrongTypes() {
+    zentrel_network::wire::Json answer = zentrel_network::wire::decode(longCourse());
+    answer["data"]["output"]["sessions"].back()["sessionFiles"].back()["hour"] = 90.5;
+    return {{QStringLiteral("/data/output/sessions/%1/sessionFiles/1/hour").arg(kLongCourseSessions - 1),
+             zentrel_network::wire::encode(answer)}};
+}
 
 // A course of one session holding `file`, loaded, with the file selected as the learner's press does. The
 // file is done, so selecting it sends no progress mark and the view's own request is the only one.
@@ -570,6 +606,18 @@ const QList<Page>& pages() {
              }
              return std::make_unique<CourseContentRun>();
          }},
+        {QStringLiteral("course content, 10,000 sessions"),
+         true,
+         {{"POST", kSessionDetails, longCourse()}},
+         [](FaultRig& rig) -> std::unique_ptr<PageRun> {
+             if (!profileLoaded(rig)) {
+                 return nullptr;
+             }
+             return std::make_unique<CourseContentRun>(true);
+         },
+         {},
+         true,
+         &longCourseWrongTypes},
         {QStringLiteral("pdf view"),
          true,
          {{"GET", kPdfPath, pdfDocument()}},
@@ -658,7 +706,10 @@ private slots:
                     continue;
                 }
                 for (int r = 0; r < page.routes.size(); ++r) {
-                    for (const auto& wrong : faults::wrongTypeBodies(page.routes.at(r).goodBody)) {
+                    const QList<faults::WrongTypeBody> wrongs =
+                        page.wrongTypes ? page.wrongTypes()
+                                        : faults::wrongTypeBodies(page.routes.at(r).goodBody);
+                    for (const auto& wrong : wrongs) {
                         QTest::newRow(qPrintable(row + QLatin1Char(' ') + page.routes.at(r).target +
                                                  QLatin1Char(' ') + wrong.path))
                             << p << int(fault) << r << wrong.body;

@@ -30,6 +30,7 @@ private slots:
     void fontsReloadedOnFontChange();
     void executableNeedsNoMediaLibrary();
     void mediaServicesThroughTheHost();
+    void videoWithoutSoundDeviceIsQuiet();
     void unusableMediaLibraryLeavesTheRestWorking_data();
     void unusableMediaLibraryLeavesTheRestWorking();
     void applicationLibraryStrippedInRelease();
@@ -351,6 +352,55 @@ void TestHostWindow::mediaServicesThroughTheHost() {
     QVERIFY2(record.value("playedTo").toDouble() > 0.3,
              qPrintable(QString::number(record.value("playedTo").toDouble())));
     QVERIFY(record.value("frameDrawn").toBool());
+}
+
+void TestHostWindow::videoWithoutSoundDeviceIsQuiet() {
+    // A machine without a sound device, whatever this one has: no sound server to reach and an ALSA without
+    // any device. A video with sound plays without it; the audio libraries print nothing, and the media log
+    // says so once.
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QVERIFY(folder.isValid() && runtime.isValid());
+    const QByteArray video = makeTestVideo(folder.path(), 2.0, true);
+    QVERIFY(!video.isEmpty());
+    LocalFileServer server;
+    QVERIFY(server.isListening());
+    const QUrl address = server.serve(QStringLiteral("/video-sound.mp4"), video, "video/mp4");
+    QFile noDevices(folder.filePath(QStringLiteral("asound.conf")));
+    QVERIFY(noDevices.open(QIODevice::WriteOnly));
+    noDevices.close();
+    QProcessEnvironment silent;
+    silent.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    silent.insert(QStringLiteral("PULSE_SERVER"),
+                  QStringLiteral("unix:") + runtime.filePath(QStringLiteral("pulse")));
+    silent.insert(QStringLiteral("PIPEWIRE_REMOTE"), runtime.filePath(QStringLiteral("pipewire")));
+    silent.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
+    silent.insert(QStringLiteral("ALSA_CONFIG_PATH"), noDevices.fileName());
+
+    HostInstall host;
+    QVERIFY(host.isValid() && host.writeDataFile(QStringLiteral("probe_mode"), "media"));
+    QVERIFY(host.writeDataFile(QStringLiteral("probe_media_url"), address.toEncoded()));
+    QVERIFY(host.useAppLibrary(QStringLiteral(LUMORA_PROBE_APP)) && host.useAssets());
+    const HostInstall::Result result = host.run({}, silent);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject record = host.probeRecord();
+    QVERIFY2(record.value("playedTo").toDouble() > 0.3,
+             qPrintable(QString::number(record.value("playedTo").toDouble())));
+    QVERIFY(record.value("frameDrawn").toBool());
+
+    const QString printed = QString::fromUtf8(result.standardError);
+    static const QRegularExpression audioStacks(QStringLiteral("alsa|pipewire|pw\\.|pulse|jack|sdl"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList media;
+    for (const QString& line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("lumora.media:"))) {
+            media.append(line);
+        } else {
+            QVERIFY2(!audioStacks.match(line).hasMatch(), qPrintable(printed));
+        }
+    }
+    QCOMPARE(media, QStringList{"lumora.media: no audio output could be opened: videos play without sound"});
 }
 
 void TestHostWindow::unusableMediaLibraryLeavesTheRestWorking_data() {

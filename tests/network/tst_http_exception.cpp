@@ -37,6 +37,8 @@ private slots:
     void membersWithoutReply();
     void bodyText_data();
     void bodyText();
+    void bodyUtf8_data();
+    void bodyUtf8();
 };
 
 void TestHttpException::message_data() {
@@ -141,6 +143,38 @@ void TestHttpException::bodyText() {
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     QCOMPARE(reply(200, body, contentType).bodyText(), expected);
+}
+
+void TestHttpException::bodyUtf8_data() {
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    // Whether the body is UTF-8 as it stands, and so handed on without a copy.
+    QTest::addColumn<bool>("asItStands");
+    const QByteArray persian = QStringLiteral("{\"title\":\"دوره\"}").toUtf8();
+    // clang-format off
+    QTest::newRow("UTF-8 named") << QByteArray("application/json; charset=utf-8") << persian << true;
+    QTest::newRow("UTF-8 named in capitals") << QByteArray("application/json; charset=\"UTF-8\"") << persian << true;
+    QTest::newRow("no charset") << QByteArray("application/json") << persian << true;
+    QTest::newRow("no Content-Type") << QByteArray() << persian << true;
+    QTest::newRow("unknown charset") << QByteArray("text/plain; charset=x-nothing") << persian << false;
+    QTest::newRow("Latin-1") << QByteArray("text/plain; charset=ISO-8859-1") << QByteArray("caf\xe9") << false;
+    QTest::newRow("Windows Arabic") << QByteArray("text/plain; charset=windows-1256") << QByteArray("\xcf\xe6\xd1\xe5") << false;
+    QTest::newRow("broken UTF-8") << QByteArray("application/json") << QByteArray("{\"a\":\"\xd8\"}") << false;
+    QTest::newRow("encoded surrogate") << QByteArray() << QByteArray("\"\xed\xa0\x80\"") << false;
+    QTest::newRow("byte order mark, named") << QByteArray("application/json; charset=utf-8") << "\xEF\xBB\xBF" + persian << false;
+    QTest::newRow("byte order mark, unnamed") << QByteArray() << "\xEF\xBB\xBF" + persian << false;
+    // clang-format on
+}
+
+void TestHttpException::bodyUtf8() {
+    // Always what the body text is in UTF-8; the body itself where that is the body.
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, asItStands);
+    const HttpReply r = reply(200, body, contentType);
+    const QByteArray utf8 = r.bodyUtf8();
+    QCOMPARE(utf8, r.bodyText().toUtf8());
+    QCOMPARE(utf8.isSharedWith(r.body), asItStands);
 }
 
 QTEST_GUILESS_MAIN(TestHttpException)

@@ -1,6 +1,6 @@
 // In-process figure: reading a course content answer of 200 sessions of 10 items each into its models,
-// as the gateway repository does (the body decoded as text, parsed, read by the strict readers, sorted
-// by order), against the raw nlohmann parse of the same bytes. Prints the medians and their ratio.
+// as the gateway repository does (the body taken as UTF-8, parsed, read by the strict readers, sorted by
+// order), against the raw nlohmann parse of the same bytes. Prints the medians and their ratio.
 #include "orvanta/models/course_content_model.h"
 #include "zentrel_network/http_reply.h"
 
@@ -133,7 +133,8 @@ HttpReply answerReply() {
 
 // What the repository does with a course content reply.
 std::shared_ptr<const CourseContentModel> readModel(const HttpReply& reply) {
-    return std::make_shared<const CourseContentModel>(CourseContentModel::fromJson(reply.bodyText()));
+    return std::make_shared<const CourseContentModel>(
+        CourseContentModel::fromMap(wire::decodeObject(reply.bodyUtf8())));
 }
 
 void rawParse(benchmark::State& state) {

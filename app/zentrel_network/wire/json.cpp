@@ -2,7 +2,6 @@
 
 #include "zentrel_network/wire/bidi_text.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -45,6 +44,186 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     return local;
 }
 
+// The ISO 8601 forms the readers take, read by hand:
+//   [+-]YYYY[Y[Y]] -? MM -? DD ( [T ] hh ( :? mm ( :? ss ( [.,] digits )? )? )? )? blanks ( Z | z | [+-]hh (
+//   :? mm )? )?
+// ASCII digits and blanks only; a final newline may follow. The year takes six digits, else five, else four,
+// whichever lets the rest be read.
+struct IsoFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    bool zoned = false;
+    int offsetSeconds = 0;
+    bool offsetInRange = true;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// `count` digits at `at`, as a number; moves `at` past them.
+bool readDigits(std::string_view text, std::size_t& at, std::size_t count, int& value) {
+    if (text.size() - at < count) {
+        return false;
+    }
+    int number = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isDigit(text[at + i])) {
+            return false;
+        }
+        number = number * 10 + (text[at + i] - '0');
+    }
+    at += count;
+    value = number;
+    return true;
+}
+
+// Two digits at `at`, after an optional `separator`; nothing is taken when they are not there.
+bool readPair(std::string_view text, std::size_t& at, char separator, int& value) {
+    std::size_t next = at;
+    if (next < text.size() && text[next] == separator) {
+        ++next;
+    }
+    if (!readDigits(text, next, 2, value)) {
+        return false;
+    }
+    at = next;
+    return true;
+}
+
+// Everything after the year's digits, from `at`.
+bool readAfterYear(std::string_view text, std::size_t at, IsoFields& fields) {
+    if (!readPair(text, at, '-', fields.month) || !readPair(text, at, '-', fields.day)) {
+        return false;
+    }
+    if (at < text.size() && (text[at] == 'T' || text[at] == ' ')) {
+        std::size_t time = at + 1;
+        if (readDigits(text, time, 2, fields.hour)) {
+            at = time;
+            if (readPair(text, at, ':', fields.minute) && readPair(text, at, ':', fields.second) &&
+                at + 1 < text.size() && (text[at] == '.' || text[at] == ',') && isDigit(text[at + 1])) {
+                ++at;
+                int digits = 0;
+                int millisecond = 0;
+                for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
+                    // Digits beyond the millisecond are dropped.
+                    if (digits < 3) {
+                        millisecond = millisecond * 10 + (text[at] - '0');
+                    }
+                }
+                for (; digits < 3; ++digits) {
+                    millisecond *= 10;
+                }
+                fields.millisecond = millisecond;
+            }
+        }
+    }
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
+    }
+    if (at < text.size() && (text[at] == 'Z' || text[at] == 'z')) {
+        fields.zoned = true;
+        ++at;
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        const int sign = text[at] == '-' ? -1 : 1;
+        std::size_t zone = at + 1;
+        int hours = 0;
+        if (readDigits(text, zone, 2, hours)) {
+            int minutes = 0;
+            readPair(text, zone, ':', minutes);
+            fields.zoned = true;
+            fields.offsetInRange = hours <= 23 && minutes <= 59;
+            fields.offsetSeconds = sign * (hours * 3600 + minutes * 60);
+            at = zone;
+        }
+    }
+    // The end, or a newline that ends the text.
+    return at == text.size() || (at + 1 == text.size() && text[at] == '\n');
+}
+
+std::optional<IsoFields> readIsoFields(std::string_view text) {
+    std::size_t at = 0;
+    int sign = 1;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        sign = text[at] == '-' ? -1 : 1;
+        ++at;
+    }
+    std::size_t run = 0;
+    while (at + run < text.size() && run < 6 && isDigit(text[at + run])) {
+        ++run;
+    }
+    for (std::size_t digits = run; digits >= 4; --digits) {
+        IsoFields fields;
+        std::size_t after = at;
+        readDigits(text, after, digits, fields.year);
+        fields.year *= sign;
+        if (readAfterYear(text, after, fields)) {
+            return fields;
+        }
+    }
+    return std::nullopt;
+}
+
+// The parser's own builder of values, refusing an object or a list that would open one level too many.
+// Copying, comparing and writing a value recurse once per level, so an answer nested a few thousand levels
+// deep would end the process on its stack. The parser itself does not recurse; this refuses such an answer
+// before any value of it is used. (A callback on every value would do the same at a cost on every value.)
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(Json& result)
+        : m_builder(result, true) {}
+
+    bool null() { return m_builder.null(); }
+    bool boolean(bool value) { return m_builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return m_builder.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return m_builder.string(value); }
+    bool binary(Json::binary_t& value) { return m_builder.binary(value); }
+    bool start_object(std::size_t size) {
+        enter();
+        return m_builder.start_object(size);
+    }
+    bool key(Json::string_t& value) { return m_builder.key(value); }
+    bool end_object() {
+        --m_depth;
+        return m_builder.end_object();
+    }
+    bool start_array(std::size_t size) {
+        enter();
+        return m_builder.start_array(size);
+    }
+    bool end_array() {
+        --m_depth;
+        return m_builder.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& error) {
+        return m_builder.parse_error(position, lastToken, error);
+    }
+
+private:
+    void enter() {
+        if (++m_depth > maxNestingDepth) {
+            throw DecodeError("nested deeper than " + std::to_string(maxNestingDepth) + " levels");
+        }
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    int m_depth = 0;
+};
+
 } // namespace
 
 Json decode(const QByteArray& utf8) {
@@ -53,20 +232,13 @@ Json decode(const QByteArray& utf8) {
     if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) {
         throw DecodeError("not JSON (at byte " + std::to_string(nul + 1) + ")");
     }
-    // Copying, comparing and writing a value recurse once per level, so an answer nested a few thousand
-    // levels deep would end the process on its stack. The parser itself does not recurse; it refuses such
-    // an answer before any value of it is used.
-    const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= maxNestingDepth) {
-            throw DecodeError("nested deeper than " + std::to_string(maxNestingDepth) + " levels");
-        }
-        return true;
-    };
     // The parser's own message quotes the text it read; the error names only the position, so that no
     // part of an answer ends up in an error text.
     try {
-        return Json::parse(utf8.begin(), utf8.end(), limitDepth);
+        Json result;
+        DepthLimitedBuilder builder(result);
+        Json::sax_parse(utf8.begin(), utf8.end(), &builder);
+        return result;
     } catch (const Json::parse_error& error) {
         throw DecodeError("not JSON (at byte " + std::to_string(error.byte) + ")");
     } catch (const Json::exception&) {
@@ -268,48 +440,26 @@ Json write(const std::optional<std::vector<QString>>& value) {
 }
 
 std::optional<QDateTime> parseIsoDate(std::string_view text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)?\s*(Z|z|[+-]\d\d(?::?\d\d)?)?$)"));
-    const auto match = pattern.match(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    if (!match.hasMatch()) {
+    const std::optional<IsoFields> fields = readIsoFields(text);
+    if (!fields) {
         return std::nullopt;
     }
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
-    const int hour = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
-    const int minute = match.captured(5).isEmpty() ? 0 : match.captured(5).toInt();
-    const int second = match.captured(6).isEmpty() ? 0 : match.captured(6).toInt();
-    int millisecond = 0;
-    if (!match.captured(7).isEmpty()) {
-        // Digits beyond the millisecond are dropped.
-        millisecond = match.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
-    }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, millisecond);
+    const QDate date(fields->year, fields->month, fields->day);
+    const QTime time(fields->hour, fields->minute, fields->second, fields->millisecond);
     if (!date.isValid() || !time.isValid()) {
         return std::nullopt;
     }
-    const QString zone = match.captured(8);
-    if (zone.isEmpty()) {
+    if (!fields->zoned) {
         QDateTime local = localDateTime(date, time);
         if (!local.isValid()) {
             return std::nullopt;
         }
         return local;
     }
-    int offsetSeconds = 0;
-    if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
-        const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
-        const QString digits = QString(zone.mid(1)).remove(QLatin1Char(':'));
-        const int hours = digits.left(2).toInt();
-        const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-        if (hours > 23 || minutes > 59) {
-            return std::nullopt;
-        }
-        offsetSeconds = sign * (hours * 3600 + minutes * 60);
+    if (!fields->offsetInRange) {
+        return std::nullopt;
     }
-    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toUTC();
+    return QDateTime(date, time, Qt::OffsetFromUTC, fields->offsetSeconds).toUTC();
 }
 
 QString formatIsoDate(const QDateTime& value) {

@@ -1,5 +1,7 @@
 #include "../host_platform.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -10,6 +12,12 @@
 namespace host_platform {
 
 namespace {
+
+// The heap arenas all threads share (glibc's default is eight per core).
+constexpr int kHeapArenas = 2;
+// Blocks from this size up are mapped from the system on their own (glibc's default, which it would
+// otherwise raise as large blocks are freed).
+constexpr int kMappedBlockBytes = 128 * 1024;
 
 bool IsValidUtf8(const std::string& text) {
     size_t i = 0;
@@ -73,6 +81,16 @@ bool IsDebuggerAttached() {
 }
 
 void AttachNewConsole() {}
+void PrepareProcessHeap() {
+    // glibc gives each thread that allocates a heap (arena) of its own, up to eight per core, and keeps
+    // what a thread freed in it after the thread has gone. Every video starts a player with threads of
+    // its own that decode into large buffers, so closing videos would leave more and more memory in dead
+    // threads' arenas. Few arenas are shared by all threads, and large blocks always come straight from
+    // the system and go back when freed (the threshold no longer rises after the first such block).
+    mallopt(M_ARENA_MAX, kHeapArenas);
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
+
 void InitializeCom() {}
 void ReleaseCom() {}
 

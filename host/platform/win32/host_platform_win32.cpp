@@ -81,6 +81,8 @@ void AttachNewConsole() {
     std::ios::sync_with_stdio();
 }
 
+void PrepareProcessHeap() {}
+
 void InitializeCom() {
     static_cast<void>(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }

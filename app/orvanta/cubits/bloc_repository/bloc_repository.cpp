@@ -19,8 +19,10 @@ QString queryValue(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// The answer read straight from the body's UTF-8, as its model's fromJson reads the body text.
 template <class Model> std::shared_ptr<const Model> read(const zentrel_network::HttpReply& reply) {
-    return std::make_shared<const Model>(Model::fromJson(reply.bodyText()));
+    return std::make_shared<const Model>(
+        Model::fromMap(zentrel_network::wire::decodeObject(reply.bodyUtf8())));
 }
 
 Json sessionFileBody(qint64 sessionFileId) {

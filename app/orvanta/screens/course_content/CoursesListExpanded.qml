@@ -18,6 +18,8 @@ ListView {
     // The empty space after the last session.
     bottomMargin: SessionListLook.endSpace
     reuseItems: false
+    // No current tile: the list neither marks one nor keeps one made when it scrolls out of view.
+    currentIndex: -1
 
     model: SessionListModel {
         id: sessionModel

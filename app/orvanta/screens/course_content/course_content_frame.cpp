@@ -4,6 +4,8 @@
 #include "orvanta/cubits/course_content/follow_cubit.h"
 
 #include "app_services/app_services.h"
+#include "engine/service_registry.h"
+#include "engine/services/media_service.h"
 #include "orvanta/routes/router.h"
 #include "orvanta/routes/scaffold_key.h"
 #include "orvanta/screens/course_content/course_content_dialogs.h"
@@ -22,7 +24,14 @@ CourseContentFrame::CourseContentFrame(QObject* parent)
 
 CourseContentFrame::CourseContentFrame(app_services::AppServices& services, QObject* parent)
     : CourseContentFrame(services.navigator(), services.router() ? &services.router()->dialogs() : nullptr,
-                         services.courseContentScaffoldKey(), parent) {}
+                         services.courseContentScaffoldKey(), parent) {
+    // Videos play only on this screen: the media library starts loading on its worker as the screen
+    // opens, so that the first video the learner picks does not wait for it.
+    engine::ServiceRegistry* platform = services.platformServices();
+    if (auto* media = platform ? platform->get<engine::MediaService>() : nullptr) {
+        media->initialize();
+    }
+}
 
 CourseContentFrame::CourseContentFrame(routes::Navigator* navigator, zentrel_widgets::DialogHost* dialogs,
                                        routes::ScaffoldKey& scaffoldKey, QObject* parent)

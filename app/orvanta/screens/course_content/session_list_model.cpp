@@ -117,7 +117,8 @@ QVariant SessionListModel::rowData(int at, int role) const {
     case ExpandedRole:
         return row.expanded;
     case FilesRole:
-        return QVariant::fromValue(row.files);
+        // Reading a role makes nothing observable change: the rows are made as they would have been.
+        return QVariant::fromValue(const_cast<SessionListModel*>(this)->filesAt(at));
     default:
         return {};
     }
@@ -133,10 +134,23 @@ void SessionListModel::toggle(int row) {
     }
 }
 
+SessionFilesModel* SessionListModel::filesAt(int at) {
+    Row& row = m_rows[std::size_t(at)];
+    if (!row.files) {
+        row.files = new SessionFilesModel(m_cubit, this);
+        if (m_cubit) {
+            row.files->update(m_cubit->state(), at);
+        }
+    }
+    return row.files;
+}
+
 void SessionListModel::clearRows() {
     for (Row& row : m_rows) {
-        // A delegate may still hold it until the list has let go of the rows.
-        row.files->deleteLater();
+        if (row.files) {
+            // A delegate may still hold it until the list has let go of the rows.
+            row.files->deleteLater();
+        }
     }
     m_rows.clear();
 }
@@ -156,6 +170,7 @@ void SessionListModel::refresh() {
     if (!sameSessions) {
         beginResetModel();
         clearRows();
+        m_rows.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const models::Session& session = output->sessions[i];
             Row row;
@@ -163,9 +178,7 @@ void SessionListModel::refresh() {
             row.number = QString::number(i + 1);
             row.title = session.title.value_or(QString());
             row.expanded = expanded(row.sessionId);
-            row.files = new SessionFilesModel(m_cubit, this);
-            row.files->update(*state, int(i));
-            m_rows.push_back(row);
+            m_rows.push_back(std::move(row));
         }
         endResetModel();
     } else {
@@ -173,7 +186,9 @@ void SessionListModel::refresh() {
             Row& row = m_rows[i];
             const QString title = output->sessions[i].title.value_or(QString());
             const bool isExpanded = expanded(row.sessionId);
-            row.files->update(*state, int(i));
+            if (row.files) {
+                row.files->update(*state, int(i));
+            }
             if (title != row.title || isExpanded != row.expanded) {
                 row.title = title;
                 row.expanded = isExpanded;

@@ -56,8 +56,10 @@ private:
 };
 
 // The session tiles of the course's answer, in its order: each tile's number, title, whether it is
-// expanded (its id is among the state's expanded sessions) and its files. Asks the list to scroll a tile
-// to the top whenever a new state names another session as expanded last.
+// expanded (its id is among the state's expanded sessions) and its files. A tile's files are made when
+// the list first asks for them, as it makes the tile, and kept up to date from then on: a long course
+// builds rows only for the tiles the list has shown. Asks the list to scroll a tile to the top whenever a
+// new state names another session as expanded last.
 class SessionListModel : public zentrel_widgets::RowListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -90,11 +92,14 @@ private:
         QString number;
         QString title;
         bool expanded = false;
+        // Made on the first request.
         SessionFilesModel* files = nullptr;
     };
 
     [[nodiscard]] int rowTotal() const override { return int(m_rows.size()); }
     [[nodiscard]] QVariant rowData(int row, int role) const override;
+    // The files of the tile at `row`, made now when they were not yet.
+    SessionFilesModel* filesAt(int row);
     void refresh();
     void clearRows();
 

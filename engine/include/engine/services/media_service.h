@@ -10,7 +10,8 @@
 namespace engine {
 
 // The native media library (libmpv and its event loop). Preparing it loads the library, which is large,
-// so it runs on a worker thread while the application starts; whatever needs the library waits for it.
+// so it runs on a worker thread, started where videos are about to play; whatever needs the library
+// waits for it. Nothing is loaded before something asks.
 class ENGINE_EXPORT MediaService : public QObject {
     Q_OBJECT
 public:
