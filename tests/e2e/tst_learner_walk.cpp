@@ -26,12 +26,15 @@
 #include "engine/app_entry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -52,6 +55,21 @@ const QString kHomework = QStringLiteral("تمرین ۱: اجتماع و اشت�
 const QString kClip = QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها");
 constexpr qint64 kClipId = 50114;
 const QString kMissingVideo = QStringLiteral("ویدیوی تکمیلی مجموعه‌ها");
+
+// Every file and folder under `root`, by its path from `root`, with its mode (type and permissions).
+QMap<QString, mode_t> modesUnder(const QString& root) {
+    QMap<QString, mode_t> modes;
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            modes.insert(QDir(root).relativeFilePath(path), info.st_mode);
+        }
+    }
+    return modes;
+}
 
 // The open dialog as a learner answers it: the file the walk wrote.
 class PickingDialogs : public engine::FileDialogService {
@@ -80,8 +98,13 @@ class TestLearnerWalk : public QObject {
     Q_OBJECT
 
 private:
-    // The home of this run: the documents folder, and so the watched fifths, start empty every time.
+    // The home of this run: the documents folder, and so the watched fifths, start empty every time. The
+    // temporary folder is inside it, as a Windows profile's is.
     QTemporaryDir m_home;
+    // What was under the home before the client started (the test's own window wrote it), and while a
+    // document was open, whose temporary file goes with its view.
+    QMap<QString, mode_t> m_modesBeforeTheClient;
+    QMap<QString, mode_t> m_modesWhileReading;
     testing_support::SampleGatewayProcess m_gateway;
     testing_support::ScopedFakeClock m_time;
     RecordingBrowser m_browser;
@@ -142,6 +165,12 @@ private slots:
         const QString media =
             QDir(QStringLiteral(LUMORA_BIN_DIR)).filePath(QStringLiteral("../test-artifacts/sample-media"));
         QVERIFY2(m_gateway.start(media), qPrintable(m_gateway.errorString()));
+        // The gateway keeps its own temporary folder; the client's is in the home.
+        const QString temporary = m_home.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
 
         // The OS credential store is the machine's: this learner's session stays in memory.
         zentrel_barbarian::Barbarian::setStoreOpener(
@@ -166,6 +195,7 @@ private slots:
 
         const engine::AppContext context{
             m_window->engine(), m_window->window(), &m_platform, QStringLiteral(LUMORA_ASSETS_DIR), {}};
+        m_modesBeforeTheClient = modesUnder(m_home.path());
         QVERIFY(lumora::main(context, zentrel_widgets::FlavorsConfig(zentrel_widgets::Environment::lumora,
                                                                      std::move(values))));
     }
@@ -402,6 +432,7 @@ private slots:
         QTRY_VERIFY(fileRow(kLongDocument));
         QVERIFY(driver().click(fileRow(kLongDocument)));
         QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("PdfPage")), 20000);
+        m_modesWhileReading = modesUnder(m_home.path());
         QQuickItem* pages = find("PdfPages");
         QVERIFY(pages);
         // At the top of the document it is not read.
@@ -568,6 +599,47 @@ private slots:
         // The session's own return to "/", a second after the token went, keeps the sign-in page.
         QTRY_VERIFY(m_time.clock.elapsed() - signingOut > 1500ms);
         QCOMPARE(pageIn("RootOutlet"), QStringLiteral("LoginScreen"));
+    }
+
+    // Everything the client wrote under its home, the temporary file of the document it showed among it,
+    // is the learner's alone: folders 0700, files 0600.
+    void privateFilesUnderTheHome() {
+        QMap<QString, mode_t> modes = m_modesWhileReading;
+        modes.insert(modesUnder(m_home.path()));
+        QStringList listing;
+        QStringList open;
+        for (auto entry = modes.cbegin(); entry != modes.cend(); ++entry) {
+            // A symbolic link has no permissions of its own: what it names has.
+            if (S_ISLNK(entry.value())) {
+                listing << QStringLiteral("link %1").arg(entry.key());
+                continue;
+            }
+            if (m_modesBeforeTheClient.contains(entry.key())) {
+                listing << QStringLiteral("(before the client) %1").arg(entry.key());
+                continue;
+            }
+            const bool folder = S_ISDIR(entry.value());
+            const int permissions = int(entry.value() & 07777);
+            const QString line = QStringLiteral("%1 %2%3")
+                                     .arg(permissions, 4, 8, QLatin1Char('0'))
+                                     .arg(entry.key(), folder ? QStringLiteral("/") : QString());
+            listing << line;
+            if (permissions == (folder ? 0700 : 0600)) {
+                continue;
+            }
+            open << line;
+        }
+        qInfo().noquote() << "under the home:\n" + listing.join(QLatin1Char('\n'));
+        // What the walk must have written, or the check below would have nothing to find.
+        const auto wrote = [&modes](const QString& pattern) {
+            const QRegularExpression match(QRegularExpression::anchoredPattern(pattern));
+            return std::any_of(modes.keyBegin(), modes.keyEnd(),
+                               [&match](const QString& path) { return match.match(path).hasMatch(); });
+        };
+        QVERIFY(wrote(QStringLiteral("Documents/lumora_image_cache/keyed/data8/.+\\.d")));
+        QVERIFY(wrote(QStringLiteral("tmp/.+/document\\.pdf")));
+        QVERIFY(wrote(QStringLiteral("Documents/lumora_watched_fifths\\.sqlite")));
+        QCOMPARE(open, QStringList());
     }
 };
 
