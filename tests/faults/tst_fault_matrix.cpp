@@ -727,8 +727,11 @@ private slots:
                 rig.clock().advance(1s);
             }
         }
+        // An endless answer ends only once the client has taken in its size cap (64 MB from the gateway,
+        // more for a document) over loopback, which a loaded machine may take well over ten seconds to move.
+        const int settleWithin = fault == Fault::EndlessAnswer ? 60000 : 10000;
         const bool settled =
-            QTest::qWaitFor([&] { return run->settled() && (!burst || rig.burstFinished()); }, 10000);
+            QTest::qWaitFor([&] { return run->settled() && (!burst || rig.burstFinished()); }, settleWithin);
         // Nothing later takes the page back to loading: late answers, the sign-out's navigation, ticks.
         rig.clock().advance(2min);
         QCoreApplication::processEvents();

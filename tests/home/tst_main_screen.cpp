@@ -202,6 +202,7 @@ private slots:
                                .serviceLocator()
                                .get<orvanta::cubits::dashboard::DashboardCubit>();
         int switches = 0;
+        qint64 slowest = 0;
         bool sawItComing = false;
         for (bool toWallet = true;
              switches < 2 || cubit->state().status == orvanta::cubits::dashboard::Status::loading;
@@ -219,6 +220,7 @@ private slots:
                                 : page && page->objectName() == QLatin1String("DashboardPage");
             };
             QTRY_VERIFY_WITH_TIMEOUT(shown(), 1000);
+            slowest = std::max(slowest, switching.elapsed());
             QVERIFY2(switching.elapsed() < 1000, qPrintable(QString::number(switching.elapsed())));
             if (switches == 0) {
                 shot(QStringLiteral("main_wallet_while_a_huge_dashboard_arrives"));
@@ -226,6 +228,7 @@ private slots:
             QTest::qWait(100);
         }
         QVERIFY(sawItComing);
+        qInfo("%d tab switches while the answer came, the slowest in %lld ms", switches, slowest);
 
         if (!mainPage() || mainPage()->objectName() != QLatin1String("DashboardPage")) {
             QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));

@@ -174,8 +174,8 @@ QByteArray methodOf(const QString& operation) {
     return operation == QLatin1String("put") ? "PUT" : "POST";
 }
 
-bool finishes(const std::shared_ptr<Outcome>& out) {
-    return QTest::qWaitFor([&] { return out->completions > 0; }, 10000);
+bool finishes(const std::shared_ptr<Outcome>& out, int withinMs = 10000) {
+    return QTest::qWaitFor([&] { return out->completions > 0; }, withinMs);
 }
 
 const QByteArray kSentinel = "/sentinel";
@@ -625,7 +625,8 @@ void TestApiBaseHelper::answerSizeCap() {
     h.gateway.on(methodOf(operation), "/orvanta/api/Basket/UserAllCourseAndPackage",
                  FakeResponse::streamed(200, head, {.bytes = bytes, .announceLength = announced}));
     const auto out = h.request(operation, "/orvanta/api/Basket/UserAllCourseAndPackage");
-    QVERIFY(finishes(out));
+    // The cap's worth of bytes must cross loopback first, which a loaded machine may take a while to move.
+    QVERIFY(finishes(out, 60000));
 
     QCOMPARE(out->kind, expected);
     if (expected == QLatin1String("reply")) {
