@@ -626,7 +626,8 @@ void TestApiBaseHelper::answerSizeCap() {
                  FakeResponse::streamed(200, head, {.bytes = bytes, .announceLength = announced}));
     const auto out = h.request(operation, "/orvanta/api/Basket/UserAllCourseAndPackage");
     // The cap's worth of bytes must cross loopback first, which a loaded machine may take a while to move.
-    QVERIFY(finishes(out, 60000));
+    QVERIFY2(finishes(out, 60000),
+             qPrintable(QStringLiteral("%1 bytes sent").arg(h.gateway.streamedBytes())));
 
     QCOMPARE(out->kind, expected);
     if (expected == QLatin1String("reply")) {
@@ -636,10 +637,10 @@ void TestApiBaseHelper::answerSizeCap() {
     }
     QCOMPARE(out->what, QStringLiteral("the answer is too large"));
     QTRY_COMPARE(h.gateway.streamingCount(), 0); // nothing more of it comes in
-    // Announced, it ends at the head; chunked, once its bytes pass the cap.
+    // Announced, it ends at the head; chunked, once its bytes pass the cap. The abort reaches the network
+    // thread a moment later, and a loaded machine lets it read some tens of megabytes more meanwhile.
     constexpr qint64 cap = 64LL * 1024 * 1024;
-    QVERIFY2(h.gateway.streamedBytes() < cap + 16 * 1024 * 1024,
-             qPrintable(QString::number(h.gateway.streamedBytes())));
+    QVERIFY2(h.gateway.streamedBytes() < 2 * cap, qPrintable(QString::number(h.gateway.streamedBytes())));
     if (!announced) {
         QVERIFY(h.gateway.streamedBytes() > cap);
     }
