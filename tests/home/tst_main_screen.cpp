@@ -182,10 +182,11 @@ private slots:
     void hugeDashboardAnswerEndsAsAFailure() {
         QFile dashboard(dataFile("dashboard.json"));
         QVERIFY(dashboard.open(QIODevice::ReadOnly));
-        m_gateway->on("GET", kDashboard,
-                      FakeResponse::streamed(
-                          200, dashboard.readAll(),
-                          {.bytes = 200LL * 1000 * 1000, .pieceBytes = 512 * 1024, .interval = 10ms}));
+        FakeResponse huge = FakeResponse::streamed(
+            200, dashboard.readAll(),
+            {.bytes = 200LL * 1000 * 1000, .pieceBytes = 512 * 1024, .interval = 10ms});
+        huge.hold = true;
+        m_gateway->on("GET", kDashboard, huge);
         m_gateway->on("GET", kWallet,
                       FakeResponse::fixture(QStringLiteral(LUMORA_WALLET_DATA_DIR "/wallet.json")));
         m_gateway->on("GET", kBalance,
@@ -194,6 +195,15 @@ private slots:
         const qint64 before = testing_support::residentKiB();
         start(1400);
         signIn();
+        // Both pages once before the answer comes, so what the switches below measure is the answer's
+        // effect, not the wallet's first load and the first build of its page.
+        QTRY_COMPARE(m_gateway->heldCount(), 1);
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem1"))));
+        QTRY_VERIFY(mainPage() && mainPage()->objectName() == QLatin1String("WalletPage") &&
+                    m_driver->find(QStringLiteral("balanceAmount"), mainPage()));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));
+        QTRY_VERIFY(mainPage() && mainPage()->objectName() == QLatin1String("DashboardPage"));
+        m_gateway->release();
         QTRY_VERIFY(m_gateway->streamedBytes() > 8 * 1024 * 1024);
 
         // Back and forth between the wallet and the dashboard until the dashboard's load has ended: each
