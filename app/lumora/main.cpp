@@ -21,6 +21,10 @@
 #include <QQuickWindow>
 #include <utility>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace lumora {
 
 bool main(const engine::AppContext& context) {
@@ -28,6 +32,13 @@ bool main(const engine::AppContext& context) {
 }
 
 bool main(const engine::AppContext& context, zentrel_widgets::FlavorsConfig flavour) {
+    // Whatever the process writes from here on is the learner's alone: the application's own files and
+    // folders, and the caches of the toolkit and the libraries beneath it. On Windows the profile folder
+    // does this already.
+#if defined(Q_OS_UNIX)
+    ::umask(S_IRWXG | S_IRWXO);
+#endif
+
     // The composition root of the process: everything below is its, or reads from it.
     app_services::AppServices& services = app_services::AppServices::instance();
 

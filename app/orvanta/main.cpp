@@ -27,6 +27,8 @@
 #include "zentrel_widgets/widget_kit.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
@@ -34,13 +36,21 @@ namespace orvanta {
 
 namespace {
 
-// The documents folder, made when it does not exist yet; empty when the platform gives none.
+// The documents folder, made when it does not exist yet; empty when the platform gives none. Made here, it
+// holds nothing but this application's boxes, and is the learner's alone.
 QString documentsFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    if (folder.isEmpty()) {
         return {};
     }
-    return folder;
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder)) {
+            return {};
+        }
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 // The signed-in learner's people id, once the token store is open.

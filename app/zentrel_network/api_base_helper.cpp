@@ -5,6 +5,7 @@
 #include "zentrel_network/multipart_body.h"
 #include "zentrel_network/transport_failure.h"
 #include "zentrel_network/type_registry.h"
+#include "zentrel_network/upload_connection.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -69,6 +70,14 @@ enum class Operation { Get, Post, Put, Upload };
 
 // How long a get, post or put may go without a byte moving before the transport ends it.
 constexpr auto kAbandonedExchangeLimit = 5min;
+// How long a get, post or put may run in all. Its caller stops waiting after 30 s, but the exchange goes
+// on so that a late 401 or 499 still acts; an answer that trickles for ever must end some time, or each
+// retry would add one more.
+constexpr auto kExchangeLifetime = 5min;
+// The largest answer read. The largest real answer, a course of 10,000 sessions, is about 22 MB; three
+// times that leaves room for courses to grow, and a gateway that sends more is broken or hostile: the
+// answer would be held whole and parsed on the event loop.
+constexpr qint64 kAnswerSizeLimit = 64LL * 1024 * 1024;
 
 QByteArray verb(Operation operation) {
     switch (operation) {
@@ -188,10 +197,14 @@ std::exception_ptr transportFailure(QNetworkReply::NetworkError error, bool stat
     return nullptr; // a complete answer; its status decides
 }
 
-// One request from sending to its end. The caller's coroutine waits on `waiter`; the helper owns the reply.
+// One request from sending to its end. The caller's coroutine waits on `waiter`; the helper owns the reply
+// (or, for an upload, the connection).
 struct Exchange {
     QPointer<QNetworkReply> reply;
+    QPointer<UploadConnection> connection;
     bool upload = false;
+    QByteArray body;       // the answer's bytes as they arrive
+    bool tooLarge = false; // cut off at the size cap
     bool settled = false; // the caller has its outcome (later events only run the sign-out and captcha steps)
     std::optional<HttpReply> result;
     std::exception_ptr failure;
@@ -235,7 +248,14 @@ struct ApiBaseHelper::Private {
     std::shared_ptr<Exchange> send(Operation operation, const QString& path, const QByteArray& body,
                                    bool authorization, const QString& fileName, const QString& filePath = {});
     void armInactivityLimit(const std::shared_ptr<Exchange>& exchange, std::chrono::milliseconds wait);
+    void gather(const std::shared_ptr<Exchange>& exchange);
+    void cutOff(const std::shared_ptr<Exchange>& exchange);
     void finished(std::shared_ptr<Exchange> exchange);
+    void uploadFinished(std::shared_ptr<Exchange> exchange);
+    // The sign-out and captcha steps, then the caller's outcome, for an exchange that has ended. `broken`
+    // is the transport failure when there is no whole answer; `sentAuthorization` the header it carried.
+    void conclude(const std::shared_ptr<Exchange>& exchange, HttpReply answer, std::exception_ptr broken,
+                  const QByteArray& sentAuthorization);
     std::exception_ptr respond(const HttpReply& reply);
     static void settle(const std::shared_ptr<Exchange>& exchange, std::optional<HttpReply> result,
                        std::exception_ptr failure);
@@ -320,6 +340,30 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
             throw DeveloperUnknownException();
         }
     }
+
+    auto exchange = std::make_shared<Exchange>();
+    if (operation == Operation::Upload) {
+        // Its own connection, on which an answer that comes while the body is still going out is read.
+        exchange->upload = true;
+        UploadConnection::HeaderList list;
+        for (const auto& header : headers.list) {
+            list.append(header);
+        }
+        auto* connection =
+            new UploadConnection(request.url(), std::move(list), std::move(device), kAnswerSizeLimit, q);
+        exchange->connection = connection;
+        open.insert(exchange);
+        QObject::connect(connection, &UploadConnection::finished, q,
+                         [this, exchange] { uploadFinished(exchange); });
+        // No total limit, but a dead connection must not keep an upload going for ever.
+        exchange->lastActivity = clock->elapsed();
+        QObject::connect(connection, &UploadConnection::progressed, q,
+                         [this, exchange] { exchange->lastActivity = clock->elapsed(); });
+        armInactivityLimit(exchange, uploadInactivityLimit);
+        connection->start();
+        return exchange;
+    }
+
     for (const auto& [name, value] : headers.list) {
         request.setRawHeader(name, value);
     }
@@ -332,42 +376,64 @@ std::shared_ptr<Exchange> ApiBaseHelper::Private::send(Operation operation, cons
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    if (operation != Operation::Upload) {
-        // The caller stops waiting after the cap, but the exchange goes on for a late 401 or 499. It may not
-        // go on for ever: the transport has a few connections per host, and silent ones would starve it.
-        request.setTransferTimeout(int(std::chrono::milliseconds(kAbandonedExchangeLimit).count()));
-    }
+    // The caller stops waiting after the cap, but the exchange goes on for a late 401 or 499. It may not go
+    // on for ever: the transport has a few connections per host, and silent ones would starve it.
+    request.setTransferTimeout(int(std::chrono::milliseconds(kAbandonedExchangeLimit).count()));
 #if QT_CONFIG(ssl)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 #endif
 
-    auto exchange = std::make_shared<Exchange>();
-    exchange->upload = operation == Operation::Upload;
     QNetworkReply* reply = network->sendCustomRequest(request, verb(operation), device.get());
     device.release()->setParent(reply); // the body lives as long as its reply
     exchange->reply = reply;
     open.insert(exchange);
 
     QObject::connect(reply, &QNetworkReply::finished, q, [this, exchange] { finished(exchange); });
+    // The answer is taken as it arrives, so that one past the cap ends as soon as it says or shows so.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, q, [this, exchange] {
+        const QVariant length =
+            exchange->reply ? exchange->reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        if (length.isValid() && length.toLongLong() > kAnswerSizeLimit) {
+            cutOff(exchange);
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, q, [this, exchange] { gather(exchange); });
+    // The transport holds little of the answer at a time, so the cap bounds what the process holds.
+    reply->setReadBufferSize(1024 * 1024);
 
-    if (exchange->upload) {
-        // No total limit, but a dead connection must not keep an upload going for ever.
-        exchange->lastActivity = clock->elapsed();
-        const auto moved = [this, exchange] {
-            exchange->lastActivity = clock->elapsed();
-        };
-        QObject::connect(reply, &QNetworkReply::uploadProgress, q, moved);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, q, moved);
-        armInactivityLimit(exchange, uploadInactivityLimit);
-    } else {
-        // The wait is limited; the exchange itself goes on, so that a late 401 or 499 still has its effect.
-        clock->schedule(timeout, exchange->timers.get(), [exchange] {
-            settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
-        });
-    }
+    // The wait is limited; the exchange itself goes on, so that a late 401 or 499 still has its effect,
+    // until its lifetime ends it.
+    clock->schedule(timeout, exchange->timers.get(), [exchange] {
+        settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
+    });
+    clock->schedule(kExchangeLifetime, exchange->timers.get(), [exchange] {
+        settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
+        if (exchange->reply) {
+            exchange->reply->abort();
+        }
+    });
     return exchange;
+}
+
+void ApiBaseHelper::Private::gather(const std::shared_ptr<Exchange>& exchange) {
+    if (!exchange->reply || exchange->tooLarge) {
+        return;
+    }
+    exchange->body += exchange->reply->readAll();
+    if (exchange->body.size() > kAnswerSizeLimit) {
+        cutOff(exchange);
+    }
+}
+
+void ApiBaseHelper::Private::cutOff(const std::shared_ptr<Exchange>& exchange) {
+    if (!exchange->reply || exchange->tooLarge) {
+        return;
+    }
+    exchange->tooLarge = true;
+    exchange->body = QByteArray();
+    exchange->reply->abort();
 }
 
 void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>& exchange,
@@ -382,8 +448,8 @@ void ApiBaseHelper::Private::armInactivityLimit(const std::shared_ptr<Exchange>&
             return;
         }
         settle(exchange, std::nullopt, std::make_exception_ptr(TimeOutException()));
-        if (exchange->reply) {
-            exchange->reply->abort();
+        if (exchange->connection) {
+            exchange->connection->abort();
         }
     });
 }
@@ -405,22 +471,79 @@ void ApiBaseHelper::Private::finished(std::shared_ptr<Exchange> exchange) {
     for (const auto& [name, value] : reply->rawHeaderPairs()) {
         answer.headers.append({name, value});
     }
-    if (reply->isOpen()) {
-        answer.body = reply->readAll();
+    if (reply->isOpen() && !exchange->tooLarge) {
+        exchange->body += reply->readAll();
     }
+    answer.body = std::move(exchange->body);
     const QNetworkReply::NetworkError error = reply->error();
+    const QByteArray sent = reply->request().rawHeader("Authorization");
     reply->deleteLater();
 
     // Only a complete answer has a status: one whose body breaks off is a transport failure, whatever its
     // status line said, and neither signs out nor opens the captcha.
-    const std::exception_ptr broken = transportFailure(error, statusReceived);
+    const std::exception_ptr broken =
+        exchange->tooLarge ? std::make_exception_ptr(TransportFailure("the answer is too large"))
+                           : transportFailure(error, statusReceived);
+    conclude(exchange, std::move(answer), broken, sent);
+}
 
+void ApiBaseHelper::Private::uploadFinished(std::shared_ptr<Exchange> exchange) {
+    UploadConnection* connection = exchange->connection;
+    if (!connection) {
+        return;
+    }
+    exchange->connection = nullptr;
+    exchange->timers.reset();
+    open.erase(exchange);
+
+    HttpReply answer;
+    std::exception_ptr broken;
+    switch (connection->outcome()) {
+    case UploadConnection::Outcome::Answered:
+        answer.status = connection->status();
+        answer.headers = connection->answerHeaders();
+        answer.body = connection->takeBody();
+        break;
+    case UploadConnection::Outcome::Pending:
+    case UploadConnection::Outcome::NotConnected:
+        broken = std::make_exception_ptr(NoInternetConnectionException());
+        break;
+    case UploadConnection::Outcome::BrokeOff:
+        broken = std::make_exception_ptr(TransportFailure("the answer broke off"));
+        break;
+    case UploadConnection::Outcome::HandshakeFailed:
+        broken = std::make_exception_ptr(TransportFailure("the secure handshake failed"));
+        break;
+    case UploadConnection::Outcome::NotHttp:
+        broken = std::make_exception_ptr(TransportFailure("the answer is not readable HTTP"));
+        break;
+    case UploadConnection::Outcome::TooLarge:
+        broken = std::make_exception_ptr(TransportFailure("the answer is too large"));
+        break;
+    case UploadConnection::Outcome::BodyFailed:
+        broken = std::make_exception_ptr(TransportFailure("the file to upload could not be read"));
+        break;
+    case UploadConnection::Outcome::Cancelled:
+        broken = std::make_exception_ptr(TransportFailure("the request was cancelled"));
+        break;
+    }
+    QByteArray sent;
+    for (const auto& [name, value] : connection->sentHeaders()) {
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0) {
+            sent = value;
+        }
+    }
+    connection->deleteLater();
+    conclude(exchange, std::move(answer), broken, sent);
+}
+
+void ApiBaseHelper::Private::conclude(const std::shared_ptr<Exchange>& exchange, HttpReply answer,
+                                      std::exception_ptr broken, const QByteArray& sent) {
     // The sign-out and the captcha come before anything else sees the answer, also when the caller's wait
     // has run out already (the answer is dropped after them then).
     std::exception_ptr ownFault;
     QPointer<ApiBaseHelper> alive(q);
     try {
-        const QByteArray sent = reply->request().rawHeader("Authorization");
         if (!broken && answer.status == 401 && sent.startsWith("Bearer ") && tokens.removeTokenIfCurrent) {
             tokens.removeTokenIfCurrent(QString::fromUtf8(sent.mid(7)));
         } else if (!broken && answer.status == 401 && tokens.removeToken) {
@@ -541,6 +664,10 @@ ApiBaseHelper::~ApiBaseHelper() {
         if (QNetworkReply* reply = exchange->reply) {
             reply->disconnect(this);
             reply->abort();
+        }
+        if (UploadConnection* connection = exchange->connection) {
+            connection->disconnect(this);
+            connection->abort();
         }
         Private::settle(exchange, std::nullopt,
                         std::make_exception_ptr(TransportFailure("the client was closed")));

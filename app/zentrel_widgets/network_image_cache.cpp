@@ -5,6 +5,10 @@
 #include "zentrel_widgets/no_cookie_jar.h"
 #include "zentrel_widgets/reply_inactivity_guard.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -19,6 +23,64 @@ namespace {
 
 constexpr qint64 diskCacheBytes = 200LL * 1024 * 1024;
 constexpr int maxRedirects = 5;
+// The largest picture fetched. A course banner or a teacher's photo is well under a megabyte; a picture
+// past this is not one the application shows, and the answer is held whole before it is decoded.
+constexpr qint64 pictureSizeLimit = 16LL * 1024 * 1024;
+
+constexpr QFileDevice::Permissions privateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Entries under a key made from a hash of their address, so no address (whose query may be a signed
+// token) is written to disk, in folders and files that are the learner's alone. The cache writes each
+// entry through a temporary file, which only its owner may read; its folders it makes as it opens and
+// as it first stores, with the usual modes.
+class PrivateDiskCache final : public QNetworkDiskCache {
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QNetworkCacheMetaData metaData(const QUrl& url) override {
+        QNetworkCacheMetaData found = QNetworkDiskCache::metaData(key(url));
+        if (found.isValid()) {
+            found.setUrl(url);
+        }
+        return found;
+    }
+    void updateMetaData(const QNetworkCacheMetaData& metaData) override {
+        QNetworkDiskCache::updateMetaData(keyed(metaData));
+        restrict();
+    }
+    QIODevice* data(const QUrl& url) override { return QNetworkDiskCache::data(key(url)); }
+    bool remove(const QUrl& url) override { return QNetworkDiskCache::remove(key(url)); }
+    QIODevice* prepare(const QNetworkCacheMetaData& metaData) override {
+        QIODevice* device = QNetworkDiskCache::prepare(keyed(metaData));
+        restrict();
+        return device;
+    }
+    void insert(QIODevice* device) override {
+        QNetworkDiskCache::insert(device);
+        restrict();
+    }
+
+    // The cache's folders, made the learner's alone.
+    void restrict() {
+        QFile::setPermissions(cacheDirectory(), privateFolder);
+        QDirIterator folders(cacheDirectory(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (folders.hasNext()) {
+            QFile::setPermissions(folders.next(), privateFolder);
+        }
+    }
+
+private:
+    static QUrl key(const QUrl& url) {
+        const QByteArray hash = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+        return QUrl(QStringLiteral("lumora-image:") + QString::fromLatin1(hash));
+    }
+    static QNetworkCacheMetaData keyed(QNetworkCacheMetaData metaData) {
+        metaData.setUrl(key(metaData.url()));
+        return metaData;
+    }
+};
 
 } // namespace
 
@@ -31,9 +93,17 @@ NetworkImageCache::NetworkImageCache(const QString& cacheDirectory, QObject* par
     m_network->setCookieJar(new NoCookieJar(m_network));
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!cacheDirectory.isEmpty()) {
-        auto* disk = new QNetworkDiskCache(m_network);
-        disk->setCacheDirectory(cacheDirectory);
+        // The folder is private before anything goes into it. An earlier version kept its entries in the
+        // clear straight in the folder: they go.
+        QDir().mkpath(cacheDirectory);
+        QFile::setPermissions(cacheDirectory, privateFolder);
+        for (const char* earlier : {"data8", "prepared"}) {
+            QDir(QDir(cacheDirectory).filePath(QLatin1String(earlier))).removeRecursively();
+        }
+        auto* disk = new PrivateDiskCache(m_network);
+        disk->setCacheDirectory(QDir(cacheDirectory).filePath(QStringLiteral("keyed")));
         disk->setMaximumCacheSize(diskCacheBytes);
+        disk->restrict();
         m_network->setCache(disk);
     }
 }
@@ -96,15 +166,45 @@ void NetworkImageCache::start(Job job) {
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, job = std::move(job)] {
+    // The picture is taken as it arrives, the transport holding little of it at a time, and one past its
+    // cap ends as soon as it says so or its bytes show it.
+    reply->setReadBufferSize(256 * 1024);
+    struct Received {
+        QByteArray body;
+        bool tooLarge = false;
+    };
+    const auto received = std::make_shared<Received>();
+    const auto cutOff = [reply, received] {
+        received->tooLarge = true;
+        received->body = QByteArray();
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, received, cutOff] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!received->tooLarge && length.isValid() && length.toLongLong() > pictureSizeLimit) {
+            cutOff();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, received, cutOff] {
+        if (received->tooLarge) {
+            return;
+        }
+        received->body += reply->readAll();
+        if (received->body.size() > pictureSizeLimit) {
+            cutOff();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, received, job = std::move(job)] {
         --m_active;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError) {
+        if (received->tooLarge) {
+            finish(job, {}, QStringLiteral("the picture is too large"));
+        } else if (reply->error() != QNetworkReply::NoError) {
             finish(job, {}, reply->errorString());
         } else if (status < 200 || status > 299) {
             finish(job, {}, QStringLiteral("HTTP status %1").arg(status));
         } else {
-            finish(job, reply->readAll(), {});
+            finish(job, received->body + reply->readAll(), {});
         }
         reply->deleteLater();
         pump();

@@ -29,7 +29,9 @@ signals:
 
 // The application's network image cache: plain GET requests of their own client (none of the gateway's
 // headers, no token, no cookies), answers kept in a disk cache, and a limit of downloads in flight;
-// further requests wait in line. Lives on the user-interface thread.
+// further requests wait in line. A picture larger than 16 MB is refused. The disk cache is the learner's
+// alone (folders 0700, files 0600) and keys its entries by a hash of their address, which is not stored.
+// Lives on the user-interface thread.
 class NetworkImageCache : public QObject {
     Q_OBJECT
 public:

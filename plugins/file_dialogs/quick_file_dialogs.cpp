@@ -2,6 +2,8 @@
 
 #include "dialog_outcome.h"
 
+#include "engine/services/file_name.h"
+
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QDir>
@@ -80,10 +82,12 @@ QuickFileDialogs::openFile(QString title, QStringList nameFilters) {
 QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString suggestedName,
                                                                QStringList nameFilters) {
     const QUrl folder = folderUrl(QStandardPaths::DownloadLocation);
-    // The suggestion names a file, never a place: any folder part it carries is dropped.
-    const QString name = QFileInfo(suggestedName.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    // The suggestion names a file, never a place: any folder part it carries is dropped. What is offered
+    // is what will be written: the name is made safe to store as it shows.
+    const QString name = engine::safeFileName(
+        QFileInfo(suggestedName.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
     QUrl selected;
-    if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")) {
+    if (!name.isEmpty()) {
         selected = QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(name));
     }
     co_return co_await run(Mode::Save, {}, std::move(nameFilters), folder, selected);

@@ -28,10 +28,19 @@ void LearnerApp::stop() {
     driver.reset();
     window.reset();
     plugins.reset();
+    // The gateway keeps its own temporary folder; the client's is in the home.
+    const QString temporary = home.filePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(temporary) ||
+        !QFile::setPermissions(temporary,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        error = QStringLiteral("no private temporary folder");
+        return false;
+    }
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
 }
 
-bool LearnerApp::start(int width, int height, QString& error) {
+bool LearnerApp::start(int width, int height, QString& error, const std::function<void()>& beforeTheEntry) {
     if (!home.isValid()) {
         error = QStringLiteral("no home folder");
         return false;
@@ -67,6 +76,9 @@ bool LearnerApp::start(int width, int height, QString& error) {
 
     const engine::AppContext context{
         window->engine(), window->window(), &platform, QStringLiteral(LUMORA_ASSETS_DIR), {}};
+    if (beforeTheEntry) {
+        beforeTheEntry();
+    }
     if (!lumora::main(context, zentrel_widgets::FlavorsConfig(zentrel_widgets::Environment::lumora,
                                                               std::move(values)))) {
         error = QStringLiteral("the entry refused to start");

@@ -30,8 +30,10 @@ public:
 
     // Starts the gateway (on the test build's media cache, which the gateway's own test shares), a window
     // of that size and the entry. What the test put into `platform` before reaches the application as the
-    // platform's. False, with the reason in `error`, when any of it fails.
-    bool start(int width, int height, QString& error);
+    // platform's; `beforeTheEntry` runs once the window is up, just before the entry starts. The
+    // client's temporary folder is a private one inside the home, as a Windows profile's is. False, with
+    // the reason in `error`, when any of it fails.
+    bool start(int width, int height, QString& error, const std::function<void()>& beforeTheEntry = {});
     // Waits for the sign-in page, types the number, sends it, then types the code the gateway printed for
     // it; `numberTyped` runs once the number is in. False when the main screen does not come.
     bool signIn(const QString& phone, const std::function<void()>& numberTyped = {});

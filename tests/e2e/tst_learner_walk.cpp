@@ -10,11 +10,15 @@
 #include "orvanta/screens/course_content/video_player/video_control_layer.h"
 #include "orvanta/screens/course_content/video_player/video_player_scope.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -39,6 +43,21 @@ constexpr qint64 kDownloadId = 50123;
 const QString kClip = QStringLiteral("ویدیوی کوتاه: مرور مجموعه‌ها");
 constexpr qint64 kClipId = 50114;
 const QString kMissingVideo = QStringLiteral("ویدیوی تکمیلی مجموعه‌ها");
+
+// Every file and folder under `root`, by its path from `root`, with its mode (type and permissions).
+QMap<QString, mode_t> modesUnder(const QString& root) {
+    QMap<QString, mode_t> modes;
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            modes.insert(QDir(root).relativeFilePath(path), info.st_mode);
+        }
+    }
+    return modes;
+}
 
 // The open dialog as a learner answers it: the file the walk wrote.
 class PickingDialogs : public engine::FileDialogService {
@@ -67,6 +86,10 @@ class TestLearnerWalk : public QObject {
     Q_OBJECT
 
 private:
+    // What was under the home before the client started (the test's own window wrote it), and while a
+    // document was open, whose temporary file goes with its view.
+    QMap<QString, mode_t> m_modesBeforeTheClient;
+    QMap<QString, mode_t> m_modesWhileReading;
     RecordingBrowser m_browser;
     PickingDialogs m_dialogs;
     QTemporaryDir m_files;
@@ -113,7 +136,9 @@ private slots:
         m_app.platform.add<engine::FileDialogService>(&m_dialogs);
         m_app.platform.add<engine::UrlLauncherService>(&m_browser);
         QString error;
-        QVERIFY2(m_app.start(kWidth, kHeight, error), qPrintable(error));
+        QVERIFY2(m_app.start(kWidth, kHeight, error,
+                             [this] { m_modesBeforeTheClient = modesUnder(m_app.home.path()); }),
+                 qPrintable(error));
     }
     void cleanupTestCase() { m_app.stop(); }
 
@@ -319,6 +344,7 @@ private slots:
         QTRY_VERIFY(fileRow(kLongDocument));
         QVERIFY(driver().click(fileRow(kLongDocument)));
         QTRY_VERIFY_WITH_TIMEOUT(driver().isShown(find("PdfPage")), 20000);
+        m_modesWhileReading = modesUnder(m_app.home.path());
         QQuickItem* pages = find("PdfPages");
         QVERIFY(pages);
         // At the top of the document it is not read.
@@ -511,6 +537,47 @@ private slots:
         // The session's own return to "/", a second after the token went, keeps the sign-in page.
         QTRY_VERIFY(m_time.clock.elapsed() - signingOut > 1500ms);
         QCOMPARE(pageIn("RootOutlet"), QStringLiteral("LoginScreen"));
+    }
+
+    // Everything the client wrote under its home, the temporary file of the document it showed among it,
+    // is the learner's alone: folders 0700, files 0600.
+    void privateFilesUnderTheHome() {
+        QMap<QString, mode_t> modes = m_modesWhileReading;
+        modes.insert(modesUnder(m_app.home.path()));
+        QStringList listing;
+        QStringList open;
+        for (auto entry = modes.cbegin(); entry != modes.cend(); ++entry) {
+            // A symbolic link has no permissions of its own: what it names has.
+            if (S_ISLNK(entry.value())) {
+                listing << QStringLiteral("link %1").arg(entry.key());
+                continue;
+            }
+            if (m_modesBeforeTheClient.contains(entry.key())) {
+                listing << QStringLiteral("(before the client) %1").arg(entry.key());
+                continue;
+            }
+            const bool folder = S_ISDIR(entry.value());
+            const int permissions = int(entry.value() & 07777);
+            const QString line = QStringLiteral("%1 %2%3")
+                                     .arg(permissions, 4, 8, QLatin1Char('0'))
+                                     .arg(entry.key(), folder ? QStringLiteral("/") : QString());
+            listing << line;
+            if (permissions == (folder ? 0700 : 0600)) {
+                continue;
+            }
+            open << line;
+        }
+        qInfo().noquote() << "under the home:\n" + listing.join(QLatin1Char('\n'));
+        // What the walk must have written, or the check below would have nothing to find.
+        const auto wrote = [&modes](const QString& pattern) {
+            const QRegularExpression match(QRegularExpression::anchoredPattern(pattern));
+            return std::any_of(modes.keyBegin(), modes.keyEnd(),
+                               [&match](const QString& path) { return match.match(path).hasMatch(); });
+        };
+        QVERIFY(wrote(QStringLiteral("Documents/lumora_image_cache/keyed/data8/.+\\.d")));
+        QVERIFY(wrote(QStringLiteral("tmp/.+/document\\.pdf")));
+        QVERIFY(wrote(QStringLiteral("Documents/lumora_watched_fifths\\.sqlite")));
+        QCOMPARE(open, QStringList());
     }
 };
 

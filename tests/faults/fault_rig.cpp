@@ -204,18 +204,27 @@ QString faultName(Fault fault) {
         return QStringLiteral("stalled upload");
     case Fault::StalledDownload:
         return QStringLiteral("stalled download");
+    case Fault::EndlessAnswer:
+        return QStringLiteral("endless answer");
+    case Fault::TricklingAnswer:
+        return QStringLiteral("trickling answer");
+    case Fault::RefusedMidRequest:
+        return QStringLiteral("401 mid-request");
     }
     return {};
 }
 
 QList<Fault> allFaults() {
-    return {Fault::TimeOut,    Fault::ResetMidBody,  Fault::TruncatedBody,     Fault::Html500,
-            Fault::Html502,    Fault::WrongType,     Fault::UnauthorisedBurst, Fault::CaptchaOverDialog,
-            Fault::HugeAnswer, Fault::StalledUpload, Fault::StalledDownload};
+    return {Fault::TimeOut,           Fault::ResetMidBody,      Fault::TruncatedBody,
+            Fault::Html500,           Fault::Html502,           Fault::WrongType,
+            Fault::UnauthorisedBurst, Fault::CaptchaOverDialog, Fault::HugeAnswer,
+            Fault::StalledUpload,     Fault::StalledDownload,   Fault::EndlessAnswer,
+            Fault::TricklingAnswer,   Fault::RefusedMidRequest};
 }
 
 bool endsByTime(Fault fault) {
-    return fault == Fault::TimeOut || fault == Fault::StalledUpload || fault == Fault::StalledDownload;
+    return fault == Fault::TimeOut || fault == Fault::StalledUpload || fault == Fault::StalledDownload ||
+           fault == Fault::TricklingAnswer;
 }
 
 QList<WrongTypeBody> wrongTypeBodies(const QByteArray& goodBody, int depth) {
@@ -350,6 +359,17 @@ void FaultRig::arm(Fault fault, const Route& route, const QByteArray& wrongBody)
         break;
     case Fault::StalledDownload:
         response = FakeResponse::stallMidBody(200, route.goodBody);
+        break;
+    case Fault::EndlessAnswer:
+        response = FakeResponse::streamed(200, route.goodBody, {});
+        break;
+    case Fault::TricklingAnswer:
+        response = FakeResponse::streamed(200, route.goodBody,
+                                          {.bytes = -1, .pieceBytes = 64 * 1024, .interval = 50ms});
+        break;
+    case Fault::RefusedMidRequest:
+        response = FakeResponse::json(401, R"({"message":null})");
+        response.answerAfterRequestBytes = 256 * 1024;
         break;
     }
     m_gateway->on(route.method, route.target, response);

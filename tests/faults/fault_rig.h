@@ -40,6 +40,9 @@ enum class Fault {
     HugeAnswer,        // a good answer padded to more than 10 MB
     StalledUpload,     // the gateway stops reading the request
     StalledDownload,   // the answer stops half way through its body
+    EndlessAnswer,     // a good answer padded without end, as fast as the connection takes it
+    TricklingAnswer,   // a good answer padded without end, 64 KiB every 50 ms
+    RefusedMidRequest, // 401 after the first 256 KiB of the request's body, then the connection closes
 };
 
 [[nodiscard]] QString faultName(Fault fault);

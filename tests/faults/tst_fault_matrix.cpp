@@ -405,9 +405,11 @@ public:
         : m_rig(rig)
         , m_course(std::move(course)) {
         // Larger than the socket buffers where the gateway stops reading, so the upload stalls for real;
-        // small otherwise, since the test's event loop moves an upload at about 1.5 MB/s.
+        // far larger than what the gateway reads before it refuses one; small otherwise, since the test's
+        // event loop moves an upload at about 1.5 MB/s.
         const bool stalls = uploadMeetsFault && rig.faultUnderTest() == Fault::StalledUpload;
-        const qsizetype size = stalls ? 8 * 1024 * 1024 : 64 * 1024;
+        const bool refused = uploadMeetsFault && rig.faultUnderTest() == Fault::RefusedMidRequest;
+        const qsizetype size = stalls ? 8 * 1024 * 1024 : refused ? 20 * 1024 * 1024 : 64 * 1024;
         QFile file(m_folder.filePath(QStringLiteral("answer.pdf")));
         if (file.open(QIODevice::WriteOnly)) {
             file.write(QByteArray(size, 'a'));
@@ -488,6 +490,8 @@ const Route kUserPractice{"POST", "/orvanta/api/Home/UserPractice", R"({"data":t
 
 // What no file view's request can meet.
 const QString kAnswerIsAFile = QStringLiteral("the answer is the file itself, never JSON");
+const QString kNoTotalLimit = QStringLiteral(
+    "a file's fetch has a stall limit and no total one: a host that keeps sending keeps it going");
 
 QByteArray walletFixture(const char* name) {
     return fixture(LUMORA_WALLET_DATA_DIR, name);
@@ -626,7 +630,7 @@ const QList<Page>& pages() {
                                                     .fileUrl = onGateway(rig, kPdfPath)});
              return course ? std::make_unique<PdfRun>(std::move(course)) : nullptr;
          },
-         {{Fault::WrongType, kAnswerIsAFile}},
+         {{Fault::WrongType, kAnswerIsAFile}, {Fault::TricklingAnswer, kNoTotalLimit}},
          false},
         {QStringLiteral("file download"),
          true,
@@ -637,7 +641,10 @@ const QList<Page>& pages() {
                                           .fileUrl = onGateway(rig, kDownloadPath)});
              return course ? std::make_unique<DownloadRun>(rig, std::move(course)) : nullptr;
          },
-         {{Fault::WrongType, kAnswerIsAFile}},
+         {{Fault::WrongType, kAnswerIsAFile},
+          {Fault::EndlessAnswer,
+           QStringLiteral("a download the learner asked for has no size cap: it goes to disk as it arrives")},
+          {Fault::TricklingAnswer, kNoTotalLimit}},
          false},
         {QStringLiteral("homework upload"),
          true,
@@ -774,8 +781,11 @@ private slots:
                 rig.clock().advance(1s);
             }
         }
+        // An endless answer ends only once the client has taken in its size cap (64 MB from the gateway,
+        // more for a document) over loopback, which a loaded machine may take well over ten seconds to move.
+        const int settleWithin = fault == Fault::EndlessAnswer ? 60000 : 10000;
         const bool settled =
-            QTest::qWaitFor([&] { return run->settled() && (!burst || rig.burstFinished()); }, 10000);
+            QTest::qWaitFor([&] { return run->settled() && (!burst || rig.burstFinished()); }, settleWithin);
         // Nothing later takes the page back to loading: late answers, the sign-out's navigation, ticks.
         rig.clock().advance(2min);
         QCoreApplication::processEvents();
@@ -791,9 +801,17 @@ private slots:
             QCOMPARE(requestsTo(rig, route, before), 1);
         }
         QVERIFY(rig.signOuts() <= 1);
-        if (burst && under.signedIn) {
+        // A 401 signs out, also one sent before the request's body was all read; a file's host is not the
+        // gateway, and its 401 is only a failed status.
+        const bool refused = fault == Fault::RefusedMidRequest && under.throughGateway;
+        if ((burst || refused) && under.signedIn) {
             QCOMPARE(rig.signOuts(), 1);
             QVERIFY(!rig.signedIn());
+        }
+        if (fault == Fault::EndlessAnswer || fault == Fault::TricklingAnswer) {
+            // Nothing of such an answer is still coming in: its size cap or its exchange's lifetime ended it.
+            rig.clock().advance(5min);
+            QTRY_COMPARE(rig.gateway().streamingCount(), 0);
         }
         if (fault == Fault::CaptchaOverDialog && under.throughGateway) {
             QCOMPARE(rig.captchaRequests(), int(under.routes.size()));

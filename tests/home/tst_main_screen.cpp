@@ -6,13 +6,16 @@
 #include "e2e_driver.h"
 #include "fake_clock.h"
 #include "fake_gateway.h"
+#include "process_memory.h"
 #include "qml_warnings.h"
 #include "session/jwt_fixture.h"
 #include "test_window.h"
 
 #include "orvanta/configs/get_it.h"
+#include "orvanta/configs/service_locator.h"
 #include "orvanta/configs/session_callbacks.h"
 #include "orvanta/cubits/completed_courses/completed_courses_cubit.h"
+#include "orvanta/cubits/dashboard/dashboard_cubit.h"
 #include "orvanta/main_screen_managment.h"
 #include "orvanta/middleware/token_available.h"
 #include "orvanta/routes/router.h"
@@ -31,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItemGrabResult>
@@ -53,6 +57,8 @@ const QByteArray kProfile = "/People/api/People/GetById?peopleId=7";
 const QByteArray kDashboard = "/orvanta/api/Basket/UserAllCourseAndPackage";
 const QByteArray kPackage11 = "/orvanta/api/Basket/UserPackageCoursesV2?PackageId=11";
 const QByteArray kCompleted = "/orvanta/api/Basket/UserCourses/1";
+const QByteArray kWallet = "/orvanta/api/Basket/Wallet";
+const QByteArray kBalance = "/Wallet/api/Credit/BalanceV2";
 
 // A dashboard of one package and one disabled course whose texts are longer than their lines at any
 // width.
@@ -292,6 +298,85 @@ private slots:
         runDeferredDeletes();
         m_time.reset();
         m_gateway.reset();
+    }
+
+    // A valid dashboard answer of 200 MB, sent as it is made: while it comes in the tabs keep switching
+    // at once (the wallet's small answer draws), the process stays small, and the dashboard ends in its
+    // failure view with the usual text.
+    void hugeDashboardAnswerEndsAsAFailure() {
+        QFile dashboard(dataFile("dashboard.json"));
+        QVERIFY(dashboard.open(QIODevice::ReadOnly));
+        FakeResponse huge = FakeResponse::streamed(
+            200, dashboard.readAll(),
+            {.bytes = 200LL * 1000 * 1000, .pieceBytes = 512 * 1024, .interval = 10ms});
+        huge.hold = true;
+        m_gateway->on("GET", kDashboard, huge);
+        m_gateway->on("GET", kWallet,
+                      FakeResponse::fixture(QStringLiteral(LUMORA_WALLET_DATA_DIR "/wallet.json")));
+        m_gateway->on("GET", kBalance,
+                      FakeResponse::fixture(QStringLiteral(LUMORA_WALLET_DATA_DIR "/balance.json")));
+        QVERIFY(testing_support::resetPeakResident());
+        const qint64 before = testing_support::residentKiB();
+        start(1400);
+        signIn();
+        // Both pages once before the answer comes, so what the switches below measure is the answer's
+        // effect, not the wallet's first load and the first build of its page.
+        QTRY_COMPARE(m_gateway->heldCount(), 1);
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem1"))));
+        QTRY_VERIFY(mainPage() && mainPage()->objectName() == QLatin1String("WalletPage") &&
+                    m_driver->find(QStringLiteral("balanceAmount"), mainPage()));
+        QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));
+        QTRY_VERIFY(mainPage() && mainPage()->objectName() == QLatin1String("DashboardPage"));
+        m_gateway->release();
+        QTRY_VERIFY(m_gateway->streamedBytes() > 8 * 1024 * 1024);
+
+        // Back and forth between the wallet and the dashboard until the dashboard's load has ended: each
+        // switch shows its page within a second.
+        const auto cubit = app_services::AppServices::instance()
+                               .serviceLocator()
+                               .get<orvanta::cubits::dashboard::DashboardCubit>();
+        int switches = 0;
+        qint64 slowest = 0;
+        bool sawItComing = false;
+        for (bool toWallet = true;
+             switches < 2 || cubit->state().status == orvanta::cubits::dashboard::Status::loading;
+             toWallet = !toWallet, ++switches) {
+            QVERIFY2(switches < 200, "the dashboard's load never ended");
+            sawItComing = sawItComing || m_gateway->streamingCount() == 1;
+            QElapsedTimer switching;
+            switching.start();
+            QVERIFY(m_driver->click(
+                m_driver->find(toWallet ? QStringLiteral("tabItem1") : QStringLiteral("tabItem0"))));
+            const auto shown = [&] {
+                QQuickItem* page = mainPage();
+                return toWallet ? page && page->objectName() == QLatin1String("WalletPage") &&
+                                      m_driver->find(QStringLiteral("balanceAmount"), page)
+                                : page && page->objectName() == QLatin1String("DashboardPage");
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(shown(), 1000);
+            slowest = std::max(slowest, switching.elapsed());
+            QVERIFY2(switching.elapsed() < 1000, qPrintable(QString::number(switching.elapsed())));
+            if (switches == 0) {
+                shot(QStringLiteral("main_wallet_while_a_huge_dashboard_arrives"));
+            }
+            QTest::qWait(100);
+        }
+        QVERIFY(sawItComing);
+        qInfo("%d tab switches while the answer came, the slowest in %lld ms", switches, slowest);
+
+        if (!mainPage() || mainPage()->objectName() != QLatin1String("DashboardPage")) {
+            QVERIFY(m_driver->click(m_driver->find(QStringLiteral("tabItem0"))));
+        }
+        QTRY_VERIFY(m_driver->find(QStringLiteral("zentrelFailureMessage"), mainPage()));
+        QCOMPARE(e2e::Driver::textOf(m_driver->find(QStringLiteral("zentrelFailureMessage"), mainPage())),
+                 QStringLiteral("مشکلی پیش آمده است"));
+        QTRY_COMPARE(m_gateway->streamingCount(), 0);
+        QVERIFY(m_gateway->streamedBytes() < 100LL * 1000 * 1000);
+        // The case runs first, in a process that holds little else: its peak is the client's.
+        const qint64 peak = testing_support::peakResidentKiB();
+        qInfo("resident before the case %lld KiB, peak during it %lld KiB", before, peak);
+        QVERIFY2(peak > 0 && peak < 400 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
+        shot(QStringLiteral("main_dashboard_after_a_huge_answer"));
     }
 
     // At each screen class: the band's controls and heights, the cards' sizes and rules, and what a

@@ -186,6 +186,15 @@ void TestPlatformPlugins::saveDialogSuggestsTheName_data() {
     // A suggestion names a file, never a place.
     QTest::newRow("with folders") << QStringLiteral("../../etc/passwd") << QStringLiteral("passwd");
     QTest::newRow("windows folders") << QStringLiteral("..\\..\\boot.ini") << QStringLiteral("boot.ini");
+    // What is offered is what is written: no NUL to cut the written name short, no bidi control to draw
+    // it otherwise, no device name.
+    QTest::newRow("NUL inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b.txt")
+                                << QStringLiteral("ab.txt");
+    QTest::newRow("NUL before a second extension")
+        << QStringLiteral("x.exe") + QChar(0) + QStringLiteral(".pdf") << QStringLiteral("x.exe.pdf");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("\u202Eevil.exe\u202C") << QStringLiteral("evil.exe");
+    QTest::newRow("device") << QStringLiteral("CON.pdf") << QStringLiteral("CON_.pdf");
 }
 
 void TestPlatformPlugins::saveDialogSuggestsTheName() {

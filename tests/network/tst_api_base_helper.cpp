@@ -11,6 +11,8 @@
 #include "zentrel_network/type_registry.h"
 #include "zentrel_network/wire/json.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace wire = zentrel_network::wire;
@@ -172,8 +174,8 @@ QByteArray methodOf(const QString& operation) {
     return operation == QLatin1String("put") ? "PUT" : "POST";
 }
 
-bool finishes(const std::shared_ptr<Outcome>& out) {
-    return QTest::qWaitFor([&] { return out->completions > 0; }, 10000);
+bool finishes(const std::shared_ptr<Outcome>& out, int withinMs = 10000) {
+    return QTest::qWaitFor([&] { return out->completions > 0; }, withinMs);
 }
 
 const QByteArray kSentinel = "/sentinel";
@@ -215,6 +217,12 @@ private slots:
     void uploadWaitsPastTheCap();
     void uploadEndsAfterInactivity_data();
     void uploadEndsAfterInactivity();
+    void uploadRefusedPartWay_data();
+    void uploadRefusedPartWay();
+    void answerSizeCap_data();
+    void answerSizeCap();
+    void exchangeLifetime_data();
+    void exchangeLifetime();
     void defaultCapIsThirtySeconds_data();
     void defaultCapIsThirtySeconds();
     void answerInTimeIsNotCutOff();
@@ -528,6 +536,151 @@ void TestApiBaseHelper::uploadEndsAfterInactivity() {
     QCOMPARE(out->completions, 1);
 }
 
+void TestApiBaseHelper::uploadRefusedPartWay_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("signOuts");
+    QTest::addColumn<int>("captchas");
+    // clang-format off
+    QTest::newRow("401, bytes") << 401 << false << "UnauthorisedException" << 1 << 0;
+    QTest::newRow("401, file") << 401 << true << "UnauthorisedException" << 1 << 0;
+    QTest::newRow("499, file") << 499 << true << "ClientErrorException" << 0 << 1;
+    QTest::newRow("413, file") << 413 << true << "ClientErrorException" << 0 << 0;
+    QTest::newRow("200, file") << 200 << true << "reply" << 0 << 0;
+    // clang-format on
+}
+
+// The gateway answers after reading the first 256 KiB of a 20 MiB upload and closes the connection: the
+// status it sent is the answer, with all its effects, although the rest of the file was never sent.
+void TestApiBaseHelper::uploadRefusedPartWay() {
+    QFETCH(int, status);
+    QFETCH(bool, fromFile);
+    QFETCH(QString, expected);
+    QFETCH(int, signOuts);
+    QFETCH(int, captchas);
+
+    Harness h;
+    h.storedToken = kToken;
+    const QByteArray body = R"({"message":null})";
+    FakeResponse refusal = FakeResponse::json(status, body);
+    refusal.answerAfterRequestBytes = 256 * 1024;
+    h.gateway.on("POST", "/FileManager/api/File/AddFiles", refusal);
+    const QByteArray bytes(20 * 1024 * 1024, 'x');
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("answer.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const QString target = QStringLiteral("/FileManager/api/File/AddFiles");
+    const auto out = h.start(fromFile ? h.helper->uploadFile(target, path, QStringLiteral("answer.pdf"))
+                                      : h.helper->upload(target, bytes, QStringLiteral("answer.pdf")));
+    QVERIFY(finishes(out));
+
+    QCOMPARE(out->kind, expected);
+    QCOMPARE(h.signOuts, signOuts);
+    QCOMPARE(h.captchas, captchas);
+    QCOMPARE(h.storedToken.has_value(), signOuts == 0);
+    if (expected == QLatin1String("reply")) {
+        QCOMPARE(out->reply->status, status);
+        QCOMPARE(out->reply->body, body);
+    } else {
+        QCOMPARE(out->reply.has_value(), false);
+    }
+    QCOMPARE(requestsAfterSentinel(h), 1); // the upload was not sent again
+    QCOMPARE(out->completions, 1);
+}
+
+void TestApiBaseHelper::answerSizeCap_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<qint64>("bytes"); // -1: without end
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<QString>("expected");
+    constexpr qint64 cap = 64LL * 1024 * 1024;
+    for (const QString operation : {"get", "post", "put", "upload"}) {
+        const QByteArray op = operation.toUtf8();
+        // clang-format off
+        QTest::newRow(op + ", 200 MB announced") << operation << 200LL * 1000 * 1000 << true << "TransportFailure";
+        QTest::newRow(op + ", chunked without end") << operation << qint64(-1) << false << "TransportFailure";
+        // clang-format on
+    }
+    // clang-format off
+    QTest::newRow("get, one byte past the cap, chunked") << "get" << cap + 1 << false << "TransportFailure";
+    QTest::newRow("get, the cap itself, announced") << "get" << cap << true << "reply";
+    QTest::newRow("get, the cap itself, chunked") << "get" << cap << false << "reply";
+    // clang-format on
+}
+
+// An answer larger than any the gateway really gives (a course of 10,000 sessions is about 22 MB) is cut
+// off as soon as its length is announced or its bytes pass the cap, and is not an answer.
+void TestApiBaseHelper::answerSizeCap() {
+    QFETCH(QString, operation);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, announced);
+    QFETCH(QString, expected);
+
+    Harness h;
+    h.storedToken = kToken;
+    const QByteArray head = R"({"data":{"packages":[]}})";
+    h.gateway.on(methodOf(operation), "/orvanta/api/Basket/UserAllCourseAndPackage",
+                 FakeResponse::streamed(200, head, {.bytes = bytes, .announceLength = announced}));
+    const auto out = h.request(operation, "/orvanta/api/Basket/UserAllCourseAndPackage");
+    // The cap's worth of bytes must cross loopback first, which a loaded machine may take a while to move.
+    QVERIFY2(finishes(out, 60000),
+             qPrintable(QStringLiteral("%1 bytes sent").arg(h.gateway.streamedBytes())));
+
+    QCOMPARE(out->kind, expected);
+    if (expected == QLatin1String("reply")) {
+        QCOMPARE(out->reply->body.size(), bytes);
+        QVERIFY(out->reply->body.startsWith(head));
+        return;
+    }
+    QCOMPARE(out->what, QStringLiteral("the answer is too large"));
+    QTRY_COMPARE(h.gateway.streamingCount(), 0); // nothing more of it comes in
+    // Announced, it ends at the head; chunked, once its bytes pass the cap. The abort reaches the network
+    // thread a moment later, and a loaded machine lets it read some tens of megabytes more meanwhile.
+    constexpr qint64 cap = 64LL * 1024 * 1024;
+    QVERIFY2(h.gateway.streamedBytes() < 2 * cap, qPrintable(QString::number(h.gateway.streamedBytes())));
+    if (!announced) {
+        QVERIFY(h.gateway.streamedBytes() > cap);
+    }
+    QCOMPARE(h.signOuts, 0);
+    QCOMPARE(out->completions, 1);
+}
+
+void TestApiBaseHelper::exchangeLifetime_data() {
+    QTest::addColumn<QString>("operation");
+    for (const QString operation : {"get", "post", "put"}) {
+        QTest::newRow(operation.toUtf8()) << operation;
+    }
+}
+
+// An answer that trickles without end: the caller gets the time-out at 30 s; the exchange goes on, so a
+// late 401 or 499 could still act, but only until its lifetime of five minutes ends it.
+void TestApiBaseHelper::exchangeLifetime() {
+    QFETCH(QString, operation);
+    Harness h;
+    h.storedToken = kToken;
+    h.gateway.on(methodOf(operation), "/orvanta/api/Basket/Wallet",
+                 FakeResponse::streamed(200, "{", {.bytes = -1, .pieceBytes = 512, .interval = 10ms}));
+    const auto out = h.request(operation, "/orvanta/api/Basket/Wallet");
+    QVERIFY(h.gateway.waitForRequests(1));
+    QTRY_VERIFY(h.gateway.streamedBytes() > 0);
+
+    h.time.clock.advance(30s);
+    QTRY_COMPARE(out->completions, 1);
+    QCOMPARE(out->kind, QStringLiteral("TimeOutException"));
+    h.time.clock.advance(4min + 29s);
+    QTest::qWait(50);
+    QCOMPARE(h.gateway.openConnections(), 1);
+    QCOMPARE(testing_support::openReplies(*h.helper), 1);
+    h.time.clock.advance(1s);
+    QTRY_COMPARE(h.gateway.openConnections(), 0);
+    QCOMPARE(testing_support::openReplies(*h.helper), 0);
+    QCOMPARE(out->completions, 1);
+    QCOMPARE(h.signOuts, 0);
+}
+
 void TestApiBaseHelper::defaultCapIsThirtySeconds_data() {
     QTest::addColumn<QString>("operation");
     for (const QString operation : {"get", "post", "put"}) {
@@ -603,8 +756,11 @@ void TestApiBaseHelper::transport_data() {
         QTest::newRow(op + ", truncated 200") << operation << "truncated 200" << "TransportFailure";
         // A broken answer is no answer: it neither signs out nor opens the captcha. The network layer
         // keeps back everything of a 401 until its body is complete (it might answer the challenge), so
-        // a broken 401 looks like a connection that closed before the status line.
-        QTest::newRow(op + ", truncated 401") << operation << "truncated 401" << "NoInternetConnectionException";
+        // a broken 401 looks like a connection that closed before the status line; an upload, on a
+        // connection of its own, sees the status line and the body that broke off.
+        QTest::newRow(op + ", truncated 401") << operation << "truncated 401"
+                                              << (operation == QLatin1String("upload") ? "TransportFailure"
+                                                                                       : "NoInternetConnectionException");
         QTest::newRow(op + ", truncated 499") << operation << "truncated 499" << "TransportFailure";
     }
     QTest::newRow("get, https against plain text") << "get" << "tls" << "TransportFailure";
@@ -686,7 +842,12 @@ void TestApiBaseHelper::neverSentTwice() {
     const auto& failed = requests.at(requests.size() - 2); // the sentinel came last
     QCOMPARE(failed.target, QByteArray("/orvanta/api/Home/CourseSessionFileRead"));
     if (reusedConnection) {
-        QCOMPARE(failed.connection, requests.first().connection);
+        // An upload goes on a connection of its own, never on one kept alive.
+        if (operation == QLatin1String("upload")) {
+            QVERIFY(failed.connection != requests.first().connection);
+        } else {
+            QCOMPARE(failed.connection, requests.first().connection);
+        }
     }
 }
 

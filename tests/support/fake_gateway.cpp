@@ -1,5 +1,7 @@
 #include "fake_gateway.h"
 
+#include "zentrel_network/upload_connection.h"
+
 #include <QFile>
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -257,6 +259,12 @@ FakeResponse FakeResponse::stalledRequest() {
     return response;
 }
 
+FakeResponse FakeResponse::streamed(int status, QByteArray body, Stream stream) {
+    FakeResponse response = json(status, std::move(body));
+    response.stream = stream;
+    return response;
+}
+
 FakeResponse FakeResponse::notHttp(QByteArray bytes) {
     FakeResponse response = json(0, std::move(bytes));
     response.behaviour = Behaviour::NotHttp;
@@ -273,6 +281,16 @@ struct FakeGateway::Connection {
     std::optional<FakeResponse> held;
     quint64 heldSince = 0;                       // order of holding, for release()
     std::pair<QByteArray, QByteArray> heldRoute; // method and target of the held request
+
+    // What is left of a streamed answer.
+    struct Streaming {
+        FakeResponse::Stream shape;
+        QByteArray head;  // the first bytes of the body still to go
+        qint64 left = -1; // bytes still to go; -1 without end
+        QTimer* pace = nullptr;
+        QMetaObject::Connection drained;
+    };
+    std::optional<Streaming> streaming;
 };
 
 namespace {
@@ -316,6 +334,14 @@ int FakeGateway::stalledCount() const {
     int count = 0;
     for (const auto& [socket, connection] : m_open) {
         count += connection->stalled ? 1 : 0;
+    }
+    return count;
+}
+
+int FakeGateway::streamingCount() const {
+    int count = 0;
+    for (const auto& [socket, connection] : m_open) {
+        count += connection->streaming ? 1 : 0;
     }
     return count;
 }
@@ -370,8 +396,8 @@ bool FakeGateway::isIdle() const {
             continue;
         }
         const bool answering = connection->busy && !connection->held;
-        if (answering || !connection->buffer.isEmpty() || socket->bytesAvailable() > 0 ||
-            socket->bytesToWrite() > 0 || connection->closing) {
+        if (answering || connection->streaming || !connection->buffer.isEmpty() ||
+            socket->bytesAvailable() > 0 || socket->bytesToWrite() > 0 || connection->closing) {
             return false;
         }
     }
@@ -441,8 +467,8 @@ void FakeGateway::readFrom(Connection& connection) {
         request.target = requestLine.at(1);
 
         qsizetype end = headEnd + 4;
-        const auto stalling = m_routes.find({request.method, request.target});
-        if (stalling != m_routes.end() && stalling->second.stallRequest) {
+        const auto routed = m_routes.find({request.method, request.target});
+        if (routed != m_routes.end() && routed->second.stallRequest) {
             // Qt reads no further into a full buffer of one byte, so the peer's sending stops at the
             // socket buffers' size.
             connection.stalled = true;
@@ -452,6 +478,24 @@ void FakeGateway::readFrom(Connection& connection) {
             connection.buffer.clear();
             m_requests.append(request);
             emit requestReceived(int(m_requests.size()) - 1);
+            return;
+        }
+        if (routed != m_routes.end() && routed->second.answerAfterRequestBytes) {
+            // A request without Content-Length (a GET) has no body to wait for.
+            const qint64 length =
+                request.hasHeader("Content-Length") ? request.header("Content-Length").toLongLong() : 0;
+            const qint64 wanted = std::min(*routed->second.answerAfterRequestBytes, length);
+            if (connection.buffer.size() - end < wanted) {
+                return;
+            }
+            request.body = connection.buffer.mid(end, wanted);
+            connection.buffer.clear();
+            connection.closing = true;
+            m_requests.append(request);
+            emit requestReceived(int(m_requests.size()) - 1);
+            FakeResponse response = routed->second;
+            response.closeAfter = true;
+            answer(connection, response);
             return;
         }
         if (request.header("Transfer-Encoding").toLower().contains("chunked")) {
@@ -532,7 +576,11 @@ void FakeGateway::answer(Connection& connection, const FakeResponse& response) {
     }
     const bool bodyless =
         (response.status >= 100 && response.status < 200) || response.status == 204 || response.status == 304;
-    if (!bodyless || !response.body.isEmpty()) {
+    if (response.stream) {
+        out += response.stream->announceLength && response.stream->bytes >= 0
+                   ? "Content-Length: " + QByteArray::number(response.stream->bytes) + "\r\n"
+                   : QByteArray("Transfer-Encoding: chunked\r\n");
+    } else if (!bodyless || !response.body.isEmpty()) {
         out += "Content-Length: " + QByteArray::number(response.body.size() + (truncated ? 100 : 0)) + "\r\n";
     }
     for (const auto& [name, value] : response.headers) {
@@ -540,6 +588,26 @@ void FakeGateway::answer(Connection& connection, const FakeResponse& response) {
     }
     if (close) {
         out += "Connection: close\r\n";
+    }
+    if (response.stream) {
+        socket->write(out + "\r\n");
+        connection.busy = true;
+        connection.closing = close;
+        Connection::Streaming streaming;
+        streaming.shape = *response.stream;
+        streaming.head = response.body;
+        streaming.left = response.stream->bytes;
+        if (streaming.shape.interval.count() > 0) {
+            streaming.pace = new QTimer(socket);
+            connect(streaming.pace, &QTimer::timeout, this, [this, socket] { pumpStream(socket); });
+            streaming.pace->start(streaming.shape.interval);
+        } else {
+            streaming.drained =
+                connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { pumpStream(socket); });
+        }
+        connection.streaming = std::move(streaming);
+        pumpStream(socket);
+        return;
     }
     if (broken) {
         out += "\r\n" + response.body.left(response.body.size() / 2);
@@ -557,6 +625,48 @@ void FakeGateway::answer(Connection& connection, const FakeResponse& response) {
     socket->write(out);
     if (close) {
         connection.closing = true;
+        socket->disconnectFromHost();
+        return;
+    }
+    finishAnswer(connection);
+}
+
+void FakeGateway::pumpStream(QTcpSocket* socket) {
+    const auto found = m_open.find(socket);
+    if (found == m_open.end() || !found->second->streaming) {
+        return;
+    }
+    Connection& connection = *found->second;
+    Connection::Streaming& streaming = *connection.streaming;
+    const bool chunked = !(streaming.shape.announceLength && streaming.shape.bytes >= 0);
+    const bool paced = streaming.shape.interval.count() > 0;
+    // Unpaced, about a megabyte stays queued: enough to keep the connection busy, never the whole body.
+    constexpr qint64 queued = 1024 * 1024;
+    do {
+        if (streaming.left == 0) {
+            break;
+        }
+        const qint64 size = streaming.left > 0 ? std::min(streaming.shape.pieceBytes, streaming.left)
+                                               : streaming.shape.pieceBytes;
+        QByteArray piece = streaming.head.left(size);
+        streaming.head.remove(0, piece.size());
+        piece.append(QByteArray(size - piece.size(), ' '));
+        if (streaming.left > 0) {
+            streaming.left -= size;
+        }
+        socket->write(chunked ? QByteArray::number(size, 16) + "\r\n" + piece + "\r\n" : piece);
+        m_streamed += size;
+    } while (!paced && socket->bytesToWrite() < queued);
+    if (streaming.left != 0) {
+        return;
+    }
+    if (chunked) {
+        socket->write("0\r\n\r\n");
+    }
+    delete streaming.pace;
+    disconnect(streaming.drained);
+    connection.streaming.reset();
+    if (connection.closing) {
         socket->disconnectFromHost();
         return;
     }
@@ -588,6 +698,10 @@ int openReplies(const QObject& client) {
     int open = 0;
     for (const QNetworkReply* reply : client.findChildren<QNetworkReply*>()) {
         open += reply->isFinished() ? 0 : 1;
+    }
+    // Uploads go on connections of their own.
+    for (const auto* upload : client.findChildren<zentrel_network::UploadConnection*>()) {
+        open += upload->outcome() == zentrel_network::UploadConnection::Outcome::Pending ? 1 : 0;
     }
     return open;
 }

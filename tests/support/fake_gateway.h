@@ -89,6 +89,23 @@ struct FakeResponse {
     // Stop reading the request as soon as its head has arrived, and never answer: an upload that stalls.
     // The request is recorded with as much of its body as had arrived.
     bool stallRequest = false;
+    // Answer as soon as this many bytes of the request's body have arrived, then close the connection
+    // without reading the rest, as a server that refuses an upload part way does. The request is recorded
+    // with the bytes read.
+    std::optional<qint64> answerAfterRequestBytes;
+
+    // A body made as it is sent and never held whole: `body`, then spaces (a JSON body stays valid JSON)
+    // up to `bytes` in all, or without end when `bytes` is negative. It goes in pieces of `pieceBytes`, one
+    // each `interval` of real time, or as fast as the connection takes them when `interval` is zero; with
+    // its Content-Length when `announceLength`, else chunked. (Pieces much smaller than a megabyte move
+    // at a few megabytes a second over loopback, whatever the pace.)
+    struct Stream {
+        qint64 bytes = -1;
+        qint64 pieceBytes = 1024 * 1024;
+        std::chrono::milliseconds interval{0};
+        bool announceLength = false;
+    };
+    std::optional<Stream> stream;
 
     static FakeResponse json(int status, QByteArray body);
     static FakeResponse text(int status, QByteArray body, QByteArray contentType);
@@ -100,6 +117,7 @@ struct FakeResponse {
     static FakeResponse resetMidBody(int status, QByteArray body);
     static FakeResponse stallMidBody(int status, QByteArray body);
     static FakeResponse stalledRequest();
+    static FakeResponse streamed(int status, QByteArray body, Stream stream);
 
 private:
     static FakeResponse broken(int status, QByteArray body, Behaviour behaviour);
@@ -126,6 +144,12 @@ public:
     [[nodiscard]] int heldCount() const;
     // Connections left stalled by StallMidBody or stallRequest.
     [[nodiscard]] int stalledCount() const;
+    // Connections the gateway has open (a client's close is seen once the event loop has run).
+    [[nodiscard]] int openConnections() const { return int(m_open.size()); }
+    // Connections on which a streamed answer is still going.
+    [[nodiscard]] int streamingCount() const;
+    // Body bytes of streamed answers written to their sockets so far, over all connections.
+    [[nodiscard]] qint64 streamedBytes() const { return m_streamed; }
     // Sends every held answer, oldest first.
     void release();
     // Sends the held answers of one route only, oldest first; the others stay held. The number sent.
@@ -152,6 +176,7 @@ private:
     void answer(Connection& connection, const FakeResponse& response);
     int releaseWhere(const std::function<bool(const Connection&)>& chosen);
     void finishAnswer(Connection& connection);
+    void pumpStream(QTcpSocket* socket);
     void drop(QTcpSocket* socket);
 
     QTcpServer* m_server = nullptr;
@@ -159,6 +184,7 @@ private:
     QList<RecordedRequest> m_requests;
     std::map<QTcpSocket*, std::unique_ptr<Connection>> m_open;
     int m_connections = 0;
+    qint64 m_streamed = 0;
 };
 
 // How many requests of `client` (the HTTP client, or anything its network access manager belongs to) have

@@ -4,6 +4,7 @@
 #include "fake_clock.h"
 #include "fake_gateway.h"
 #include "kit_window.h"
+#include "process_memory.h"
 #include "qml_warnings.h"
 #include "run_task.h"
 #include "stdout_capture.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace app_services;
 using namespace orvanta::services::download;
 using namespace zentrel_snakebar;
@@ -31,16 +34,24 @@ namespace {
 
 const QString errorText = QStringLiteral("مشکلی پیش آمده است");
 
-// Answers the save dialog with a path in a folder of the test's own, or cancels.
+// Answers the save dialog with a path in a folder of the test's own, or cancels; or, as a learner who
+// takes the name offered, with that name in `offeredIn`.
 class FakeFileDialogs : public engine::FileDialogService {
 public:
     QStringList suggestions;
     std::optional<QString> answer;
+    std::optional<QString> offeredIn;
+    // Runs while the dialog is open.
+    std::function<void()> whileOpen;
 
     QCoro::Task<std::optional<PickedFile>> openFile(QString, QStringList) override { co_return std::nullopt; }
     QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QStringList) override {
         suggestions.append(suggestedName);
-        co_return answer;
+        if (whileOpen) {
+            whileOpen();
+        }
+        std::optional<QString> chosen = offeredIn ? QDir(*offeredIn).filePath(suggestedName) : answer;
+        co_return chosen;
     }
 };
 
@@ -69,6 +80,11 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
 };
 
+int fileMode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
 QStringList toastMessages() {
     QStringList messages;
     ToastCenter& toasts = app_services::AppServices::instance().toasts();
@@ -88,11 +104,19 @@ class TestDownload : public QObject {
     FakeFileDialogs m_dialogs;
     std::unique_ptr<KitWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
+    // The process's temporary folder while the test runs, so what the download leaves there is its own.
+    QTemporaryDir m_temp;
 
     QString savePath() const { return m_folder->filePath(QStringLiteral("saved.bin")); }
+    QStringList downloadTemporaries() const {
+        return QDir(m_temp.path())
+            .entryList({QStringLiteral("lumora-download-*")}, QDir::Files | QDir::Hidden);
+    }
 
 private slots:
     void initTestCase() {
+        QVERIFY(m_temp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
         app_services::AppServices::instance().useClock(&m_clock);
         m_services.add<engine::FileDialogService>(&m_dialogs);
         app_services::AppServices::instance().setPlatformServices(&m_services);
@@ -108,6 +132,8 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         m_dialogs.suggestions.clear();
         m_dialogs.answer = savePath();
+        m_dialogs.offeredIn.reset();
+        m_dialogs.whileOpen = nullptr;
     }
     void cleanup() { app_services::AppServices::instance().toasts().clear(); }
 
@@ -225,6 +251,124 @@ private slots:
         QCOMPARE(m_dialogs.suggestions, QStringList{QStringLiteral(".._term 1_notes_part.pdf")});
     }
 
+    // The name the dialog offers is the name the file is written under: nothing that would cut the written
+    // name short, draw it otherwise than it is stored, or name a device instead of a file.
+    void offeredNameIsTheNameWritten_data() {
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("offered");
+        const QString nul(QChar(0));
+        const QString longPersian = QString(300, QChar(0x628)) + QStringLiteral(".pdf"); // 2 bytes each
+        // clang-format off
+        QTest::newRow("NUL inside") << "a" + nul + "b.txt" << "ab.txt";
+        QTest::newRow("NUL before a second extension") << "x.exe" + nul + ".pdf" << "x.exe.pdf";
+        QTest::newRow("other controls") << QStringLiteral("tab\tline\r\nbell\x07.txt") << "tablinebell.txt";
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Eevil.exe\u202C") << "evil.exe";
+        QTest::newRow("override hiding the extension") << QStringLiteral("invoice\u202Efdp.exe")
+                                                        << "invoicefdp.exe";
+        QTest::newRow("isolates and embeddings") << QStringLiteral("\u2066\u202Aa\u202C\u2069.pdf") << "a.pdf";
+        QTest::newRow("device") << "CON" << "CON_";
+        QTest::newRow("device with an extension") << "nul.txt" << "nul_.txt";
+        QTest::newRow("serial port") << "com1.tar.gz" << "com1_.tar.gz";
+        QTest::newRow("printer port") << "LPT9.pdf" << "LPT9_.pdf";
+        QTest::newRow("not a device") << "CONSOLE.txt" << "CONSOLE.txt";
+        QTest::newRow("alternate stream") << "a:b.txt" << "a_b.txt";
+        QTest::newRow("trailing dot and space") << "report.pdf. " << "report.pdf";
+        QTest::newRow("Persian name") << "جزوه جلسه ۳.pdf" << "جزوه جلسه ۳.pdf";
+        QTest::newRow("long, keeping its extension") << longPersian << QString(125, QChar(0x628)) + ".pdf";
+        QTest::newRow("long, without extension") << QString(300, u'a') << QString(255, u'a');
+        // clang-format on
+    }
+    void offeredNameIsTheNameWritten() {
+        QFETCH(QString, suggested);
+        QFETCH(QString, offered);
+        testing_support::FakeGateway gateway;
+        gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "content", "text/plain"));
+        m_dialogs.offeredIn = m_folder->path();
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/f", suggested)));
+        QCOMPARE(m_dialogs.suggestions, QStringList{offered});
+        QVERIFY(offered.toUtf8().size() <= 255);
+        const QStringList written =
+            QDir(m_folder->path())
+                .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(written, QStringList{offered});
+        QFile saved(m_folder->filePath(offered));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("content"));
+    }
+
+    // A large file goes to disk as it arrives, never whole into memory; the file saved is the learner's
+    // document, made as any new document is, and nothing of it is left elsewhere.
+    void largeDownloadGoesToDiskAsItArrives() {
+        constexpr qint64 size = 100LL * 1024 * 1024;
+        testing_support::FakeGateway gateway;
+        gateway.on(
+            "GET", "/files/video-lesson.zip",
+            testing_support::FakeResponse::streamed(200, "PK", {.bytes = size, .announceLength = true}));
+        // The file the body waits in may have no name (the system's unnamed temporary files): it is found
+        // by what the process has open in the temporary folder.
+        QList<int> modesWhileOpen;
+        m_dialogs.whileOpen = [this, &modesWhileOpen] {
+            for (const QFileInfo& open :
+                 QDir(QStringLiteral("/proc/self/fd"))
+                     .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                if (open.symLinkTarget().startsWith(m_temp.path() + QLatin1Char('/'))) {
+                    modesWhileOpen << fileMode(open.absoluteFilePath());
+                }
+            }
+        };
+        QVERIFY(testing_support::resetPeakResident());
+        const qint64 before = testing_support::peakResidentKiB();
+        QVERIFY(runToEnd(orvanta::services::download::download(gateway.baseUrl() + "/files/video-lesson.zip",
+                                                               QStringLiteral("lesson.zip")),
+                         60000));
+        const qint64 grown = testing_support::peakResidentKiB() - before;
+        QVERIFY2(grown < 48 * 1024, qPrintable(QStringLiteral("the peak grew by %1 KiB").arg(grown)));
+        QCOMPARE(QFileInfo(savePath()).size(), size);
+        QVERIFY(toastMessages().isEmpty());
+        QCOMPARE(modesWhileOpen, QList<int>{0600});
+        QCOMPARE(downloadTemporaries(), QStringList());
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(fileMode(savePath()), 0666 & ~mask);
+    }
+
+    // The document the PDF view shows: written as it arrives, readable by the learner alone, and not
+    // fetched past its cap, whether the answer says its length up front or not.
+    void documentFetch_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("fetched");
+        constexpr qint64 cap = orvanta::services::download::documentSizeLimit;
+        QTest::newRow("small") << qint64(64 * 1024) << true << true;
+        QTest::newRow("announced past the cap") << cap + 1 << true << false;
+        QTest::newRow("chunked without end") << qint64(-1) << false << false;
+    }
+    void documentFetch() {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, announced);
+        QFETCH(bool, fetched);
+        testing_support::FakeGateway gateway;
+        gateway.on("GET", "/files/lesson.pdf",
+                   testing_support::FakeResponse::streamed(200, "%PDF-1.4",
+                                                           {.bytes = bytes, .announceLength = announced}));
+        const QString path = m_folder->filePath(QStringLiteral("document.pdf"));
+        bool result = !fetched;
+        QVERIFY(runToEnd(
+            [](QString address, QString path, bool& result) -> QCoro::Task<> {
+                result = co_await orvanta::services::download::fetchToFile(address, path);
+            }(gateway.baseUrl() + "/files/lesson.pdf", path, result),
+            60000));
+        QCOMPARE(result, fetched);
+        QCOMPARE(fileMode(path), 0600);
+        if (fetched) {
+            QCOMPARE(QFileInfo(path).size(), bytes);
+            return;
+        }
+        QTRY_COMPARE(gateway.streamingCount(), 0); // nothing more of it comes in
+        QVERIFY(gateway.streamedBytes() < orvanta::services::download::documentSizeLimit + 16 * 1024 * 1024);
+        QVERIFY(QFileInfo(path).size() <= orvanta::services::download::documentSizeLimit);
+    }
+
     void cancelledDialogSavesNothing() {
         testing_support::FakeGateway gateway;
         gateway.on("GET", "/f", testing_support::FakeResponse::text(200, "x", "text/plain"));
@@ -236,6 +380,7 @@ private slots:
         QVERIFY(!out.text().contains("🐞"));
         QVERIFY(toastMessages().isEmpty());
         QVERIFY(QDir(m_folder->path()).isEmpty());
+        QCOMPARE(downloadTemporaries(), QStringList());
     }
 
     void aFailedWriteLeavesNothingAndShowsTheErrorToast() {

@@ -1,6 +1,7 @@
 // The widget kit in a real window: buttons, the text field with its filters and error line, the network
 // image, the failure view, the progress bar and the back button, inspected by object name.
 #include "app_services/app_services.h"
+#include "fake_gateway.h"
 #include "image_server.h"
 #include "kit_window.h"
 #include "qml_warnings.h"
@@ -11,11 +12,14 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickImageResponse>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace app_services;
 using namespace zentrel_widgets;
@@ -30,6 +34,26 @@ QByteArray pngBytes(QColor color) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Fetches `url` through `cache` and waits for the outcome: the body, or the error when there is one.
+std::pair<QByteArray, QString> fetchThrough(NetworkImageCache& cache, const QUrl& url) {
+    auto outcome = std::make_shared<std::optional<std::pair<QByteArray, QString>>>();
+    auto* relay = new ImageFetchRelay;
+    QObject::connect(relay, &ImageFetchRelay::finished, relay,
+                     [outcome](const QByteArray& body, const QString& error) {
+                         *outcome = {body, error};
+                     });
+    cache.fetch(url, relay, std::make_shared<std::atomic_bool>(false));
+    if (!QTest::qWaitFor([outcome] { return outcome->has_value(); }, 30000)) {
+        return {{}, QStringLiteral("no outcome")};
+    }
+    return outcome->value_or(std::pair<QByteArray, QString>({}, QStringLiteral("no outcome")));
+}
+
+int fileMode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 // Types `text` key by key, as a keyboard with those characters would.
@@ -418,6 +442,79 @@ private slots:
         server.release();
         QTRY_COMPARE(kit.imageCache()->activeDownloads(), 0);
         QCOMPARE(kit.imageCache()->maxConcurrentDownloads(), 2);
+    }
+
+    // A picture past its cap is refused as soon as its answer says so or its bytes show it, and its
+    // connection goes; the picture is never held whole.
+    void pictureOverItsCapIsRefused_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("200 MB announced") << 200LL * 1000 * 1000 << true;
+        QTest::newRow("chunked without end") << qint64(-1) << false;
+    }
+    void pictureOverItsCapIsRefused() {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, announced);
+        testing_support::FakeGateway gateway;
+        gateway.on("GET", "/media/banner.png",
+                   testing_support::FakeResponse::streamed(200, pngBytes(Qt::red),
+                                                           {.bytes = bytes, .announceLength = announced}));
+        NetworkImageCache cache{QString()};
+        const auto [body, error] = fetchThrough(cache, QUrl(gateway.baseUrl() + "/media/banner.png"));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(body.isEmpty());
+        QTRY_COMPARE(gateway.streamingCount(), 0); // nothing more of it comes in
+        QVERIFY2(gateway.streamedBytes() < 32LL * 1024 * 1024,
+                 qPrintable(QString::number(gateway.streamedBytes())));
+    }
+
+    // The disk cache keeps what a new start needs (the second cache answers from disk), in folders and
+    // files that are the learner's alone, and writes no address: the query of one may be a signed token.
+    // Entries of the earlier layout, which held addresses in the clear, are gone.
+    void diskCacheIsPrivateAndKeepsNoAddress() {
+        testing_support::FakeGateway gateway;
+        auto picture = testing_support::FakeResponse::text(200, pngBytes(Qt::green), "image/png");
+        picture.headers = {{"Cache-Control", "max-age=3600"}};
+        gateway.on("GET", "/media/banners/course-501.png?sig=9f8e7d6c5b", picture);
+        const QUrl address(gateway.baseUrl() + "/media/banners/course-501.png?sig=9f8e7d6c5b");
+        QTemporaryDir documents;
+        const QString box = documents.filePath(NetworkImageCache::boxName());
+        QVERIFY(QDir().mkpath(box + QStringLiteral("/data8/3")));
+        QFile earlier(box + QStringLiteral("/data8/3/old.d"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("https://cdn.example/media/old.png?sig=0a1b2c3d");
+        earlier.close();
+
+        for (int start = 0; start < 2; ++start) {
+            NetworkImageCache cache(box);
+            const auto [body, error] = fetchThrough(cache, address);
+            QCOMPARE(error, QString());
+            QCOMPARE(body, pngBytes(Qt::green));
+        }
+        QCOMPARE(gateway.requestCount(), 1);
+
+        QVERIFY(!QFile::exists(earlier.fileName()));
+        QCOMPARE(fileMode(box), 0700);
+        int files = 0;
+        QDirIterator entries(box, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const QFileInfo info(path);
+            QCOMPARE(fileMode(path), info.isDir() ? 0700 : 0600);
+            if (info.isDir()) {
+                continue;
+            }
+            ++files;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            for (const QByteArray& part : {QByteArray("9f8e7d6c5b"), QByteArray("course-501"),
+                                           QByteArray("/media/banners"), QByteArray("0a1b2c3d")}) {
+                QVERIFY2(!content.contains(part), qPrintable(path + QStringLiteral(" holds ") + part));
+            }
+        }
+        QVERIFY(files >= 1);
     }
 
     // The engine frees a picture's response only once it has reported, so a cache that goes away reports

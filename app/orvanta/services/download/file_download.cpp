@@ -2,6 +2,7 @@
 
 #include "app_services/app_services.h"
 
+#include "engine/services/file_name.h"
 #include "engine/services/web_address.h"
 #include "orvanta/utils/diagnostics.h"
 
@@ -12,11 +13,14 @@
 #include "zentrel_widgets/reply_inactivity_guard.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <functional>
 #include <memory>
 
 namespace orvanta::services::download {
@@ -51,13 +55,77 @@ bool succeeded(const QNetworkReply& reply) {
     return reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299;
 }
 
+// Fetches `url` into `out` as the body arrives. True when a 2xx answer came whole, was written, and kept
+// within `limit` bytes (no limit when negative).
+QCoro::Task<bool> fetchInto(QUrl url, QIODevice* out, qint64 limit, app_services::AppServices& services) {
+    auto network = plainClient();
+    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
+    QNetworkReply* raw = reply.get();
+    // The transport holds little of the body at a time: what arrives goes to `out`.
+    raw->setReadBufferSize(1024 * 1024);
+    bool written = true;
+    qint64 received = 0;
+    // Ended from the event loop, not inside the reply's own signal, whose end resumes this coroutine.
+    const auto fail = [raw, &written] {
+        written = false;
+        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const auto drain = [out, raw, limit, &written, &received, fail] {
+        if (!raw->isOpen()) {
+            return;
+        }
+        const QByteArray chunk = raw->readAll();
+        received += chunk.size();
+        if (written && ((limit >= 0 && received > limit) || out->write(chunk) != chunk.size())) {
+            fail();
+        }
+    };
+    // An answer that says up front it is too long ends before its body.
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, limit, &written, fail] {
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (written && limit >= 0 && length.isValid() && length.toLongLong() > limit) {
+            fail();
+        }
+    });
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, drain);
+    if (!reply->isFinished()) {
+        co_await qCoro(raw, &QNetworkReply::finished);
+    }
+    drain();
+    co_return written&& succeeded(*reply);
+}
+
+// Asks the learner where to save `fileName`, then writes what `write` puts into the file there in one
+// piece: a failed write leaves no half-written file and shows the error toast.
+QCoro::Task<> saveWith(QString fileName, std::function<bool(QIODevice&)> write,
+                       app_services::AppServices& services) {
+    engine::ServiceRegistry* platform = services.platformServices();
+    engine::FileDialogService* dialogs = platform ? platform->get<engine::FileDialogService>() : nullptr;
+    if (!dialogs) {
+        showFailure();
+        co_return;
+    }
+    const std::optional<QString> path = co_await dialogs->saveFile(fileName, {});
+    if (!path || path->isEmpty()) {
+        co_return;
+    }
+    orvanta::utils::printDiagnostic(QStringLiteral("🐞"));
+    // The learner's own document, where the learner chose: it gets the permissions of any new document
+    // (a file it replaces keeps its own).
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+        file.cancelWriting();
+        showFailure();
+    }
+}
+
 } // namespace
 
 QString downloadFileName(const QString& fileName) {
     QString name = fileName;
     name.replace(u'/', u'_');
     name.replace(u'\\', u'_');
-    return name;
+    return engine::safeFileName(name);
 }
 
 QString addressForLog(const QString& address) {
@@ -71,21 +139,34 @@ QCoro::Task<> download(QString address, QString fileName, app_services::AppServi
         showFailure();
         co_return;
     }
-
-    auto network = plainClient();
-    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
-    if (!reply->isFinished()) {
-        co_await qCoro(reply.get(), &QNetworkReply::finished);
-    }
-
-    if (!succeeded(*reply)) {
+    // A file the learner asked for may be large: it waits on disk for the dialog, readable by the learner
+    // alone, and goes once it is saved or given up.
+    auto body = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("lumora-download-XXXXXX")));
+    if (!body->open()) {
         showFailure();
         co_return;
     }
-    QByteArray bytes = reply->readAll();
-    reply.reset();
-    network.reset();
-    co_await saveAs(std::move(bytes), downloadFileName(fileName), services);
+    if (!co_await fetchInto(url, body.get(), -1, services) || !body->flush()) {
+        showFailure();
+        co_return;
+    }
+    QIODevice* source = body.get();
+    co_await saveWith(
+        downloadFileName(fileName),
+        [source](QIODevice& target) {
+            if (!source->seek(0)) {
+                return false;
+            }
+            while (!source->atEnd()) {
+                const QByteArray piece = source->read(1024 * 1024);
+                if (piece.isEmpty() || target.write(piece) != piece.size()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        services);
 }
 
 QCoro::Task<bool> fetchToFile(QString address, QString path, app_services::AppServices& services) {
@@ -94,49 +175,20 @@ QCoro::Task<bool> fetchToFile(QString address, QString path, app_services::AppSe
         co_return false;
     }
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         co_return false;
     }
-    // Written as it arrives; a failed write ends the fetch. Declared before the reply, which ends first.
-    bool written = true;
-    auto network = plainClient();
-    std::unique_ptr<QNetworkReply> reply(plainGet(*network, url, services));
-    QNetworkReply* raw = reply.get();
-    QFile* out = file.get();
-    const auto drain = [out, raw, &written] {
-        const QByteArray chunk = raw->readAll();
-        if (written && out->write(chunk) != chunk.size()) {
-            written = false;
-            raw->abort();
-        }
-    };
-    QObject::connect(raw, &QNetworkReply::readyRead, raw, drain);
-    if (!reply->isFinished()) {
-        co_await qCoro(raw, &QNetworkReply::finished);
-    }
-    drain();
-    const bool ok = written && succeeded(*reply) && out->flush();
+    const bool fetched = co_await fetchInto(url, file.get(), documentSizeLimit, services);
+    const bool ok = fetched && file->flush();
     file->close();
     co_return ok;
 }
 
 QCoro::Task<> saveAs(QByteArray bytes, QString fileName, app_services::AppServices& services) {
-    engine::ServiceRegistry* platform = services.platformServices();
-    engine::FileDialogService* dialogs = platform ? platform->get<engine::FileDialogService>() : nullptr;
-    if (!dialogs) {
-        showFailure();
-        co_return;
-    }
-    const std::optional<QString> path = co_await dialogs->saveFile(fileName, {});
-    if (!path || path->isEmpty()) {
-        co_return;
-    }
-    orvanta::utils::printDiagnostic(QStringLiteral("🐞"));
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        showFailure();
-    }
+    co_await saveWith(
+        std::move(fileName), [&bytes](QIODevice& target) { return target.write(bytes) == bytes.size(); },
+        services);
 }
 
 } // namespace orvanta::services::download
