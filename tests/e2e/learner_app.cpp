@@ -28,15 +28,6 @@ void LearnerApp::stop() {
     driver.reset();
     window.reset();
     plugins.reset();
-    // The gateway keeps its own temporary folder; the client's is in the home.
-    const QString temporary = home.filePath(QStringLiteral("tmp"));
-    if (!QDir().mkpath(temporary) ||
-        !QFile::setPermissions(temporary,
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-        error = QStringLiteral("no private temporary folder");
-        return false;
-    }
-    qputenv("TMPDIR", QFile::encodeName(temporary));
     zentrel_barbarian::Barbarian::setStoreOpener(nullptr);
 }
 
@@ -54,6 +45,15 @@ bool LearnerApp::start(int width, int height, QString& error, const std::functio
         error = gateway.errorString();
         return false;
     }
+    // The gateway keeps its own temporary folder; the client's is in the home.
+    const QString temporary = home.filePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(temporary) ||
+        !QFile::setPermissions(temporary,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        error = QStringLiteral("no private temporary folder");
+        return false;
+    }
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     zentrel_barbarian::Barbarian::setStoreOpener(
         []() -> QCoro::Task<std::shared_ptr<zentrel_barbarian::SettingsStore>> {
             co_return std::make_shared<zentrel_barbarian::MemorySettingsStore>();
