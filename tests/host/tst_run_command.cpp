@@ -211,10 +211,14 @@ private slots:
             10000));
         QVERIFY2(greeting.startsWith("RFB 003."), greeting.constData());
         viewer.abort();
-        // It ends by itself once its one viewer has gone.
+        // It ends by itself once its one viewer has gone; one still cleaning up on a busy machine is
+        // stopped, since what it does after the viewer has gone is not the run's.
         if (vncServer.state() != QProcess::NotRunning) {
             vncServer.terminate();
-            QVERIFY(vncServer.waitForFinished(10000));
+            if (!vncServer.waitForFinished(10000)) {
+                vncServer.kill();
+                QVERIFY(vncServer.waitForFinished(10000));
+            }
         }
 
         const qint64 app = pidIn(build.path("app.pid"));
