@@ -294,7 +294,27 @@ private:
     QStringView m_in;
     qsizetype m_pos = 0;
     QString m_out;
-    QStringList m_open; // elements written out and not yet closed, innermost last
+    QStringList m_open;      // elements written out and not yet closed, innermost last
+    qsizetype m_segment = 0; // where the output's present run of inline content starts
+
+    // Isolates pair up only within a run of inline content: the renderer sets blocks, cells and what
+    // stands between a table's cells apart, and may set them in another order. Before a tag that is not
+    // inline is written, the run so far keeps only its own pairs.
+    void endSegmentBefore(QStringView element) {
+        static const QSet<QString> inlineElements{"a"_L1,      "b"_L1,    "i"_L1,    "u"_L1,     "em"_L1,
+                                                  "strong"_L1, "span"_L1, "font"_L1, "small"_L1, "big"_L1,
+                                                  "sub"_L1,    "sup"_L1,  "s"_L1,    "code"_L1};
+        if (inlineElements.contains(element.toString())) {
+            return;
+        }
+        if (m_out.size() > m_segment) {
+            const QString balanced =
+                zentrel_network::wire::withBalancedBidi(QStringView(m_out).sliced(m_segment));
+            m_out.truncate(m_segment);
+            m_out += balanced;
+        }
+        m_segment = m_out.size();
+    }
 
     [[nodiscard]] QChar at(qsizetype i) const { return i < m_in.size() ? m_in[i] : QChar(); }
 
@@ -302,6 +322,13 @@ private:
     // reference escaped; the renderer decodes references into text, never into markup. A reference to a
     // direction control is written as the character, for the last pass to judge.
     void text(QStringView run) {
+        // Text straight inside a table's structure, outside its cells, is set apart from everything
+        // around it, or dropped, by the renderer: it is a run of its own.
+        const bool stray = !m_open.isEmpty() &&
+                           oneOf(m_open.back(), {"table"_L1, "thead"_L1, "tbody"_L1, "tfoot"_L1, "tr"_L1});
+        if (stray) {
+            endSegmentBefore(u"table");
+        }
         for (qsizetype i = 0; i < run.size(); ++i) {
             const QChar c = run[i];
             if (c == u'<') {
@@ -325,6 +352,9 @@ private:
             } else {
                 m_out += c;
             }
+        }
+        if (stray) {
+            endSegmentBefore(u"table");
         }
     }
 
@@ -455,6 +485,7 @@ private:
         const QString element = outputName(name);
         if (element.isEmpty() || isVoid(name)) {
             if (element == "br"_L1 || element == "hr"_L1) {
+                endSegmentBefore(element);
                 m_out += u'<' + element + u'>';
             }
             return;
@@ -468,6 +499,7 @@ private:
         if (m_open.size() >= maxDepth) {
             return;
         }
+        endSegmentBefore(element);
         m_out += u'<' + element + safeAttributes(element, *attrs) + u'>';
         m_open.append(element);
     }
@@ -526,7 +558,10 @@ private:
         }
     }
 
-    void closeTop() { m_out += "</"_L1 + m_open.takeLast() + u'>'; }
+    void closeTop() {
+        endSegmentBefore(m_open.back());
+        m_out += "</"_L1 + m_open.takeLast() + u'>';
+    }
 };
 
 } // namespace
